@@ -1,0 +1,21 @@
+#pragma once
+// UTC wall clock for persisted timers. Tests (and scripts) pin it and move it on without sleeping.
+#include <optional>
+
+namespace engine {
+
+class Clock {
+public:
+    // Seconds since 1970-01-01 00:00:00 UTC, with the fraction.
+    static double NowUnixSeconds();
+
+    // Pin the clock at a moment; while pinned it only moves through AdvanceSeconds.
+    static void SetUnixSeconds(double seconds);
+    // Move the clock on (or back, with a negative value). Pins the system time first if needed.
+    static void AdvanceSeconds(double seconds);
+    // Follow the system clock again.
+    static void UseSystemClock();
+    static bool IsPinned();
+};
+
+}  // namespace engine

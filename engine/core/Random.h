@@ -1,0 +1,28 @@
+#pragma once
+// Uniform random numbers, seedable; tests can script the next draws.
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Random {
+public:
+    // An int in [minInclusive, maxExclusive); minInclusive when the range is empty.
+    static int Range(int minInclusive, int maxExclusive);
+    // An int in [minInclusive, maxInclusive].
+    static int RangeInclusive(int minInclusive, int maxInclusive);
+    // A float in [minInclusive, maxInclusive].
+    static float Range(float minInclusive, float maxInclusive);
+    // A float in [0, 1].
+    static float Value();
+
+    static void Seed(std::uint32_t seed);
+
+    // Test hook: the next int draws return these values in order (clamped into the asked
+    // range), the next float draws these; once used up, draws are random again.
+    static void ScriptInts(std::vector<int> values);
+    static void ScriptFloats(std::vector<float> values);
+    static void ClearScript();
+};
+
+}  // namespace engine
