@@ -1,0 +1,40 @@
+#include "game/app/GameStateMgr.h"
+
+#include "engine/core/Log.h"
+#include "game/app/BattleMgr.h"
+
+namespace game {
+
+std::string_view ToString(GameState state) {
+    switch (state) {
+        case GameState::None: return "None";
+        case GameState::Loading: return "Loading";
+        case GameState::Main: return "Main";
+        case GameState::Battle: return "Battle";
+        case GameState::GameOver: return "GameOver";
+    }
+    return "Unknown";
+}
+
+void GameStateMgr::SwitchState(GameState state) {
+    if (curState == state) engine::Log::Error("The Same State, Please Check Code");
+    preState = curState;
+    curState = state;
+    for (int group = 0; group < kGameStateCount; ++group) {
+        // Window groups close here once the window manager exists.
+        (void)group;
+    }
+    switch (state) {
+        case GameState::None: break;
+        case GameState::Loading:
+            // Opens LoadingWindow once the window manager exists.
+            break;
+        case GameState::Main:
+            // Opens MainWindow and TopDataWindow once the window manager exists.
+            BattleMgr::Instance().StartBattle();
+            break;
+        default: engine::Log::Error("Undefined:" + std::string(ToString(state))); break;
+    }
+}
+
+}  // namespace game

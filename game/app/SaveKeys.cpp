@@ -1,0 +1,21 @@
+#include "game/app/SaveKeys.h"
+
+#include <fmt/format.h>
+
+namespace game::SaveKeys {
+
+std::string PrefixId(std::string_view prefix, int id) { return fmt::format("{}{}", prefix, id); }
+
+std::string Floor(std::string_view tag, int floorId, int factoryId) {
+    return fmt::format("{}_{}_{}", tag, floorId, factoryId);
+}
+
+std::string Animal(int factoryId, int animalId, std::string_view tag) {
+    return fmt::format("{}_animal{}_{}", factoryId, animalId, tag);
+}
+
+std::string FactoryCoin(int factoryId) { return fmt::format("Factory_FACTORY_COIN_KEY{}", factoryId); }
+
+std::string Tip(std::string_view prefix, int index) { return fmt::format("{}_{}", prefix, index); }
+
+}  // namespace game::SaveKeys
