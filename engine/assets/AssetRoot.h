@@ -1,0 +1,48 @@
+#pragma once
+// The one folder every asset comes from. Assets are named by their path below it without an
+// extension ("refdata/floor", "Atlas/UI/coin_02a"); a lookup tries the known extensions in
+// a fixed order: .txt, .json, .svg, .png, .wav, .ogg, .mp3 (the first existing file wins).
+// A path that would leave the folder is refused, logged and treated as absent.
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// What a lookup accepts; each kind tries its own extensions in the fixed order above.
+enum class AssetKind {
+    Any,       // every known extension
+    Text,      // .txt .json
+    Template,  // .json
+    Sprite,    // .svg .png
+    Audio,     // .wav .ogg .mp3
+};
+
+class AssetRoot {
+public:
+    // The current root. Until one is set it is found once: `<executable dir>/assets` when that
+    // folder exists, else the source tree's assets folder.
+    static const std::filesystem::path& Folder();
+    // Use this folder as the root (the game's --assets option). A path that is not an
+    // existing folder is logged and refused; the root stays as it was.
+    static bool SetFolder(const std::filesystem::path& folder);
+    // Forget a folder set explicitly and find the default one again.
+    static void UseDefaultFolder();
+
+    // The extensions the kind tries, in lookup order (each with its leading dot).
+    static std::span<const std::string_view> Extensions(AssetKind kind);
+
+    // The file of the asset, or none when no file of the kind exists or the path is refused.
+    static std::optional<std::filesystem::path> Resolve(std::string_view path,
+                                                        AssetKind kind = AssetKind::Any);
+    // The whole text of the asset (a leading UTF-8 byte-order mark removed), or none.
+    static std::optional<std::string> ReadText(std::string_view path,
+                                               AssetKind kind = AssetKind::Text);
+    // The whole text of a file found by Resolve (byte-order mark removed); none, logged, when
+    // it cannot be read.
+    static std::optional<std::string> ReadFile(const std::filesystem::path& file);
+};
+
+}  // namespace engine

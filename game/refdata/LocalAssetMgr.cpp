@@ -1,0 +1,72 @@
+#include "game/refdata/LocalAssetMgr.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/AssetRoot.h"
+#include "engine/core/Log.h"
+
+namespace game {
+
+using engine::AssetKind;
+using engine::AssetRoot;
+
+void LocalAssetMgr::Load_RefData(
+    std::string_view name, const std::function<void(const std::optional<TextAsset>&)>& callback) {
+    const std::string path = std::string(basic_refdata) + std::string(name);
+    std::optional<std::filesystem::path> file = AssetRoot::Resolve(path, AssetKind::Text);
+    std::optional<std::string> text = file ? AssetRoot::ReadFile(*file) : std::nullopt;
+    if (!text) {
+        engine::Log::Error("Failed Load_RefData from " + path);
+        callback(std::nullopt);
+        return;
+    }
+    callback(TextAsset{file->stem().string(), std::move(*text)});
+}
+
+std::optional<TemplateAsset> LocalAssetMgr::Load_UI(std::string_view name) {
+    return LoadTemplate(std::string(basic_ui) + "Win_" + std::string(name),
+                        "Failed UIPrb_Local from ");
+}
+
+std::optional<TemplateAsset> LocalAssetMgr::Load_UIPrefab(std::string_view name) {
+    return LoadTemplate(std::string(basic_ui) + "Prefab/" + std::string(name),
+                        "Failed Load_UIPrefab from ");
+}
+
+std::optional<TemplateAsset> LocalAssetMgr::Load_Prefab(std::string_view name) {
+    return LoadTemplate("Prefab/" + std::string(name), "Failed Load_UIPrefab from ");
+}
+
+std::optional<MediaAsset> LocalAssetMgr::Load_UISprite(std::string_view pack,
+                                                       std::string_view name) {
+    const std::string path = fmt::format("Atlas/{0}/{1}", pack, name);
+    std::optional<std::filesystem::path> file = AssetRoot::Resolve(path, AssetKind::Sprite);
+    if (!file) {
+        engine::Log::Error("Load_UISprite: sprite = " + path + ", failed!");
+        return std::nullopt;
+    }
+    return MediaAsset{path, std::move(*file)};
+}
+
+std::optional<MediaAsset> LocalAssetMgr::Load_Music(std::string_view name) {
+    const std::string path = std::string(basic_music) + std::string(name);
+    std::optional<std::filesystem::path> file = AssetRoot::Resolve(path, AssetKind::Audio);
+    if (!file) {
+        engine::Log::Error("Failed Load_Music from " + path);
+        return std::nullopt;
+    }
+    return MediaAsset{path, std::move(*file)};
+}
+
+std::optional<TemplateAsset> LocalAssetMgr::LoadTemplate(const std::string& path,
+                                                         std::string_view failure) {
+    std::optional<std::filesystem::path> file = AssetRoot::Resolve(path, AssetKind::Template);
+    std::optional<std::string> text = file ? AssetRoot::ReadFile(*file) : std::nullopt;
+    if (!text) {
+        engine::Log::Error(std::string(failure) + path);
+        return std::nullopt;
+    }
+    return TemplateAsset{path, std::move(*file), std::move(*text)};
+}
+
+}  // namespace game

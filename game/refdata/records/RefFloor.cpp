@@ -1,0 +1,16 @@
+#include "game/refdata/records/RefFloor.h"
+
+namespace game {
+
+void RefFloor::LoadByLine(const TableRow& row, int line) {
+    RefBase::LoadByLine(row, line);
+    FloorID = GetInt("FloorID");
+    Factory = GetInt("Factory");
+    GrindRate = GetInt("GrindRate");
+    UnlockTime = static_cast<float>(GetInt("UnlockTime"));
+    FactoryType = GetEnum<game::FactoryType>("FactoryType");
+    ProductID = GetInt("ProductID");
+    TipModel = GetInt("TipModel");
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+// A factory's map entry: its name, zoo flag and animal kind. Table "map", key column "Index".
+#include <string>
+#include <string_view>
+
+#include "game/refdata/RefRecord.h"
+#include "game/refdata/enums/FactoryType.h"
+
+namespace game {
+
+class RefMap : public RefRecord<RefMap> {
+public:
+    static constexpr std::string_view kTypeName = "RefMap";
+
+    std::string_view GetFirstKeyName() const override { return "Index"; }
+    void LoadByLine(const TableRow& row, int line) override;
+
+    int Index = 0;
+    std::string MapName;
+    bool ShowZoo = false;
+    game::FactoryType FactoryType{};
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/refdata/records/RefMission.h"
+
+namespace game {
+
+void RefMission::LoadByLine(const TableRow& row, int line) {
+    RefBase::LoadByLine(row, line);
+    MissionId = GetInt("MissionId");
+    MissionType = GetEnum<game::MissionType>("MissionType");
+    MissionMethod = GetEnum<game::MissionMethod>("MissionMethod");
+    FactorId = GetInt("FactorId");
+    Condition = GetInt("Condition");
+    Desc = GetString("Desc");
+    RewardType = GetEnum<game::RewardType>("RewardType");
+    RewardValue = GetInt("RewardValue");
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+// The production speed of a floor level. Table "product", key column "等级".
+#include <string_view>
+
+#include "game/refdata/RefRecord.h"
+
+namespace game {
+
+class RefProduct : public RefRecord<RefProduct> {
+public:
+    static constexpr std::string_view kTypeName = "RefProduct";
+
+    std::string_view GetFirstKeyName() const override { return "等级"; }
+    void LoadByLine(const TableRow& row, int line) override;
+
+    int Lv = 0;
+    float Speed = 0.0f;
+};
+
+}  // namespace game

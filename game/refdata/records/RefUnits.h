@@ -1,0 +1,21 @@
+#pragma once
+// One suffix of the short number notation. Table "units", key column "UnitsID".
+#include <string>
+#include <string_view>
+
+#include "game/refdata/RefRecord.h"
+
+namespace game {
+
+class RefUnits : public RefRecord<RefUnits> {
+public:
+    static constexpr std::string_view kTypeName = "RefUnits";
+
+    std::string_view GetFirstKeyName() const override { return "UnitsID"; }
+    void LoadByLine(const TableRow& row, int line) override;
+
+    int UnitsID = 0;
+    std::string Part;
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "game/refdata/records/RefWorld.h"
+
+namespace game {
+
+void RefWorld::LoadByLine(const TableRow& row, int line) {
+    RefBase::LoadByLine(row, line);
+    Index = GetInt("Index");
+    WorldID = GetInt("WorldID");
+    WorldName = GetString("MapName");
+    StartFactory = GetInt("StartFactory");
+    EndFactory = GetInt("EndFactory");
+}
+
+}  // namespace game

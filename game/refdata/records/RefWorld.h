@@ -1,0 +1,24 @@
+#pragma once
+// A world: a contiguous range of factory ids. Table "world", key column "Index".
+#include <string>
+#include <string_view>
+
+#include "game/refdata/RefRecord.h"
+
+namespace game {
+
+class RefWorld : public RefRecord<RefWorld> {
+public:
+    static constexpr std::string_view kTypeName = "RefWorld";
+
+    std::string_view GetFirstKeyName() const override { return "Index"; }
+    void LoadByLine(const TableRow& row, int line) override;
+
+    int Index = 0;
+    int WorldID = 0;
+    std::string WorldName;  // from the column "MapName", as in the map table
+    int StartFactory = 0;
+    int EndFactory = 0;
+};
+
+}  // namespace game
