@@ -1,9 +1,10 @@
 #pragma once
 // The generic table loader: one timed routine per table, reading "refdata/<short name>" into
 // a record type's table map.
+#include <tsl/ordered_map.h>
+
 #include <optional>
 #include <string>
-#include <tsl/ordered_map.h>
 
 #include "engine/core/Routine.h"
 #include "game/app/Singleton.h"

@@ -1,31 +1,20 @@
 #include "game/refdata/CellValue.h"
 
-#include <charconv>
-
+#include "engine/core/NumberParse.h"
 #include "game/refdata/TableText.h"
 
 namespace game {
-namespace {
 
-template <typename T>
-std::optional<T> ParseNumber(std::string_view text) {
-    text = TrimWhiteSpace(text);
-    if (text.starts_with('+') && !text.substr(1).starts_with('-')) text.remove_prefix(1);
-    T value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
+std::optional<int> ParseCellInt(std::string_view text) {
+    int value = 0;
+    if (!engine::TryParseInt(text, value)) return std::nullopt;
     return value;
 }
 
-}  // namespace
-
-std::optional<int> ParseCellInt(std::string_view text) {
-    return ParseNumber<int>(text);
-}
-
 std::optional<float> ParseCellFloat(std::string_view text) {
-    return ParseNumber<float>(text);
+    float value = 0.0f;
+    if (!engine::TryParseFloat(text, value)) return std::nullopt;
+    return value;
 }
 
 std::optional<bool> ParseCellBool(std::string_view text) {

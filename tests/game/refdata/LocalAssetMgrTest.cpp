@@ -1,5 +1,3 @@
-#include "game/refdata/LocalAssetMgr.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "engine/assets/AssetRoot.h"
 #include "engine/core/Log.h"
+#include "game/refdata/LocalAssetMgr.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -51,7 +50,8 @@ TEST_F(LocalAssetMgrTest, RefDataCallsBackBeforeReturning) {
 TEST_F(LocalAssetMgrTest, RefDataIsTextOnly) {
     root.Write("refdata/boost.png", "not a table");
     bool absent = false;
-    assets.Load_RefData("boost", [&](const std::optional<game::TextAsset>& asset) { absent = !asset; });
+    assets.Load_RefData("boost",
+                        [&](const std::optional<game::TextAsset>& asset) { absent = !asset; });
     EXPECT_TRUE(absent);
     EXPECT_EQ(Errors(), std::vector<std::string>{"Failed Load_RefData from refdata/boost"});
 }

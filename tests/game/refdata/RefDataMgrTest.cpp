@@ -1,5 +1,3 @@
-#include "game/refdata/RefDataMgr.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Time.h"
+#include "game/refdata/RefDataMgr.h"
 #include "game/refdata/records/RefFloor.h"
 #include "game/refdata/records/RefMap.h"
 #include "game/refdata/records/RefSpin.h"
@@ -23,9 +22,9 @@ using game::RefDataMgr;
 
 const std::filesystem::path kFixtures = std::filesystem::path(BARNSTACK_TEST_DATA);
 
-const std::vector<std::string> kTables{"floor", "product", "units",   "ceo",     "ceoskill",
-                                       "boost", "shop",    "mission", "spin",    "tipgift",
-                                       "tipguide", "world", "map",    "animal"};
+const std::vector<std::string> kTables{"floor",    "product", "units",   "ceo",   "ceoskill",
+                                       "boost",    "shop",    "mission", "spin",  "tipgift",
+                                       "tipguide", "world",   "map",     "animal"};
 
 // Runs RefDataMgr::Init on its own runner, a frame at a time; the number of frames it took.
 int LoadAllTables() {
