@@ -168,6 +168,13 @@ void RoutineRunner::StopOwner(const void* owner) {
     StopWhere([owner](const Entry& entry) { return entry.owner == owner; });
 }
 
+void RoutineRunner::StopOwner(const void* owner, std::string_view methodName) {
+    if (!owner) return;
+    StopWhere([owner, methodName](const Entry& entry) {
+        return entry.owner == owner && entry.name == methodName;
+    });
+}
+
 void RoutineRunner::StopAll() {
     StopWhere([](const Entry&) { return true; });
 }

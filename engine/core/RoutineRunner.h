@@ -35,6 +35,8 @@ public:
     // Every running routine started under this method name.
     void Stop(std::string_view methodName);
     void StopOwner(const void* owner);
+    // The owner's routines started under that method name.
+    void StopOwner(const void* owner, std::string_view methodName);
     void StopAll();
 
     // Host only, once per frame after Time::Advance: resumes, in start order, every routine that

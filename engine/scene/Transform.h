@@ -1,0 +1,58 @@
+#pragma once
+// Where an object sits: position, scale and z rotation relative to its parent, and the same
+// in world space through the parent chain. Every GameObject has exactly one.
+#include "engine/scene/Vec3.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return owner_; }
+
+    Vec3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 position) { localPosition_ = position; }
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalScale(Vec3 scale) { localScale_ = scale; }
+    // Degrees, counter-clockwise about z.
+    float localRotationZ() const { return localRotationZ_; }
+    void SetLocalRotationZ(float degrees) { localRotationZ_ = degrees; }
+
+    // World space.
+    Vec3 position() const;
+    void SetPosition(Vec3 world);
+    float rotationZ() const;
+    // Scales multiplied up the chain (exact while rotations are multiples of 90 degrees).
+    Vec3 lossyScale() const;
+
+    // A point in this object's space to world space, and back.
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+
+    // Copies the local values of another transform (instantiation).
+    void CopyLocalFrom(const Transform& other);
+
+    // World position, rotation and scale together, to keep them across a change of parent.
+    struct WorldPose {
+        Vec3 position;
+        float rotationZ;
+        Vec3 scale;
+    };
+    WorldPose worldPose() const { return {position(), rotationZ(), lossyScale()}; }
+    void SetWorldPose(const WorldPose& pose);
+
+private:
+    const Transform* parentTransform() const;
+
+    GameObject& owner_;
+    Vec3 localPosition_;
+    Vec3 localScale_{1.0f, 1.0f, 1.0f};
+    float localRotationZ_ = 0.0f;
+};
+
+}  // namespace engine
