@@ -34,7 +34,8 @@ BENCHMARK(BM_ToTextDouble);
 // A floor save key.
 static void BM_FormatCompositeKey(benchmark::State& state) {
     std::string tag = "FLOOR_LEVEL";
-    for (auto _ : state) benchmark::DoNotOptimize(engine::FormatComposite("{0}_{1}_{2}", tag, 12, 2));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::FormatComposite("{0}_{1}_{2}", tag, 12, 2));
 }
 BENCHMARK(BM_FormatCompositeKey);
 

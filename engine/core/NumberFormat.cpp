@@ -143,7 +143,9 @@ struct Pattern {
     int percents = 0;
 };
 
-bool IsPlaceholder(char c) { return c == '0' || c == '#' || c == '.'; }
+bool IsPlaceholder(char c) {
+    return c == '0' || c == '#' || c == '.';
+}
 
 // A literal run may not hold placeholders or the pattern features we do not support.
 bool IsPlainLiteral(std::string_view text) {
@@ -174,8 +176,9 @@ bool ParsePattern(std::string_view text, Pattern& pattern) {
     size_t lastZero = decimals.rfind('0');
     pattern.minDecimals = lastZero == std::string_view::npos ? 0 : static_cast<int>(lastZero + 1);
     pattern.maxDecimals = static_cast<int>(decimals.size());
-    pattern.percents = static_cast<int>(std::count(pattern.prefix.begin(), pattern.prefix.end(), '%') +
-                                        std::count(pattern.suffix.begin(), pattern.suffix.end(), '%'));
+    pattern.percents =
+        static_cast<int>(std::count(pattern.prefix.begin(), pattern.prefix.end(), '%') +
+                         std::count(pattern.suffix.begin(), pattern.suffix.end(), '%'));
     return true;
 }
 

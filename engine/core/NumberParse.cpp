@@ -10,8 +10,12 @@ namespace {
 constexpr std::string_view kNotANumber = "not a number";
 constexpr std::string_view kNotAnInteger = "not a whole number";
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -77,7 +81,8 @@ bool IsHugeMagnitude(std::string_view text) {
     if (i < text.size()) {
         bool negative = text[i + 1] == '-';
         for (size_t j = i + 1; j < text.size(); ++j) {
-            if (IsDigit(text[j])) exponent = std::min(exponent * 10 + (text[j] - '0'), 1'000'000'000LL);
+            if (IsDigit(text[j]))
+                exponent = std::min(exponent * 10 + (text[j] - '0'), 1'000'000'000LL);
         }
         if (negative) exponent = -exponent;
     }
@@ -104,8 +109,8 @@ bool ParseReal(std::string_view text, Real& value, std::string* error) {
     if (!IsRealSyntax(rest)) return Fail(value, error, kNotANumber);
 
     Real magnitude = 0;
-    auto [end, ec] =
-        std::from_chars(rest.data(), rest.data() + rest.size(), magnitude, std::chars_format::general);
+    auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), magnitude,
+                                     std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
         magnitude = IsHugeMagnitude(rest) ? std::numeric_limits<Real>::infinity() : Real(0);
     } else if (ec != std::errc{} || end != rest.data() + rest.size()) {

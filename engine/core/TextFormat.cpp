@@ -22,7 +22,9 @@ std::string RejectFormat(std::string_view format, const std::string& reason) {
     return std::string(format);
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -71,13 +73,13 @@ std::string FormatComposite(std::string_view format, std::span<const FormatArg> 
         if (digitsEnd == digitsBegin || digitsEnd == format.size() || format[digitsEnd] != '}')
             return RejectFormat(format, "bad placeholder at " + std::to_string(i));
         size_t index = 0;
-        auto [end, ec] = std::from_chars(format.data() + digitsBegin, format.data() + digitsEnd, index);
+        auto [end, ec] =
+            std::from_chars(format.data() + digitsBegin, format.data() + digitsEnd, index);
         (void)end;
         if (ec != std::errc{} || index >= args.size()) {
-            return RejectFormat(format, "placeholder " +
-                                            std::string(format.substr(i, digitsEnd + 1 - i)) +
-                                            " has no argument (" + std::to_string(args.size()) +
-                                            " given)");
+            return RejectFormat(format,
+                                "placeholder " + std::string(format.substr(i, digitsEnd + 1 - i)) +
+                                    " has no argument (" + std::to_string(args.size()) + " given)");
         }
         args[index].AppendTo(out);
         i = digitsEnd + 1;

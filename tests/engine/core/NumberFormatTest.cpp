@@ -1,10 +1,9 @@
-#include "engine/core/NumberFormat.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberFormat.h"
 
 namespace {
 

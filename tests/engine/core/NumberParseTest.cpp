@@ -1,9 +1,9 @@
-#include "engine/core/NumberParse.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "engine/core/NumberParse.h"
 
 namespace {
 
@@ -64,7 +64,8 @@ TEST(TryParseDouble, RejectedTextsGiveZeroAndAReason) {
 
 TEST(TryParseFloat, RoundsToTheNearestFloat) {
     const std::pair<const char*, float> cases[] = {
-        {"3.5", 3.5f}, {"0.1", 0.1f}, {" -2.25 ", -2.25f}, {"1e39", std::numeric_limits<float>::infinity()},
+        {"3.5", 3.5f},       {"0.1", 0.1f},
+        {" -2.25 ", -2.25f}, {"1e39", std::numeric_limits<float>::infinity()},
         {"1e-50", 0.0f},
     };
     for (const auto& [text, expected] : cases) {
@@ -79,15 +80,21 @@ TEST(TryParseFloat, RoundsToTheNearestFloat) {
 
 TEST(TryParseInt, AcceptedAndRejectedTexts) {
     const std::pair<const char*, int> accepted[] = {
-        {"42", 42}, {" -7 ", -7}, {"+5", 5}, {"007", 7}, {"-0", 0},
-        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+        {"42", 42},
+        {" -7 ", -7},
+        {"+5", 5},
+        {"007", 7},
+        {"-0", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
     };
     for (const auto& [text, expected] : accepted) {
         int value = -1;
         EXPECT_TRUE(TryParseInt(text, value)) << text;
         EXPECT_EQ(value, expected) << text;
     }
-    for (const char* text : {"", " ", "3.5", "1e3", "- 5", "+-5", "--5", "12a", "0x1F", "1,000", "+"}) {
+    for (const char* text :
+         {"", " ", "3.5", "1e3", "- 5", "+-5", "--5", "12a", "0x1F", "1,000", "+"}) {
         int value = 9;
         std::string error;
         EXPECT_FALSE(TryParseInt(text, value, &error)) << text;

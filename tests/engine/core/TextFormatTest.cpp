@@ -1,11 +1,10 @@
-#include "engine/core/TextFormat.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFormat.h"
 
 namespace {
 

@@ -1,0 +1,17 @@
+#include "game/app/Send.h"
+
+namespace game {
+
+void Send::SendMsg(SendType _type, const Payload& _objs) {
+    Instance().BaseSendMsg(_type, _objs);
+}
+
+void Send::RegisterMsg(SendType _type, const BroadcastCallBack& _callback) {
+    Instance().BaseRegisterMsg(_type, _callback);
+}
+
+void Send::UnregisterMsg(SendType _type, const BroadcastCallBack& _callback) {
+    Instance().BaseUnregisterMsg(_type, _callback);
+}
+
+}  // namespace game
