@@ -26,7 +26,7 @@ std::string PayloadValue::KindName() const {
         std::string operator()(double) const { return "double"; }
         std::string operator()(bool) const { return "bool"; }
         std::string operator()(const std::string&) const { return "string"; }
-        std::string operator()(const Vector3&) const { return "vector"; }
+        std::string operator()(const engine::Vec3&) const { return "vector"; }
         std::string operator()(const EnumValue& e) const { return "enum " + TypeName(e.type); }
         std::string operator()(const ObjectRef& r) const {
             return "reference to " + TypeName(r.type);

@@ -1,9 +1,8 @@
 #pragma once
 // What a bus message carries: an ordered array of tagged values. Senders build it from the
-// factories (Send::SendMsg(SendType::GoldChange, {Payload::Double(change),
-// Payload::Double(gold)})); listeners read each slot with the exact type the message's layout gives
-// it.
-#include <array>
+// factories, listeners read each slot with the exact type the message's layout gives it:
+//   Send::SendMsg(SendType::GoldChange, {Payload::Double(change), Payload::Double(gold)});
+//   double gold = payload.Get<double>(1);
 #include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
@@ -12,6 +11,8 @@
 #include <typeindex>
 #include <variant>
 #include <vector>
+
+#include "engine/scene/Vec3.h"
 
 namespace game {
 
@@ -27,8 +28,6 @@ class Payload;
 // One slot. Made only by Payload's factories, so its kind is always spelt out at the call.
 class PayloadValue {
 public:
-    using Vector3 = std::array<float, 3>;
-
     // The kind as the error messages name it: "int", "enum game::MissionType", ...
     std::string KindName() const;
 
@@ -43,15 +42,13 @@ private:
         void* object;
     };
     using Storage = std::variant<std::int32_t, std::int64_t, float, double, bool, std::string,
-                                 EnumValue, Vector3, ObjectRef>;
+                                 EnumValue, engine::Vec3, ObjectRef>;
     explicit PayloadValue(Storage value) : _value(std::move(value)) {}
     Storage _value;
 };
 
 class Payload {
 public:
-    using Vector3 = PayloadValue::Vector3;
-
     Payload() = default;
     Payload(std::initializer_list<PayloadValue> values) : _values(values) {}
 
@@ -61,7 +58,7 @@ public:
     static PayloadValue Double(double value) { return PayloadValue(value); }
     static PayloadValue Bool(bool value) { return PayloadValue(value); }
     static PayloadValue String(std::string value) { return PayloadValue(std::move(value)); }
-    static PayloadValue Vector(Vector3 value) { return PayloadValue(value); }
+    static PayloadValue Vector(engine::Vec3 value) { return PayloadValue(value); }
     // A value of one of the game's enumerations, carried with its type.
     template <typename E>
     requires std::is_enum_v<E>
@@ -79,7 +76,7 @@ public:
     bool empty() const { return _values.empty(); }
 
     // Reads slot `slot` as T: std::int32_t, std::int64_t, float, double, bool, std::string
-    // (as a reference), Vector3, or an enumeration sent with Enum. Throws PayloadTypeError
+    // (as a reference), engine::Vec3, or an enumeration sent with Enum. Throws PayloadTypeError
     // when the slot is missing or holds another kind.
     template <typename T>
     decltype(auto) Get(size_t slot) const {
@@ -90,9 +87,9 @@ public:
             static_assert(std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t> ||
                               std::is_same_v<T, float> || std::is_same_v<T, double> ||
                               std::is_same_v<T, bool> || std::is_same_v<T, std::string> ||
-                              std::is_same_v<T, Vector3>,
+                              std::is_same_v<T, engine::Vec3>,
                           "a payload slot holds int32, int64, float, double, bool, string, "
-                          "Vector3, an enumeration (Get<E>) or an object (GetRef<T>)");
+                          "engine::Vec3, an enumeration (Get<E>) or an object (GetRef<T>)");
             return Expect<T>(slot);
         }
     }

@@ -39,7 +39,7 @@ TEST(Payload, EverySlotKindReadsBack) {
     EXPECT_TRUE(payload.Get<bool>(4));
     EXPECT_EQ(payload.Get<std::string>(5), "ShopWindow");
     EXPECT_EQ(payload.Get<Mission>(6), Mission::Earn);
-    EXPECT_EQ(payload.Get<Payload::Vector3>(7), (Payload::Vector3{1.f, 2.f, 3.f}));
+    EXPECT_EQ(payload.Get<engine::Vec3>(7), (engine::Vec3{1.f, 2.f, 3.f}));
     EXPECT_EQ(payload.GetRef<Tip>(8), &tip);
 }
 
