@@ -63,13 +63,10 @@ ParsedTable D2TableMgr::LoadTableByText(std::string_view tableName, std::string_
         for (std::size_t i = 0; i < columns->size(); ++i)
             cells.emplace_back(i < pieces.size() ? TrimWhiteSpace(pieces[i]) : std::string_view());
         std::string key(pieces.front());
-        if (table.contains(key)) {
+        if (!table.try_emplace(key, columns, std::move(cells)).second)
             engine::Log::Error(fmt::format(
                 "An item with the same key has already been added. name: {}, key: {}, line: {}",
                 tableName, key, number));
-            continue;
-        }
-        table.emplace(std::move(key), TableRow(columns, std::move(cells)));
     }
     return table;
 }

@@ -15,16 +15,19 @@ constexpr std::array<std::string_view, 19> kUnicodeSpaces{
 bool IsAsciiSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
+bool IsAscii(char c) {
+    return static_cast<unsigned char>(c) < 0x80;
+}
 
 std::size_t LeadingSpaceLength(std::string_view text) {
-    if (IsAsciiSpace(text.front())) return 1;
+    if (IsAscii(text.front())) return IsAsciiSpace(text.front()) ? 1 : 0;
     for (std::string_view space : kUnicodeSpaces)
         if (text.starts_with(space)) return space.size();
     return 0;
 }
 
 std::size_t TrailingSpaceLength(std::string_view text) {
-    if (IsAsciiSpace(text.back())) return 1;
+    if (IsAscii(text.back())) return IsAsciiSpace(text.back()) ? 1 : 0;
     for (std::string_view space : kUnicodeSpaces)
         if (text.ends_with(space)) return space.size();
     return 0;
