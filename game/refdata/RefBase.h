@@ -32,8 +32,6 @@ public:
     template <typename E>
     E GetEnum(std::string_view column) const;
 
-    std::string_view TypeName() const { return typeName_; }
-
     // Row number given to LoadByLine, for the diagnostics.
     int line = 0;
 

@@ -12,7 +12,6 @@ namespace game {
 
 class TableRow {
 public:
-    TableRow() = default;
     // `cells` holds one text per column name, in the same order.
     TableRow(std::shared_ptr<const std::vector<std::string>> columns,
              std::vector<std::string> cells);
