@@ -1,0 +1,208 @@
+#include "engine/host/Host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cassert>
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/core/RoutineRunner.h"
+#include "engine/core/Time.h"
+#include "engine/host/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneUpdater.h"
+
+namespace engine {
+namespace {
+
+Host* current = nullptr;
+
+// A measured frame longer than this (a dragged window, a debugger stop) counts as this long,
+// so the game does not jump.
+constexpr float kLongestMeasuredFrame = 0.25f;
+constexpr double kTargetFrameSeconds = 1.0 / 60.0;
+// Game time is summed from float frame times; a limit must not wait a frame for round-off.
+constexpr double kLimitSlack = 1e-6;
+
+double SecondsBetween(Uint64 from, Uint64 to) {
+    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// The one place where a window gets its renderer.
+// NOTE: until the SDL backend lands, a window is drawn by the headless renderer (it stays blank).
+std::unique_ptr<Renderer> CreateWindowRenderer(SDL_Window* window) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return CreateHeadlessRenderer(width, height);
+}
+
+}  // namespace
+
+std::unique_ptr<Host> Host::Create(const HostOptions& options) {
+    assert(!current && "only one Host may exist at a time");
+    std::unique_ptr<Host> host(new Host(options));
+    if (!options.headless && !host->OpenWindow()) return nullptr;
+    if (!host->renderer_) host->renderer_ = CreateHeadlessRenderer(options.width, options.height);
+    return host;
+}
+
+Host* Host::Current() { return current; }
+
+Host::Host(const HostOptions& options) : options_(options) {
+    current = this;
+    if (!options_.log.empty() && !Log::SetFile(options_.log)) {
+        Log::Error("HOST: cannot write the log file " + options_.log);
+    }
+    Time::setTimeScale(options_.speed);
+}
+
+Host::~Host() {
+    renderer_.reset();
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    current = nullptr;
+}
+
+bool Host::OpenWindow() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("HOST: cannot start the display (use --headless to run without one): ") +
+                   SDL_GetError());
+        return false;
+    }
+    window_ = SDL_CreateWindow("Barnstack", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                               options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Log::Error(std::string("HOST: cannot open the window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    renderer_ = CreateWindowRenderer(window_);
+    frameStartTicks_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void Host::InjectFocus(bool hasFocus) { pendingEvents_.push_back({AppEvent::Kind::Focus, hasFocus}); }
+
+void Host::InjectQuit() { pendingEvents_.push_back({AppEvent::Kind::Quit}); }
+
+void Host::AddFrameHook(std::string name, std::function<void()> hook) {
+    auto same = std::find_if(frameHooks_.begin(), frameHooks_.end(),
+                             [&](const FrameHook& h) { return h.name == name; });
+    if (same != frameHooks_.end()) {
+        same->run = std::move(hook);
+    } else {
+        frameHooks_.push_back({++lastFrameHookId_, std::move(name), std::move(hook)});
+    }
+}
+
+void Host::RemoveFrameHook(std::string_view name) {
+    std::erase_if(frameHooks_, [name](const FrameHook& h) { return h.name == name; });
+}
+
+void Host::PollWindowEvents() {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        PointerEvent pointer;
+        if (TranslatePointerEvent(event, width, height, pointer)) {
+            Input::Queue(pointer);
+        } else if (event.type == SDL_QUIT) {
+            InjectQuit();
+        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            InjectFocus(true);
+        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            InjectFocus(false);
+        }
+    }
+}
+
+float Host::NextFrameSeconds() {
+    if (!window_) return options_.FixedFrameSeconds();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double measured = SecondsBetween(frameStartTicks_, now);
+    frameStartTicks_ = now;
+    if (options_.dt) return *options_.dt;
+    return std::min(static_cast<float>(measured), kLongestMeasuredFrame);
+}
+
+void Host::RunOneFrame() {
+    if (quitting_) return;
+    if (window_) PollWindowEvents();
+    Input::BeginFrame();
+    // Taken out first: a component's hook may inject the next event, for the next frame.
+    std::vector<AppEvent> events;
+    events.swap(pendingEvents_);
+    for (const AppEvent& event : events) {
+        if (event.kind == AppEvent::Kind::Focus) {
+            SceneUpdater::ApplicationFocus(event.hasFocus);
+        } else {
+            SceneUpdater::ApplicationQuit();
+            quitting_ = true;
+            return;
+        }
+    }
+
+    Time::Advance(NextFrameSeconds());
+    SceneUpdater::Update();
+    SceneUpdater::LateUpdate();
+    RoutineRunner::Main().Step();
+    RunFrameHooks();
+    Scene::EndFrame();
+    renderer_->Draw(drawList_);
+    ++framesRun_;
+    if (window_) PaceFrame();
+}
+
+void Host::RunFrameHooks() {
+    // By id: hooks may add, replace or remove hooks; added ones wait for the next frame and
+    // removed ones do not run.
+    std::vector<std::uint64_t> ids;
+    ids.reserve(frameHooks_.size());
+    for (const FrameHook& hook : frameHooks_) ids.push_back(hook.id);
+    for (std::uint64_t id : ids) {
+        auto found = std::find_if(frameHooks_.begin(), frameHooks_.end(),
+                                  [id](const FrameHook& h) { return h.id == id; });
+        if (found == frameHooks_.end()) continue;
+        // Copied: the hook may remove or replace itself while it runs.
+        const FrameHook hook = *found;
+        try {
+            hook.run();
+        } catch (const std::exception& error) {
+            Log::Error("HOST: frame hook " + hook.name + " threw: " + error.what());
+        }
+    }
+}
+
+void Host::PaceFrame() {
+    const double spent = SecondsBetween(frameStartTicks_, SDL_GetPerformanceCounter());
+    if (spent < kTargetFrameSeconds) SDL_Delay(static_cast<Uint32>((kTargetFrameSeconds - spent) * 1000.0));
+}
+
+void Host::RunFrames(int count) {
+    for (int i = 0; i < count && !quitting_; ++i) RunOneFrame();
+}
+
+bool Host::LimitReached() const {
+    if (options_.frames && framesRun_ >= *options_.frames) return true;
+    return options_.seconds && Time::time() + kLimitSlack >= *options_.seconds;
+}
+
+int Host::Run() {
+    while (!quitting_) {
+        RunOneFrame();
+        if (!quitting_ && LimitReached()) {
+            SceneUpdater::ApplicationQuit();
+            quitting_ = true;
+        }
+    }
+    if (!options_.screenshot.empty() && !renderer_->SaveScreenshot(options_.screenshot)) return 1;
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#pragma once
+// The main loop. Each frame, in this order:
+//   1. events: the window's (windowed) and the injected ones, in arrival order; pointer
+//      events become this frame's Input
+//   2. focus changes and quit go to every component (OnApplicationFocus / OnApplicationQuit);
+//      after a quit the frame ends there and the loop stops
+//   3. Time::Advance: the fixed frame time headless (or with --dt), else the measured one
+//   4. Start / Update, then LateUpdate, for the active components in tree order
+//   5. RoutineRunner::Main().Step()
+//   6. frame hooks, in the order they were added
+//   7. Scene::EndFrame(): what was destroyed this frame is torn down
+//   8. the renderer draws drawList()
+// Headless never touches the display; in a window the loop paces itself to about 60 fps.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/host/HostOptions.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class Host {
+public:
+    // nullptr (and a logged error) when the window cannot be opened. One host at a time.
+    static std::unique_ptr<Host> Create(const HostOptions& options);
+    // The host alive now, or nullptr.
+    static Host* Current();
+
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+    ~Host();
+
+    // Frames until a quit or a limit of the options (--frames, --seconds); reaching a limit
+    // ends like a quit, so OnApplicationQuit runs. Then the --screenshot, if asked. Returns the
+    // process exit code: 0, or 1 when the screenshot could not be written.
+    int Run();
+    // Frames without the limits, for tests; they stop early after a quit.
+    void RunFrames(int count);
+    void RunOneFrame();
+    bool quitting() const { return quitting_; }
+
+    // Delivered at the start of the next frame, in the order injected.
+    void InjectFocus(bool hasFocus);
+    void InjectQuit();
+
+    // Runs every frame after the routines; a hook added during a frame first runs in the next.
+    // A second hook under a name already used replaces it in place.
+    void AddFrameHook(std::string name, std::function<void()> hook);
+    void RemoveFrameHook(std::string_view name);
+
+    const HostOptions& options() const { return options_; }
+    Renderer& renderer() { return *renderer_; }
+    // What the renderer draws at the end of each frame; the UI's draw-list builder fills it.
+    DrawList& drawList() { return drawList_; }
+    // nullptr when headless.
+    SDL_Window* window() const { return window_; }
+
+private:
+    struct AppEvent {
+        enum class Kind { Focus, Quit } kind;
+        bool hasFocus = false;
+    };
+    struct FrameHook {
+        std::uint64_t id;
+        std::string name;
+        std::function<void()> run;
+    };
+
+    explicit Host(const HostOptions& options);
+    bool OpenWindow();
+    void PollWindowEvents();
+    float NextFrameSeconds();
+    bool LimitReached() const;
+    void RunFrameHooks();
+    void PaceFrame();
+
+    HostOptions options_;
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    DrawList drawList_;
+    std::vector<AppEvent> pendingEvents_;
+    std::vector<FrameHook> frameHooks_;
+    std::uint64_t lastFrameHookId_ = 0;
+    long framesRun_ = 0;
+    bool quitting_ = false;
+    unsigned long long frameStartTicks_ = 0;  // SDL performance counter, windowed only
+};
+
+}  // namespace engine

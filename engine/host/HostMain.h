@@ -1,0 +1,14 @@
+#pragma once
+// The whole life of the program around the host: options, the host, the game's boot, the loop.
+#include <functional>
+
+namespace engine {
+
+class Host;
+
+// Parses the options (--help / --version end here with 0, bad options with 2), creates the
+// host (1 when the window cannot be opened), lets `boot` set up the first scene (1 when it
+// returns false), then runs the loop and returns its exit code.
+int RunHostMain(int argc, const char* const* argv, const std::function<bool(Host&)>& boot);
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// A real window; needs a display (CI runs the tests under a virtual one) and skips without.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/host/Host.h"
+#include "engine/host/Input.h"
+#include "engine/scene/Scene.h"
+
+// The desktop-bus library SDL's video uses keeps a buffer for the life of the process; the
+// leak checker of the sanitizer build reads this list and leaves that one alone.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
+namespace {
+
+TEST(HostWindow, OpensAPortraitWindowAndTurnsItsEventsIntoInputAndQuit) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+    engine::HostOptions options;
+    options.dt = 0.01f;
+    std::unique_ptr<engine::Host> host = engine::Host::Create(options);
+    ASSERT_TRUE(host);
+    ASSERT_NE(host->window(), nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(host->window(), &width, &height);
+    EXPECT_EQ(width, 540);
+    EXPECT_EQ(height, 960);
+
+    std::size_t pointerEvents = 0;
+    host->AddFrameHook("ui", [&] { pointerEvents += engine::Input::pointerEvents().size(); });
+    host->RunOneFrame();  // let the window settle
+    pointerEvents = 0;
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = 10;
+    click.button.y = 20;
+    SDL_PushEvent(&click);
+    host->RunOneFrame();
+    EXPECT_EQ(pointerEvents, 1u);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    host->RunFrames(3);
+    EXPECT_TRUE(host->quitting());
+    host.reset();
+    engine::Scene::ResetForTests();
+}
+
+}  // namespace
