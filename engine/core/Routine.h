@@ -13,6 +13,8 @@
 //
 // NOTE: a routine's parameters are copied into its frame, but references stay references:
 // whatever a routine points at must outlive it (components stop their routines when destroyed).
+// NOTE: a coroutine lambda keeps its captures in the lambda object, not in the frame: call a
+// named lambda that outlives the routine, never a temporary one.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
