@@ -1,0 +1,192 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioFileLength.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+// Sounds that can play at once; a play beyond that is silent (but keeps its state).
+constexpr int kChannels = 32;
+
+enum class Device { Untried, Open, Unavailable };
+
+struct Voice {
+    VoiceId id;
+    int channel = -1;  // -1: silent
+    double endsAt = 0.0;  // realtimeSinceStartup; infinity while looping
+};
+
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+class Mixer {
+public:
+    bool Open() {
+        if (device == Device::Untried) TryOpen();
+        return device == Device::Open;
+    }
+
+    void TryOpen() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            Unavailable(SDL_GetError());
+            return;
+        }
+        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            Unavailable(Mix_GetError());
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return;
+        }
+        Mix_AllocateChannels(kChannels);
+        owners.assign(kChannels, VoiceId{});
+        device = Device::Open;
+        Log::Info(std::string("AUDIO: device open (") + SDL_GetCurrentAudioDriver() + ")");
+    }
+
+    void Unavailable(const std::string& why) {
+        device = Device::Unavailable;
+        Log::Info("AUDIO: no audio device: " + why);
+    }
+
+    std::shared_ptr<const AudioClip> Load(const std::filesystem::path& file) {
+        const std::string key = file.string();
+        if (const auto cached = clips.find(key); cached != clips.end()) return cached->second;
+        std::shared_ptr<const AudioClip> clip = Decode(file);
+        clips.emplace(key, clip);
+        return clip;
+    }
+
+    std::shared_ptr<const AudioClip> Decode(const std::filesystem::path& file) {
+        const std::string path = file.string();
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error)) {
+            Log::Warning("AUDIO: no sound file " + path);
+            return nullptr;
+        }
+        if (Open()) {
+            Mix_Chunk* samples = Mix_LoadWAV(path.c_str());
+            if (!samples) {
+                Log::Warning("AUDIO: cannot decode " + path + ": " + Mix_GetError());
+                return nullptr;
+            }
+            return std::make_shared<const AudioClip>(path, ChunkSeconds(*samples), samples);
+        }
+        // Silent: the length is all that is needed.
+        return std::make_shared<const AudioClip>(path, AudioFileLength(file).value_or(0.0f), nullptr);
+    }
+
+    static float ChunkSeconds(const Mix_Chunk& samples) {
+        int frequency = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&frequency, &format, &channels);
+        const int frameBytes = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8;
+        if (frameBytes <= 0 || frequency <= 0) return 0.0f;
+        return static_cast<float>(static_cast<double>(samples.alen) / frameBytes / frequency);
+    }
+
+    VoiceId Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
+        if (!clip) return {};
+        std::erase_if(voices, [](const Voice& voice) { return voice.endsAt <= Time::realtimeSinceStartup(); });
+        Voice voice{VoiceId{++lastId}, -1,
+                    loop ? std::numeric_limits<double>::infinity() : Time::realtimeSinceStartup() + clip->length()};
+        if (Open() && clip->samples()) {
+            voice.channel = Mix_PlayChannel(-1, clip->samples(), loop ? -1 : 0);
+            if (voice.channel >= 0) {
+                owners[static_cast<std::size_t>(voice.channel)] = voice.id;
+                Mix_Volume(voice.channel, MixerVolume(volume));
+            }
+        }
+        voices.push_back(voice);
+        return voice.id;
+    }
+
+    Voice* Find(VoiceId id) {
+        const auto found = std::find_if(voices.begin(), voices.end(), [id](const Voice& v) { return v.id == id; });
+        if (found == voices.end() || found->endsAt <= Time::realtimeSinceStartup()) return nullptr;
+        return &*found;
+    }
+
+    // The voice's channel while the voice still owns it (a finished sound frees it for others).
+    int OwnChannel(const Voice& voice) const {
+        if (device != Device::Open || voice.channel < 0) return -1;
+        return owners[static_cast<std::size_t>(voice.channel)] == voice.id ? voice.channel : -1;
+    }
+
+    void SetVolume(VoiceId id, float volume) {
+        if (Voice* voice = Find(id); voice && OwnChannel(*voice) >= 0) Mix_Volume(voice->channel, MixerVolume(volume));
+    }
+
+    void Stop(VoiceId id) {
+        Voice* voice = Find(id);
+        if (!voice) return;
+        if (const int channel = OwnChannel(*voice); channel >= 0) {
+            Mix_HaltChannel(channel);
+            owners[static_cast<std::size_t>(channel)] = VoiceId{};
+        }
+        voice->endsAt = 0.0;
+    }
+
+    void Shutdown() {
+        voices.clear();
+        if (device == Device::Open) Mix_HaltChannel(-1);
+        clips.clear();  // frees the samples while the mixer still knows them
+        if (device == Device::Open) {
+            Mix_CloseAudio();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+        owners.clear();
+        device = disabled ? Device::Unavailable : Device::Untried;
+    }
+
+    Device device = Device::Untried;
+    bool disabled = false;
+    std::map<std::string, std::shared_ptr<const AudioClip>> clips;
+    std::vector<Voice> voices;
+    std::vector<VoiceId> owners;  // per channel, the voice that last started on it
+    std::uint64_t lastId = 0;
+};
+
+// Never destroyed: components may still stop their voices while the process exits.
+Mixer& TheMixer() {
+    static Mixer* mixer = new Mixer;
+    return *mixer;
+}
+
+}  // namespace
+
+void AudioSystem::DisableDevice() {
+    Mixer& mixer = TheMixer();
+    if (mixer.device == Device::Open) mixer.Shutdown();
+    mixer.disabled = true;
+    if (mixer.device == Device::Untried) mixer.Unavailable("disabled");
+}
+
+bool AudioSystem::OpenDevice() { return TheMixer().Open(); }
+bool AudioSystem::deviceOpen() { return TheMixer().device == Device::Open; }
+
+std::shared_ptr<const AudioClip> AudioSystem::LoadClip(const std::filesystem::path& file) {
+    return TheMixer().Load(file);
+}
+
+VoiceId AudioSystem::Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
+    return TheMixer().Play(clip, volume, loop);
+}
+
+void AudioSystem::SetVolume(VoiceId voice, float volume) { TheMixer().SetVolume(voice, volume); }
+void AudioSystem::Stop(VoiceId voice) { TheMixer().Stop(voice); }
+bool AudioSystem::IsPlaying(VoiceId voice) { return TheMixer().Find(voice) != nullptr; }
+void AudioSystem::Shutdown() { TheMixer().Shutdown(); }
+
+}  // namespace engine
