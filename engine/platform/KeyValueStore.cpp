@@ -1,0 +1,184 @@
+#include "engine/platform/KeyValueStore.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cassert>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/KeyValueStoreFile.h"
+#include "engine/platform/KeyValueStoreWriter.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<KeyValueStore>& CurrentSlot() {
+    // NOTE: the log is touched first so that it is built before this slot and so outlives
+    // it: a store closed at exit flushes, and a failed flush logs.
+    static std::unique_ptr<KeyValueStore> slot = [] {
+        Log::Captured();
+        return KeyValueStore::OpenInMemory();
+    }();
+    return slot;
+}
+
+std::filesystem::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
+        return found->pw_dir;
+    return {};
+}
+
+}  // namespace
+
+KeyValueStore::KeyValueStore(StoreKeyMap<StoreValue> values, std::unique_ptr<KeyValueStoreWriter> writer,
+                             std::filesystem::path path)
+    : values_(std::move(values)),
+      writer_(std::move(writer)),
+      path_(std::move(path)),
+      lastFlush_(std::chrono::steady_clock::now()) {}
+
+KeyValueStore::~KeyValueStore() {
+    if (writer_) writer_->Submit(std::exchange(dirty_, {}), WaitForDisk::Yes);
+}
+
+StoreOpenResult KeyValueStore::OpenFile(const std::filesystem::path& path) {
+    if (path.empty()) return StoreOpenResult::Refused("STORE: no save file was named");
+    StoreFileOpening opening = KeyValueStoreFile::Open(path);
+    if (!opening.file) return StoreOpenResult::Refused(std::move(opening.error));
+    auto writer = std::make_unique<KeyValueStoreWriter>(std::move(opening.file));
+    return StoreOpenResult::Opened(std::unique_ptr<KeyValueStore>(
+        new KeyValueStore(std::move(opening.values), std::move(writer), path)));
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {
+    return std::unique_ptr<KeyValueStore>(new KeyValueStore({}, nullptr, {}));
+}
+
+std::filesystem::path KeyValueStore::DefaultSavePath() {
+    // Relative values of the variable are to be ignored, as the XDG rules say.
+    std::filesystem::path dataHome;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
+        dataHome = xdg;
+    } else {
+        std::filesystem::path home = HomeFolder();
+        if (home.empty()) return {};
+        dataHome = home / ".local" / "share";
+    }
+    return dataHome / "barnstack" / "save.db";
+}
+
+KeyValueStore& KeyValueStore::Current() { return *CurrentSlot(); }
+
+void KeyValueStore::SetCurrent(std::unique_ptr<KeyValueStore> store) {
+    assert(store && "SetCurrent needs a store; use ResetCurrentForTests for a fresh in-memory one");
+    CurrentSlot() = std::move(store);
+}
+
+void KeyValueStore::ResetCurrentForTests() { CurrentSlot() = OpenInMemory(); }
+
+const StoreValue* KeyValueStore::Find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+std::int32_t KeyValueStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    const StoreValue* value = Find(key);
+    const auto* number = value ? std::get_if<std::int32_t>(value) : nullptr;
+    return number ? *number : defaultValue;
+}
+
+float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
+    const StoreValue* value = Find(key);
+    const auto* number = value ? std::get_if<float>(value) : nullptr;
+    return number ? *number : defaultValue;
+}
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const StoreValue* value = Find(key);
+    const auto* text = value ? std::get_if<std::string>(value) : nullptr;
+    return text ? *text : std::string(defaultValue);
+}
+
+bool KeyValueStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+
+void KeyValueStore::SetInt(std::string_view key, std::int32_t value) { Put(key, value); }
+void KeyValueStore::SetFloat(std::string_view key, float value) { Put(key, value); }
+void KeyValueStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+
+void KeyValueStore::Put(std::string_view key, StoreValue value) {
+    auto it = values_.find(key);
+    if (it != values_.end() && SameStoreValue(it->second, value)) return;
+    if (!writer_) {
+        if (it != values_.end())
+            it->second = std::move(value);
+        else
+            values_.emplace(std::string(key), std::move(value));
+        return;
+    }
+    if (it != values_.end())
+        it->second = value;
+    else
+        values_.emplace(std::string(key), value);
+    MarkDirty(key, std::move(value));
+}
+
+void KeyValueStore::DeleteKey(std::string_view key) {
+    if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+    // Marked even when absent from memory: the file may hold a damaged value under the key.
+    if (writer_) MarkDirty(key, std::nullopt);
+}
+
+void KeyValueStore::MarkDirty(std::string_view key, std::optional<StoreValue> change) {
+    auto it = dirty_.changes.find(key);
+    if (it != dirty_.changes.end())
+        it->second = std::move(change);
+    else
+        dirty_.changes.emplace(std::string(key), std::move(change));
+}
+
+void KeyValueStore::DeleteAll() {
+    values_.clear();
+    if (!writer_) return;
+    dirty_.changes.clear();
+    dirty_.clearAll = true;
+}
+
+bool KeyValueStore::FlushIfDue() { return FlushIfDue(std::chrono::steady_clock::now()); }
+
+bool KeyValueStore::FlushIfDue(SteadyTime now) {
+    if (!writer_ || now - lastFlush_ < kFlushInterval) return false;
+    if (dirty_.Empty() && !writer_->HasUnwritten()) return false;
+    writer_->Submit(std::exchange(dirty_, {}), WaitForDisk::No);
+    lastFlush_ = now;
+    return true;
+}
+
+bool KeyValueStore::Save() {
+    if (!writer_) return true;
+    const std::uint64_t ticket = writer_->Submit(std::exchange(dirty_, {}), WaitForDisk::Yes);
+    lastFlush_ = std::chrono::steady_clock::now();
+    return writer_->WaitFor(ticket);
+}
+
+std::uint64_t KeyValueStore::FlushesWritten() const { return writer_ ? writer_->WrittenThrough() : 0; }
+
+StoreOpenResult StoreOpenResult::Opened(std::unique_ptr<KeyValueStore> store) {
+    StoreOpenResult result;
+    result.store_ = std::move(store);
+    return result;
+}
+
+StoreOpenResult StoreOpenResult::Refused(std::string error) {
+    StoreOpenResult result;
+    result.error_ = std::move(error);
+    return result;
+}
+
+}  // namespace engine

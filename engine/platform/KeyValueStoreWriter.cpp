@@ -1,0 +1,82 @@
+#include "engine/platform/KeyValueStoreWriter.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+KeyValueStoreWriter::KeyValueStoreWriter(std::unique_ptr<KeyValueStoreFile> file)
+    : file_(std::move(file)), thread_([this] { Run(); }) {}
+
+KeyValueStoreWriter::~KeyValueStoreWriter() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+std::uint64_t KeyValueStoreWriter::Submit(StoreBatch batch, WaitForDisk wait) {
+    std::uint64_t ticket;
+    {
+        std::lock_guard lock(mutex_);
+        ticket = nextTicket_++;
+        queue_.push_back({std::move(batch), wait, ticket});
+    }
+    wake_.notify_one();
+    return ticket;
+}
+
+bool KeyValueStoreWriter::WaitFor(std::uint64_t ticket) {
+    std::unique_lock lock(mutex_);
+    tried_.wait(lock, [&] { return triedThrough_ >= ticket; });
+    return writtenThrough_ >= ticket;
+}
+
+std::uint64_t KeyValueStoreWriter::WrittenThrough() const {
+    std::lock_guard lock(mutex_);
+    return writtenThrough_;
+}
+
+void KeyValueStoreWriter::Run() {
+    StoreBatch pending;  // what is not in the file yet, failed tries included
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) return;  // stopping, and everything handed over was tried
+        std::deque<Queued> taken;
+        taken.swap(queue_);
+        lock.unlock();
+
+        WaitForDisk wait = WaitForDisk::No;
+        for (Queued& queued : taken) {
+            pending.Absorb(std::move(queued.batch));
+            if (queued.wait == WaitForDisk::Yes) wait = WaitForDisk::Yes;
+        }
+        const std::string error = file_->Write(pending, wait);
+        Report(error, pending.changes.size());
+        if (error.empty()) pending = StoreBatch{};
+        hasUnwritten_.store(!pending.Empty(), std::memory_order_relaxed);
+
+        lock.lock();
+        triedThrough_ = taken.back().ticket;
+        if (error.empty()) writtenThrough_ = triedThrough_;
+        tried_.notify_all();
+    }
+}
+
+void KeyValueStoreWriter::Report(const std::string& error, std::size_t keyCount) {
+    const std::string& path = file_->Path().string();
+    if (!error.empty() && !failing_) {
+        Log::Error(fmt::format("STORE: cannot write to save file {} ({}); {} changed {} kept in memory "
+                               "and tried again on the next flush",
+                               path, error, keyCount, keyCount == 1 ? "key is" : "keys are"));
+    } else if (error.empty() && failing_) {
+        Log::Info(fmt::format("STORE: save file {} takes writes again", path));
+    }
+    failing_ = !error.empty();
+}
+
+}  // namespace engine

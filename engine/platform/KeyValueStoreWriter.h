@@ -1,0 +1,57 @@
+#pragma once
+// The thread that owns the save file: it takes batches from the game's thread and writes
+// them, so the frame never waits for SQLite or the disk.
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "engine/platform/KeyValueStoreFile.h"
+
+namespace engine {
+
+class KeyValueStoreWriter {
+public:
+    explicit KeyValueStoreWriter(std::unique_ptr<KeyValueStoreFile> file);
+    // Writes whatever is still queued, then stops the thread.
+    ~KeyValueStoreWriter();
+    KeyValueStoreWriter(const KeyValueStoreWriter&) = delete;
+    KeyValueStoreWriter& operator=(const KeyValueStoreWriter&) = delete;
+
+    // Queue a batch (it may be empty: that retries a failed write or syncs). Returns its
+    // ticket, counting from 1. Never waits for the disk.
+    std::uint64_t Submit(StoreBatch batch, WaitForDisk wait);
+    // Block until the ticket's batch was tried; true when it and all before it are written.
+    bool WaitFor(std::uint64_t ticket);
+    // Every batch up to this ticket is in the file.
+    std::uint64_t WrittenThrough() const;
+    // A write failed and its changes wait for the next try.
+    bool HasUnwritten() const { return hasUnwritten_.load(std::memory_order_relaxed); }
+
+private:
+    struct Queued {
+        StoreBatch batch;
+        WaitForDisk wait;
+        std::uint64_t ticket;
+    };
+    void Run();
+    void Report(const std::string& error, std::size_t keyCount);
+
+    std::unique_ptr<KeyValueStoreFile> file_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable tried_;
+    std::deque<Queued> queue_;
+    bool stopping_ = false;
+    std::uint64_t nextTicket_ = 1;
+    std::uint64_t triedThrough_ = 0;
+    std::uint64_t writtenThrough_ = 0;
+    std::atomic<bool> hasUnwritten_{false};
+    bool failing_ = false;  // writer thread only: the last try failed (log once per run of failures)
+    std::thread thread_;
+};
+
+}  // namespace engine
