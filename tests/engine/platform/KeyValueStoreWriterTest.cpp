@@ -1,3 +1,5 @@
+#include "engine/platform/KeyValueStoreWriter.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -7,7 +9,6 @@
 #include <chrono>
 
 #include "engine/core/Log.h"
-#include "engine/platform/KeyValueStoreWriter.h"
 #include "tests/engine/platform/KeyValueStoreTestFiles.h"
 
 namespace {
