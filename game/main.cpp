@@ -1,6 +1,4 @@
-#include <cstdio>
+#include "engine/host/HostMain.h"
+#include "game/app/Boot.h"
 
-int main() {
-    std::puts("barnstack " BARNSTACK_VERSION);
-    return 0;
-}
+int main(int argc, char** argv) { return engine::RunHostMain(argc, argv, game::Boot); }

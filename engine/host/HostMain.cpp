@@ -4,6 +4,7 @@
 
 #include "engine/host/Host.h"
 #include "engine/host/HostOptions.h"
+#include "engine/platform/KeyValueStore.h"
 
 namespace engine {
 
@@ -13,7 +14,10 @@ int RunHostMain(int argc, const char* const* argv, const std::function<bool(Host
     std::unique_ptr<Host> host = Host::Create(parsed.options);
     if (!host) return 1;
     if (!boot(*host)) return 1;
-    return host->Run();
+    const int exitCode = host->Run();
+    // Everything the game wrote while quitting reaches the disk before the program ends.
+    KeyValueStore::Current().Save();
+    return exitCode;
 }
 
 }  // namespace engine

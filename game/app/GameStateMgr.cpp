@@ -20,6 +20,8 @@ void GameStateMgr::SwitchState(GameState state) {
     if (curState == state) engine::Log::Error("The Same State, Please Check Code");
     preState = curState;
     curState = state;
+    engine::Log::Info("SwitchState " + std::string(ToString(preState)) + " -> " +
+                      std::string(ToString(state)));
     for (int group = 0; group < kGameStateCount; ++group) {
         // Window groups close here once the window manager exists.
         (void)group;

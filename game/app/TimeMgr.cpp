@@ -4,8 +4,31 @@
 #include <ctime>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Time.h"
+#include "game/app/LocalSave.h"
+#include "game/app/Send.h"
+#include "game/economy/FactoryMgr.h"
+#include "game/refdata/enums/MissionType.h"
 
 namespace game {
+
+void TimeMgr::Init() { m_countMinute = LocalSave::GetInt(COUNT_MINUTE_KEY, 0); }
+
+void TimeMgr::SetCountMinute(int minutes) {
+    m_countMinute = minutes;
+    LocalSave::SetInt(COUNT_MINUTE_KEY, m_countMinute);
+}
+
+void TimeMgr::Update() {
+    if (FactoryMgr::Instance().FactorysPerSecondIncome == 0.0) return;
+    countTime += engine::Time::deltaTime();
+    if (countTime < 60.0f) return;
+    // The excess over the minute is dropped, not carried into the next one.
+    countTime = 0.0f;
+    SetCountMinute(m_countMinute + 1);
+    Send::SendMsg(SendType::MissionValueAdd,
+                  {Payload::Enum(MissionType::PlayTime), Payload::Double(1.0), Payload::Int(0)});
+}
 
 std::int64_t TimeMgr::GetTimeStamp(bool bflag) {
     double seconds = engine::Clock::NowUnixSeconds();

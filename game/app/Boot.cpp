@@ -1,0 +1,66 @@
+#include "game/app/Boot.h"
+
+#include <iostream>
+
+#include "engine/assets/AssetRoot.h"
+#include "engine/core/Log.h"
+#include "engine/host/Host.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/StoreAutoSave.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/app/Launch.h"
+
+namespace game {
+namespace {
+
+std::filesystem::path SavePath(const engine::HostOptions& options) {
+    if (!options.save.empty()) return options.save;
+    return engine::KeyValueStore::DefaultSavePath();
+}
+
+bool OpenSave(const engine::HostOptions& options) {
+    if (options.memorySave) {
+        engine::KeyValueStore::SetCurrent(engine::KeyValueStore::OpenInMemory());
+        return true;
+    }
+    std::filesystem::path path = SavePath(options);
+    if (path.empty()) {
+        std::cerr << "barnstack: no place for the save file: set XDG_DATA_HOME or HOME, or pass "
+                     "--save FILE or --memory-save\n";
+        return false;
+    }
+    engine::StoreOpenResult opened = engine::KeyValueStore::OpenFile(path);
+    if (!opened) {
+        engine::Log::Error(opened.Error());
+        std::cerr << "barnstack: " << opened.Error()
+                  << "\nbarnstack: move the file away or start with --save FILE\n";
+        return false;
+    }
+    engine::KeyValueStore::SetCurrent(opened.TakeStore());
+    return true;
+}
+
+// The log lives beside the save unless the options name another file.
+void OpenLog(const engine::HostOptions& options) {
+    if (!options.log.empty()) {
+        engine::Log::SetFile(options.log);
+    } else if (!options.memorySave) {
+        std::filesystem::path save = SavePath(options);
+        if (!save.empty()) engine::Log::SetFile(save.parent_path() / "barnstack.log");
+    }
+}
+
+}  // namespace
+
+bool Boot(engine::Host& host) {
+    const engine::HostOptions& options = host.options();
+    if (!OpenSave(options)) return false;
+    OpenLog(options);
+    if (!options.assets.empty() && !engine::AssetRoot::SetFolder(options.assets)) return false;
+    engine::StoreAutoSave::Install(host);
+    engine::Scene::CreateGameObject("Launch").AddComponent<Launch>();
+    return true;
+}
+
+}  // namespace game

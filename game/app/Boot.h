@@ -1,0 +1,13 @@
+#pragma once
+// Sets up the process for the game before the first frame: the save, the log, the assets and
+// the launch object.
+namespace engine {
+class Host;
+}
+
+namespace game {
+
+// False (after a clear message) when the game cannot start, e.g. a save file it must not touch.
+bool Boot(engine::Host& host);
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#include "game/app/LocalSave.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/core/NumberParse.h"
+#include "engine/platform/KeyValueStore.h"
+#include "game/ui/Util.h"
+
+namespace game {
+namespace {
+
+engine::KeyValueStore& Store() { return engine::KeyValueStore::Current(); }
+
+}  // namespace
+
+int LocalSave::GetInt(std::string_view key, int defaultValue) {
+    return Store().GetInt(std::string(key), defaultValue);
+}
+void LocalSave::SetInt(std::string_view key, int value) { Store().SetInt(std::string(key), value); }
+
+float LocalSave::GetFloat(std::string_view key, float defaultValue) {
+    return Store().GetFloat(std::string(key), defaultValue);
+}
+void LocalSave::SetFloat(std::string_view key, float value) {
+    Store().SetFloat(std::string(key), value);
+}
+
+std::string LocalSave::GetString(std::string_view key, std::string_view defaultValue) {
+    return Store().GetString(std::string(key), std::string(defaultValue));
+}
+void LocalSave::SetString(std::string_view key, std::string_view value) {
+    Store().SetString(std::string(key), std::string(value));
+}
+
+bool LocalSave::GetBool(std::string_view key, bool defaultValue) {
+    return GetInt(key, defaultValue ? 1 : 0) == 1;
+}
+void LocalSave::SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
+
+double LocalSave::GetDouble(std::string_view key, std::string_view defaultText) {
+    double value = 0.0;
+    Util::TryDoubleParse(GetString(key, defaultText), value);
+    return value;
+}
+void LocalSave::SetDouble(std::string_view key, double value) {
+    SetString(key, engine::FormatNumber(value, "0"));
+}
+
+std::int64_t LocalSave::GetLong(std::string_view key, std::string_view defaultText) {
+    std::string text = GetString(key, defaultText);
+    std::int64_t value = 0;
+    std::string error;
+    if (!engine::TryParseInt64(text, value, &error)) {
+        engine::Log::Error(std::string(key) + ": " + text + " Error:" + error);
+        return 0;
+    }
+    return value;
+}
+void LocalSave::SetLong(std::string_view key, std::int64_t value) {
+    SetString(key, std::to_string(value));
+}
+
+bool LocalSave::HasKey(std::string_view key) { return Store().HasKey(std::string(key)); }
+void LocalSave::DeleteAll() { Store().DeleteAll(); }
+void LocalSave::SaveAll() { Store().Save(); }
+
+}  // namespace game

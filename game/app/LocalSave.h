@@ -1,0 +1,37 @@
+#pragma once
+// Typed access to the player's key-value store, with the game's encodings on top of the
+// store's int / float / string: bools as 1/0, doubles as whole-number text, longs as digits.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class LocalSave {
+public:
+    static int GetInt(std::string_view key, int defaultValue);
+    static void SetInt(std::string_view key, int value);
+    static float GetFloat(std::string_view key, float defaultValue);
+    static void SetFloat(std::string_view key, float value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue);
+    static void SetString(std::string_view key, std::string_view value);
+
+    // Stored as an int; only a stored 1 reads as true.
+    static bool GetBool(std::string_view key, bool defaultValue);
+    static void SetBool(std::string_view key, bool value);
+
+    // Stored as text with the pattern "0"; a text that does not parse reads as 0 (logged).
+    static double GetDouble(std::string_view key, std::string_view defaultText);
+    static void SetDouble(std::string_view key, double value);
+
+    // Unix seconds and other longs, stored as decimal digits. A damaged text is logged and
+    // read as 0 rather than taking the game down.
+    static std::int64_t GetLong(std::string_view key, std::string_view defaultText);
+    static void SetLong(std::string_view key, std::int64_t value);
+
+    static bool HasKey(std::string_view key);
+    static void DeleteAll();
+    static void SaveAll();
+};
+
+}  // namespace game

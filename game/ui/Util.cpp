@@ -1,0 +1,16 @@
+#include "game/ui/Util.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/NumberParse.h"
+
+namespace game {
+
+bool Util::TryDoubleParse(std::string_view str, double& value) {
+    std::string error;
+    if (engine::TryParseDouble(str, value, &error)) return true;
+    value = 0.0;
+    engine::Log::Error(std::string(str) + " Error:" + error);
+    return false;
+}
+
+}  // namespace game

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/KeyValueStore.h"
+#include "game/app/LocalSave.h"
+#include "game/app/SaveKeys.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using engine::KeyValueStore;
+using game::LocalSave;
+
+class LocalSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::ResetGame();
+        engine::Log::ClearCapture();
+        engine::Log::StartCapture();
+    }
+    void TearDown() override { testsupport::ResetGame(); }
+
+    void OpenSaveFile() {
+        engine::StoreOpenResult opened = KeyValueStore::OpenFile(folder.Path() / "save.db");
+        ASSERT_TRUE(opened) << opened.Error();
+        KeyValueStore::SetCurrent(opened.TakeStore());
+    }
+    // Closes the file (flushing it) and opens it again, as a new run of the game would.
+    void ReopenSaveFile() {
+        KeyValueStore::SetCurrent(KeyValueStore::OpenInMemory());
+        OpenSaveFile();
+    }
+
+    testsupport::TempFolder folder;
+};
+
+TEST_F(LocalSaveTest, EveryEncodingSurvivesTheSaveFile) {
+    OpenSaveFile();
+    LocalSave::SetInt("CountMinute", -7);
+    LocalSave::SetFloat("Volume", 0.3f);
+    LocalSave::SetString("MergeKey", ",1_2,");
+    LocalSave::SetBool("OpenMusic", false);
+    LocalSave::SetBool("OpenVirate", true);
+    LocalSave::SetDouble("Gold", 1234.6);
+    LocalSave::SetDouble("Diamond", 1e20);
+    LocalSave::SetLong("OfflineDate", 1767225600);
+    ReopenSaveFile();
+
+    EXPECT_EQ(LocalSave::GetInt("CountMinute", 0), -7);
+    EXPECT_EQ(LocalSave::GetFloat("Volume", 0.0f), 0.3f);
+    EXPECT_EQ(LocalSave::GetString("MergeKey", ","), ",1_2,");
+    EXPECT_FALSE(LocalSave::GetBool("OpenMusic", true));
+    EXPECT_TRUE(LocalSave::GetBool("OpenVirate", false));
+    EXPECT_EQ(LocalSave::GetString("Gold", "0"), "1235");
+    EXPECT_EQ(LocalSave::GetDouble("Gold", "0"), 1235.0);
+    EXPECT_EQ(LocalSave::GetString("Diamond", "0"), "100000000000000000000");
+    EXPECT_EQ(LocalSave::GetDouble("Diamond", "0"), 1e20);
+    EXPECT_EQ(LocalSave::GetLong("OfflineDate", "0"), 1767225600);
+}
+
+TEST_F(LocalSaveTest, AbsentKeysGiveTheOwnersDefaults) {
+    EXPECT_EQ(LocalSave::GetInt("CURRENT_FACTORY_ID_KEY", 1), 1);
+    EXPECT_EQ(LocalSave::GetDouble("Gold", "0"), 0.0);
+    EXPECT_TRUE(LocalSave::GetBool("OpenMusic", true));
+    EXPECT_EQ(LocalSave::GetLong("BoostTotalTime_Boost_x2", "0"), 0);
+    EXPECT_FALSE(LocalSave::HasKey("Gold"));
+    EXPECT_TRUE(engine::Log::Captured().empty());
+}
+
+TEST_F(LocalSaveTest, OnlyAStoredOneReadsAsTrue) {
+    KeyValueStore::Current().SetInt("OpenMusic", 2);
+    EXPECT_FALSE(LocalSave::GetBool("OpenMusic", true));
+}
+
+TEST_F(LocalSaveTest, DamagedNumbersAreLoggedAndReadAsZero) {
+    LocalSave::SetString("Gold", "12abc");
+    LocalSave::SetString("OfflineDate", "yesterday");
+    EXPECT_EQ(LocalSave::GetDouble("Gold", "0"), 0.0);
+    EXPECT_TRUE(engine::Log::CapturedContains(engine::LogLevel::Error, "12abc Error:"));
+    EXPECT_EQ(LocalSave::GetLong("OfflineDate", "0"), 0);
+    EXPECT_TRUE(engine::Log::CapturedContains(engine::LogLevel::Error, "yesterday Error:"));
+}
+
+TEST(SaveKeys, ComposeTheCatalogueForms) {
+    EXPECT_EQ(game::SaveKeys::PrefixId("CEOLv_", 3), "CEOLv_3");
+    EXPECT_EQ(game::SaveKeys::Floor("FLOOR_LEVEL", 12, 3), "FLOOR_LEVEL_12_3");
+    EXPECT_EQ(game::SaveKeys::Floor("FLOOR_UNLOCK_TIME", 12, 3), "FLOOR_UNLOCK_TIME_12_3");
+    EXPECT_EQ(game::SaveKeys::Animal(1, 5, "UnLock"), "1_animal5_UnLock");
+    EXPECT_EQ(game::SaveKeys::FactoryCoin(1), "Factory_FACTORY_COIN_KEY1");
+    EXPECT_EQ(game::SaveKeys::Tip("TIP_GUIDE_KEY", 2), "TIP_GUIDE_KEY_2");
+    EXPECT_EQ(game::SaveKeys::PrefixId("MissionCur_", -1), "MissionCur_-1");
+}
+
+}  // namespace

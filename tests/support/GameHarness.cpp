@@ -1,0 +1,121 @@
+#include "tests/support/GameHarness.h"
+
+#include <cmath>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/core/RoutineRunner.h"
+#include "engine/core/Time.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/StoreAutoSave.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/app/BattleMgr.h"
+#include "game/app/Launch.h"
+#include "game/app/Singleton.h"
+#include "game/refdata/records/RefAnimal.h"
+#include "game/refdata/records/RefBoost.h"
+#include "game/refdata/records/RefCEO.h"
+#include "game/refdata/records/RefCEOSkill.h"
+#include "game/refdata/records/RefFloor.h"
+#include "game/refdata/records/RefMap.h"
+#include "game/refdata/records/RefMission.h"
+#include "game/refdata/records/RefProduct.h"
+#include "game/refdata/records/RefShop.h"
+#include "game/refdata/records/RefSpin.h"
+#include "game/refdata/records/RefTipGift.h"
+#include "game/refdata/records/RefTipGuide.h"
+#include "game/refdata/records/RefUnits.h"
+#include "game/refdata/records/RefWorld.h"
+
+namespace testsupport {
+namespace {
+
+void ClearTables() {
+    game::RefFloor::cacheMap.clear();
+    game::RefProduct::cacheMap.clear();
+    game::RefUnits::cacheMap.clear();
+    game::RefCEO::cacheMap.clear();
+    game::RefCEOSkill::cacheMap.clear();
+    game::RefBoost::cacheMap.clear();
+    game::RefShop::cacheMap.clear();
+    game::RefMission::cacheMap.clear();
+    game::RefSpin::cacheMap.clear();
+    game::RefTipGift::cacheMap.clear();
+    game::RefTipGuide::cacheMap.clear();
+    game::RefWorld::cacheMap.clear();
+    game::RefMap::cacheMap.clear();
+    game::RefAnimal::cacheMap.clear();
+}
+
+void ResetProcessState() {
+    engine::Scene::ResetForTests();
+    engine::RoutineRunner::Main().StopAll();
+    game::SingletonRegistry::ResetAllForTests();
+    ClearTables();
+    engine::Time::Reset();
+    engine::Random::ClearScript();
+}
+
+}  // namespace
+
+void ResetGame() {
+    ResetProcessState();
+    engine::Clock::UseSystemClock();
+    engine::KeyValueStore::ResetCurrentForTests();
+}
+
+void ResetGameKeepingSave() {
+    ResetProcessState();
+    engine::KeyValueStore::Current().Save();
+}
+
+HeadlessGame::HeadlessGame(engine::HostOptions options) : options_(std::move(options)) {
+    options_.headless = true;
+    ResetGame();
+    Boot();
+}
+
+HeadlessGame::~HeadlessGame() {
+    host_.reset();
+    ResetGame();
+}
+
+void HeadlessGame::Boot() {
+    host_ = engine::Host::Create(options_);
+    engine::StoreAutoSave::Install(*host_);
+    engine::Scene::CreateGameObject("Launch").AddComponent<game::Launch>();
+}
+
+bool HeadlessGame::RunUntilMain(int maxFrames) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        if (game::BattleMgr::Instance().state == game::BattleState::Game) return true;
+        host_->RunOneFrame();
+    }
+    return game::BattleMgr::Instance().state == game::BattleState::Game;
+}
+
+void HeadlessGame::RunSeconds(double seconds) {
+    const double frames = seconds / options_.FixedFrameSeconds();
+    host_->RunFrames(static_cast<int>(std::ceil(frames - 1e-9)));
+}
+
+void HeadlessGame::LoseFocus() {
+    host_->InjectFocus(false);
+    host_->RunOneFrame();
+}
+
+void HeadlessGame::Quit() {
+    host_->InjectQuit();
+    host_->RunOneFrame();
+}
+
+bool HeadlessGame::Restart(int maxFrames) {
+    Quit();
+    host_.reset();
+    ResetGameKeepingSave();
+    Boot();
+    return RunUntilMain(maxFrames);
+}
+
+}  // namespace testsupport
