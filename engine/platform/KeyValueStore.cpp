@@ -30,14 +30,16 @@ std::filesystem::path HomeFolder() {
     std::vector<char> buffer(16384);
     passwd entry{};
     passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+        found->pw_dir)
         return found->pw_dir;
     return {};
 }
 
 }  // namespace
 
-KeyValueStore::KeyValueStore(StoreKeyMap<StoreValue> values, std::unique_ptr<KeyValueStoreWriter> writer,
+KeyValueStore::KeyValueStore(StoreKeyMap<StoreValue> values,
+                             std::unique_ptr<KeyValueStoreWriter> writer,
                              std::filesystem::path path)
     : values_(std::move(values)),
       writer_(std::move(writer)),
@@ -74,14 +76,18 @@ std::filesystem::path KeyValueStore::DefaultSavePath() {
     return dataHome / "barnstack" / "save.db";
 }
 
-KeyValueStore& KeyValueStore::Current() { return *CurrentSlot(); }
+KeyValueStore& KeyValueStore::Current() {
+    return *CurrentSlot();
+}
 
 void KeyValueStore::SetCurrent(std::unique_ptr<KeyValueStore> store) {
     assert(store && "SetCurrent needs a store; use ResetCurrentForTests for a fresh in-memory one");
     CurrentSlot() = std::move(store);
 }
 
-void KeyValueStore::ResetCurrentForTests() { CurrentSlot() = OpenInMemory(); }
+void KeyValueStore::ResetCurrentForTests() {
+    CurrentSlot() = OpenInMemory();
+}
 
 const StoreValue* KeyValueStore::Find(std::string_view key) const {
     auto it = values_.find(key);
@@ -106,11 +112,19 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
     return text ? *text : std::string(defaultValue);
 }
 
-bool KeyValueStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+bool KeyValueStore::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
 
-void KeyValueStore::SetInt(std::string_view key, std::int32_t value) { Put(key, value); }
-void KeyValueStore::SetFloat(std::string_view key, float value) { Put(key, value); }
-void KeyValueStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+void KeyValueStore::SetInt(std::string_view key, std::int32_t value) {
+    Put(key, value);
+}
+void KeyValueStore::SetFloat(std::string_view key, float value) {
+    Put(key, value);
+}
+void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    Put(key, std::string(value));
+}
 
 void KeyValueStore::Put(std::string_view key, StoreValue value) {
     auto it = values_.find(key);
@@ -150,7 +164,9 @@ void KeyValueStore::DeleteAll() {
     dirty_.clearAll = true;
 }
 
-bool KeyValueStore::FlushIfDue() { return FlushIfDue(std::chrono::steady_clock::now()); }
+bool KeyValueStore::FlushIfDue() {
+    return FlushIfDue(std::chrono::steady_clock::now());
+}
 
 bool KeyValueStore::FlushIfDue(SteadyTime now) {
     if (!writer_ || now - lastFlush_ < kFlushInterval) return false;
@@ -167,7 +183,9 @@ bool KeyValueStore::Save() {
     return writer_->WaitFor(ticket);
 }
 
-std::uint64_t KeyValueStore::FlushesWritten() const { return writer_ ? writer_->WrittenThrough() : 0; }
+std::uint64_t KeyValueStore::FlushesWritten() const {
+    return writer_ ? writer_->WrittenThrough() : 0;
+}
 
 StoreOpenResult StoreOpenResult::Opened(std::unique_ptr<KeyValueStore> store) {
     StoreOpenResult result;

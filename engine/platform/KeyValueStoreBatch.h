@@ -20,7 +20,9 @@ bool SameStoreValue(const StoreValue& a, const StoreValue& b);
 // Lets the maps be searched with a string_view without building a std::string.
 struct StoreKeyHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    std::size_t operator()(std::string_view key) const {
+        return std::hash<std::string_view>{}(key);
+    }
 };
 
 template <typename T>

@@ -15,8 +15,12 @@
 
 namespace engine {
 
-void SqliteCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-void SqliteFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void SqliteCloser::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+void SqliteFinalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
 
 namespace {
 
@@ -64,7 +68,9 @@ SqliteStatement Prepare(sqlite3* db, std::string_view sql, int& rc) {
 }
 
 // Run a statement that returns nothing of interest; SQLITE_OK or the error code.
-int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+int Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
 
 // The first column of every row of a query, as text; nullopt when the query failed.
 std::optional<std::vector<std::string>> Column(sqlite3* db, std::string_view sql, int& rc) {
@@ -84,17 +90,20 @@ std::optional<std::vector<std::string>> Column(sqlite3* db, std::string_view sql
 std::string ReadFailure(const std::filesystem::path& path, sqlite3* db, int rc) {
     std::string reason = sqlite3_errmsg(db);
     switch (rc & 0xff) {
-        case SQLITE_NOTADB: return Refusal(path, fmt::format("is not a Barnstack save ({})", reason));
-        case SQLITE_CORRUPT: return Refusal(path, fmt::format("is damaged ({})", reason));
-        default: return Refusal(path, fmt::format("cannot be read ({})", reason));
+        case SQLITE_NOTADB:
+            return Refusal(path, fmt::format("is not a Barnstack save ({})", reason));
+        case SQLITE_CORRUPT:
+            return Refusal(path, fmt::format("is damaged ({})", reason));
+        default:
+            return Refusal(path, fmt::format("cannot be read ({})", reason));
     }
 }
 
 // A row's value as its kind says, or nullopt when the row does not hold that kind.
 std::optional<StoreValue> ReadValue(sqlite3_stmt* row) {
+    if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) return std::nullopt;
     const int kind = sqlite3_column_int(row, 1);
     const int type = sqlite3_column_type(row, 2);
-    if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) return std::nullopt;
     if (kind == KindInt && type == SQLITE_INTEGER) {
         const sqlite3_int64 value = sqlite3_column_int64(row, 2);
         if (value < std::numeric_limits<std::int32_t>::min() ||
@@ -109,7 +118,8 @@ std::optional<StoreValue> ReadValue(sqlite3_stmt* row) {
     }
     if (kind == KindString && type == SQLITE_TEXT) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
-        return StoreValue(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 2))));
+        return StoreValue(
+            std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 2))));
     }
     return std::nullopt;
 }
@@ -143,19 +153,23 @@ CheckedContents CheckReadOnly(const std::filesystem::path& path) {
         return result;
     }
     if (integrity->size() != 1 || integrity->front() != "ok") {
-        result.error = Refusal(path, fmt::format("is damaged ({})", integrity->empty() ? "no result" : integrity->front()));
+        result.error = Refusal(
+            path,
+            fmt::format("is damaged ({})", integrity->empty() ? "no result" : integrity->front()));
         return result;
     }
 
-    auto tables = Column(db.get(), "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", rc);
+    auto tables =
+        Column(db.get(), "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", rc);
     if (!tables) {
         result.error = ReadFailure(path, db.get(), rc);
         return result;
     }
     if (tables->empty()) return result;  // an empty database: a save that was never written
     if (std::find(tables->begin(), tables->end(), kTable) == tables->end()) {
-        result.error = Refusal(path, fmt::format("is not a Barnstack save (it holds other tables: {})",
-                                                 fmt::join(*tables, ", ")));
+        result.error =
+            Refusal(path, fmt::format("is not a Barnstack save (it holds other tables: {})",
+                                      fmt::join(*tables, ", ")));
         return result;
     }
     auto version = Column(db.get(), "PRAGMA user_version", rc);
@@ -174,8 +188,9 @@ CheckedContents CheckReadOnly(const std::filesystem::path& path) {
         return result;
     }
     if (*columns != std::vector<std::string>{"key", "kind", "value"}) {
-        result.error = Refusal(path, fmt::format("has the wrong layout (table {} has the columns {})",
-                                                 kTable, fmt::join(*columns, ", ")));
+        result.error =
+            Refusal(path, fmt::format("has the wrong layout (table {} has the columns {})", kTable,
+                                      fmt::join(*columns, ", ")));
         return result;
     }
 
@@ -186,12 +201,14 @@ CheckedContents CheckReadOnly(const std::filesystem::path& path) {
     }
     while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0));
-        std::string keyText(key ? key : "", static_cast<std::size_t>(sqlite3_column_bytes(rows.get(), 0)));
+        std::string keyText(key ? key : "",
+                            static_cast<std::size_t>(sqlite3_column_bytes(rows.get(), 0)));
         std::optional<StoreValue> value = ReadValue(rows.get());
         if (!value) {
-            Log::Warning(fmt::format("STORE: key \"{}\" in save file {} holds a damaged value; it reads "
-                                     "as the default until it is written again",
-                                     keyText, path.string()));
+            Log::Warning(
+                fmt::format("STORE: key \"{}\" in save file {} holds a damaged value; it reads "
+                            "as the default until it is written again",
+                            keyText, path.string()));
             continue;
         }
         result.values.insert_or_assign(std::move(keyText), std::move(*value));
@@ -230,8 +247,8 @@ StoreFileOpening KeyValueStoreFile::Open(const std::filesystem::path& path) {
     } else if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path(), ec);
         if (ec) {
-            opening.error = fmt::format("STORE: cannot create save file {} (folder {}: {})", path.string(),
-                                        path.parent_path().string(), ec.message());
+            opening.error = fmt::format("STORE: cannot create save file {} (folder {}: {})",
+                                        path.string(), path.parent_path().string(), ec.message());
             return opening;
         }
     }
@@ -239,15 +256,17 @@ StoreFileOpening KeyValueStoreFile::Open(const std::filesystem::path& path) {
     // Only now, with the file known to be sound (or absent), open it for writing.
     // `problem` completes "save file X ..." for an existing file; a new one just names the reason.
     auto failure = [&](std::string_view problem, std::string_view reason) {
-        return existed ? Refusal(path, fmt::format("{} ({})", problem, reason))
-                       : fmt::format("STORE: cannot create save file {} ({})", path.string(), reason);
+        return existed
+                   ? Refusal(path, fmt::format("{} ({})", problem, reason))
+                   : fmt::format("STORE: cannot create save file {} ({})", path.string(), reason);
     };
     sqlite3* raw = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE);
     int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     SqliteConnection db(raw);
     if (rc != SQLITE_OK) {
-        opening.error = failure("cannot be opened for writing", raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
+        opening.error =
+            failure("cannot be opened for writing", raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
         return opening;
     }
     if (sqlite3_db_readonly(db.get(), "main") == 1) {
@@ -257,8 +276,10 @@ StoreFileOpening KeyValueStoreFile::Open(const std::filesystem::path& path) {
     sqlite3_busy_timeout(db.get(), 2000);
     auto journal = Column(db.get(), "PRAGMA journal_mode=WAL", rc);
     if (!journal || journal->size() != 1 || journal->front() != "wal") {
-        opening.error = failure("cannot be written", fmt::format("no write-ahead log can be kept next to it: {}",
-                                                                 journal ? "the folder refused it" : sqlite3_errmsg(db.get())));
+        opening.error =
+            failure("cannot be written",
+                    fmt::format("no write-ahead log can be kept next to it: {}",
+                                journal ? "the folder refused it" : sqlite3_errmsg(db.get())));
         return opening;
     }
     rc = Exec(db.get(), "PRAGMA synchronous=NORMAL");
@@ -267,7 +288,8 @@ StoreFileOpening KeyValueStoreFile::Open(const std::filesystem::path& path) {
     if (rc == SQLITE_OK) rc = Exec(db.get(), "BEGIN IMMEDIATE");
     if (rc == SQLITE_OK && !contents.hasTable) {
         rc = Exec(db.get(), kCreateSql);
-        if (rc == SQLITE_OK) rc = Exec(db.get(), fmt::format("PRAGMA user_version={}", kLayoutVersion).c_str());
+        if (rc == SQLITE_OK)
+            rc = Exec(db.get(), fmt::format("PRAGMA user_version={}", kLayoutVersion).c_str());
     }
     if (rc == SQLITE_OK) rc = Exec(db.get(), "COMMIT");
     if (rc != SQLITE_OK) {
@@ -276,8 +298,11 @@ StoreFileOpening KeyValueStoreFile::Open(const std::filesystem::path& path) {
     }
 
     std::unique_ptr<KeyValueStoreFile> file(new KeyValueStoreFile(path, std::move(db)));
-    file->upsert_ = Prepare(file->db_.get(), "INSERT OR REPLACE INTO keyvalues(key, kind, value) VALUES(?1, ?2, ?3)", rc);
-    if (rc == SQLITE_OK) file->erase_ = Prepare(file->db_.get(), "DELETE FROM keyvalues WHERE key = ?1", rc);
+    file->upsert_ =
+        Prepare(file->db_.get(),
+                "INSERT OR REPLACE INTO keyvalues(key, kind, value) VALUES(?1, ?2, ?3)", rc);
+    if (rc == SQLITE_OK)
+        file->erase_ = Prepare(file->db_.get(), "DELETE FROM keyvalues WHERE key = ?1", rc);
     if (rc == SQLITE_OK) file->clear_ = Prepare(file->db_.get(), "DELETE FROM keyvalues", rc);
     if (rc != SQLITE_OK) {
         opening.error = failure("cannot be written", sqlite3_errmsg(file->db_.get()));
@@ -290,7 +315,8 @@ StoreFileOpening KeyValueStoreFile::Open(const std::filesystem::path& path) {
 
 std::string KeyValueStoreFile::Write(const StoreBatch& batch, WaitForDisk wait) {
     int moved = 0;
-    if (sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
+    if (sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+        moved)
         return "the file was removed or replaced while the game ran";
     if (batch.Empty()) return wait == WaitForDisk::Yes && unsynced_ ? Sync() : std::string();
 
@@ -324,7 +350,8 @@ std::string KeyValueStoreFile::Apply(const StoreBatch& batch) {
                 sqlite3_bind_int64(statement, 3, std::bit_cast<std::uint32_t>(*real));
             else {
                 const std::string& text = std::get<std::string>(*value);
-                sqlite3_bind_text64(statement, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+                sqlite3_bind_text64(statement, 3, text.data(), text.size(), SQLITE_STATIC,
+                                    SQLITE_UTF8);
             }
         }
         rc = step(statement);
@@ -338,7 +365,8 @@ std::string KeyValueStoreFile::Apply(const StoreBatch& batch) {
 
 std::string KeyValueStoreFile::Sync() {
     // A checkpoint syncs the log before it copies it into the main file.
-    if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
+    if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                  nullptr) != SQLITE_OK)
         return sqlite3_errmsg(db_.get());
     unsynced_ = false;
     return {};

@@ -70,9 +70,10 @@ void KeyValueStoreWriter::Run() {
 void KeyValueStoreWriter::Report(const std::string& error, std::size_t keyCount) {
     const std::string& path = file_->Path().string();
     if (!error.empty() && !failing_) {
-        Log::Error(fmt::format("STORE: cannot write to save file {} ({}); {} changed {} kept in memory "
-                               "and tried again on the next flush",
-                               path, error, keyCount, keyCount == 1 ? "key is" : "keys are"));
+        Log::Error(
+            fmt::format("STORE: cannot write to save file {} ({}); {} changed {} kept in memory "
+                        "and tried again on the next flush",
+                        path, error, keyCount, keyCount == 1 ? "key is" : "keys are"));
     } else if (error.empty() && failing_) {
         Log::Info(fmt::format("STORE: save file {} takes writes again", path));
     }

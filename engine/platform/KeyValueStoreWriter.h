@@ -50,7 +50,8 @@ private:
     std::uint64_t triedThrough_ = 0;
     std::uint64_t writtenThrough_ = 0;
     std::atomic<bool> hasUnwritten_{false};
-    bool failing_ = false;  // writer thread only: the last try failed (log once per run of failures)
+    bool failing_ =
+        false;  // writer thread only: the last try failed (log once per run of failures)
     std::thread thread_;
 };
 

@@ -1,15 +1,16 @@
-#include "engine/platform/KeyValueStoreBatch.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
+
+#include "engine/platform/KeyValueStoreBatch.h"
 
 namespace {
 
 using engine::StoreBatch;
 using engine::StoreValue;
 
-StoreBatch Batch(bool clearAll, std::initializer_list<std::pair<const char*, std::optional<StoreValue>>> changes) {
+StoreBatch Batch(bool clearAll,
+                 std::initializer_list<std::pair<const char*, std::optional<StoreValue>>> changes) {
     StoreBatch batch;
     batch.clearAll = clearAll;
     for (const auto& [key, value] : changes) batch.changes.emplace(key, value);
@@ -28,8 +29,8 @@ TEST(StoreBatch, AbsorbLaysTheLaterBatchOverTheEarlierOne) {
          Batch(false, {{"a", std::nullopt}})},
         {"later clear drops what came before", Batch(false, {{"a", 1}}), Batch(true, {{"b", 2}}),
          Batch(true, {{"b", 2}})},
-        {"earlier clear stays, later changes follow it", Batch(true, {{"a", 1}}), Batch(false, {{"b", 2}}),
-         Batch(true, {{"a", 1}, {"b", 2}})},
+        {"earlier clear stays, later changes follow it", Batch(true, {{"a", 1}}),
+         Batch(false, {{"b", 2}}), Batch(true, {{"a", 1}, {"b", 2}})},
         {"into an empty batch", StoreBatch{}, Batch(false, {{"a", std::string("x")}}),
          Batch(false, {{"a", std::string("x")}})},
     };

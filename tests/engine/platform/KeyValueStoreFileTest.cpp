@@ -1,5 +1,3 @@
-#include "engine/platform/KeyValueStoreFile.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,6 +5,7 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/platform/KeyValueStoreFile.h"
 #include "tests/engine/platform/KeyValueStoreTestFiles.h"
 
 namespace {
@@ -33,7 +32,8 @@ void MakeTruncatedSave(const std::filesystem::path& path) {
     {
         auto store = OpenOrFail(path);
         ASSERT_TRUE(store);
-        for (int i = 0; i < 200; ++i) store->SetString("key" + std::to_string(i), std::string(300, 'v'));
+        for (int i = 0; i < 200; ++i)
+            store->SetString("key" + std::to_string(i), std::string(300, 'v'));
     }
     std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
 }
@@ -60,7 +60,8 @@ TEST(KeyValueStoreFile, RefusesAFileThatIsNoSoundSaveAndLeavesItUntouched) {
     const Case cases[] = {
         {"random bytes", MakeRandomBytes, "is not a Barnstack save (file is not a database)"},
         {"truncated save", MakeTruncatedSave, "is damaged"},
-        {"another program's database", MakeForeignDatabase, "is not a Barnstack save (it holds other tables: users)"},
+        {"another program's database", MakeForeignDatabase,
+         "is not a Barnstack save (it holds other tables: users)"},
         {"wrong columns", MakeSaveWithWrongColumns, "has the wrong layout"},
         {"newer layout", MakeSaveOfANewerLayout, "has an unknown layout (version 2)"},
     };
@@ -75,7 +76,8 @@ TEST(KeyValueStoreFile, RefusesAFileThatIsNoSoundSaveAndLeavesItUntouched) {
         for (int attempt = 0; attempt < 2; ++attempt) {
             engine::StoreOpenResult opened = KeyValueStore::OpenFile(path);
             ASSERT_FALSE(opened);
-            EXPECT_THAT(opened.Error(), StartsWith("STORE: save file " + path.string() + " " + c.problem));
+            EXPECT_THAT(opened.Error(),
+                        StartsWith("STORE: save file " + path.string() + " " + c.problem));
             EXPECT_THAT(opened.Error(), EndsWith("; it was left untouched"));
         }
         EXPECT_EQ(ReadBytes(path), before);
@@ -108,19 +110,21 @@ TEST(KeyValueStoreFile, ARowWithADamagedValueReadsAsTheDefaultAndIsReported) {
         store->SetInt("good", 7);
     }
     RawSql(path,
-           "INSERT INTO keyvalues VALUES('text in an int', 0, 'abc'), ('int too large', 0, 5000000000), "
+           "INSERT INTO keyvalues VALUES('text in an int', 0, 'abc'), ('int too large', 0, "
+           "5000000000), "
            "('unknown kind', 9, 1), ('text in a float', 1, 'x'), ('number in a string', 2, 12)");
     engine::Log::StartCapture();
     auto store = OpenOrFail(path);
     ASSERT_TRUE(store);
     EXPECT_EQ(store->GetInt("good"), 7);
-    for (const char* key : {"text in an int", "int too large", "unknown kind", "text in a float", "number in a string"}) {
+    for (const char* key : {"text in an int", "int too large", "unknown kind", "text in a float",
+                            "number in a string"}) {
         SCOPED_TRACE(key);
         EXPECT_FALSE(store->HasKey(key));
         EXPECT_EQ(store->GetInt(key, -1), -1);
-        EXPECT_TRUE(engine::Log::CapturedContains(engine::LogLevel::Warning,
-                                                  "STORE: key \"" + std::string(key) + "\" in save file " +
-                                                      path.string() + " holds a damaged value"));
+        EXPECT_TRUE(engine::Log::CapturedContains(
+            engine::LogLevel::Warning, "STORE: key \"" + std::string(key) + "\" in save file " +
+                                           path.string() + " holds a damaged value"));
     }
     // Writing the key mends it.
     store->SetInt("text in an int", 3);
@@ -158,14 +162,17 @@ TEST(KeyValueStoreFile, AReadOnlyFolderIsReported) {
         store->SetInt("k", 1);
     }
     const std::string before = ReadBytes(existing);
-    const auto readAndEnter = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
-    fs::permissions(existing, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+    const auto readAndEnter = fs::perms::owner_read | fs::perms::owner_exec |
+                              fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(existing, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec |
+                                                 fs::perms::others_exec));
     fs::permissions(readOnly, readAndEnter);
     auto expectRefusals = [&] {
         ExpectRefusedWith(fresh, "STORE: cannot create save file " + fresh.string() + " (");
         // The file itself takes writes, but its write-ahead log cannot be made next to it.
-        ExpectRefusedWith(existing, "STORE: save file " + existing.string() + " cannot be written (");
+        ExpectRefusedWith(existing,
+                          "STORE: save file " + existing.string() + " cannot be written (");
     };
     if (geteuid() != 0) {
         expectRefusals();

@@ -1,5 +1,3 @@
-#include "engine/platform/KeyValueStore.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -12,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/platform/KeyValueStore.h"
 #include "tests/engine/platform/KeyValueStoreTestFiles.h"
 
 namespace {
@@ -22,11 +21,14 @@ using storetest::RawSql;
 using storetest::TempFolder;
 using namespace std::chrono_literals;
 
-std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+std::uint32_t Bits(float value) {
+    return std::bit_cast<std::uint32_t>(value);
+}
 
 // Keys that would break SQL built from text, and texts that would too.
 const std::vector<std::string> kAwkwardKeys = {
-    "plain", "", "it's", "say \"hi\"", "a;b", "'); DROP TABLE keyvalues; --", "金币", "key with spaces",
+    "plain",           "", "it's", "say \"hi\"", "a;b", "'); DROP TABLE keyvalues; --", "金币",
+    "key with spaces",
 };
 
 TEST(KeyValueStore, EveryKindRoundTripsThroughTheFileExactly) {
@@ -34,29 +36,42 @@ TEST(KeyValueStore, EveryKindRoundTripsThroughTheFileExactly) {
     const auto path = folder / "nested/folders/save.db";  // created on the way
     const std::vector<std::int32_t> ints = {0, -1, 42, std::numeric_limits<std::int32_t>::min(),
                                             std::numeric_limits<std::int32_t>::max()};
-    const std::vector<float> floats = {0.1f, -0.0f, 1.0f / 3.0f, std::numeric_limits<float>::denorm_min(),
-                                       std::numeric_limits<float>::max(), -std::numeric_limits<float>::infinity(),
+    const std::vector<float> floats = {0.1f,
+                                       -0.0f,
+                                       1.0f / 3.0f,
+                                       std::numeric_limits<float>::denorm_min(),
+                                       std::numeric_limits<float>::max(),
+                                       -std::numeric_limits<float>::infinity(),
                                        std::numeric_limits<float>::quiet_NaN()};
-    const std::vector<std::string> strings = {"", "it's \"quoted\"", "'; DELETE FROM keyvalues; --", "请等待",
-                                              "钻石不多 🐄", std::string(100000, 'x')};
+    const std::vector<std::string> strings = {
+        "",       "it's \"quoted\"", "'; DELETE FROM keyvalues; --",
+        "请等待", "钻石不多 🐄",      std::string(100000, 'x')};
     {
         auto store = OpenOrFail(path);
         ASSERT_TRUE(store);
-        for (std::size_t i = 0; i < ints.size(); ++i) store->SetInt("int" + std::to_string(i), ints[i]);
-        for (std::size_t i = 0; i < floats.size(); ++i) store->SetFloat("float" + std::to_string(i), floats[i]);
-        for (std::size_t i = 0; i < strings.size(); ++i) store->SetString("string" + std::to_string(i), strings[i]);
-        for (std::size_t i = 0; i < kAwkwardKeys.size(); ++i) store->SetInt(kAwkwardKeys[i], static_cast<int>(i));
+        for (std::size_t i = 0; i < ints.size(); ++i)
+            store->SetInt("int" + std::to_string(i), ints[i]);
+        for (std::size_t i = 0; i < floats.size(); ++i)
+            store->SetFloat("float" + std::to_string(i), floats[i]);
+        for (std::size_t i = 0; i < strings.size(); ++i)
+            store->SetString("string" + std::to_string(i), strings[i]);
+        for (std::size_t i = 0; i < kAwkwardKeys.size(); ++i)
+            store->SetInt(kAwkwardKeys[i], static_cast<int>(i));
         // No Save: closing the store must flush.
     }
     auto store = OpenOrFail(path);
     ASSERT_TRUE(store);
-    for (std::size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(store->GetInt("int" + std::to_string(i), 7), ints[i]);
+    for (std::size_t i = 0; i < ints.size(); ++i)
+        EXPECT_EQ(store->GetInt("int" + std::to_string(i), 7), ints[i]);
     for (std::size_t i = 0; i < floats.size(); ++i)
-        EXPECT_EQ(Bits(store->GetFloat("float" + std::to_string(i), 7.0f)), Bits(floats[i])) << "float #" << i;
+        EXPECT_EQ(Bits(store->GetFloat("float" + std::to_string(i), 7.0f)), Bits(floats[i]))
+            << "float #" << i;
     for (std::size_t i = 0; i < strings.size(); ++i)
-        EXPECT_EQ(store->GetString("string" + std::to_string(i), "default"), strings[i]) << "string #" << i;
+        EXPECT_EQ(store->GetString("string" + std::to_string(i), "default"), strings[i])
+            << "string #" << i;
     for (std::size_t i = 0; i < kAwkwardKeys.size(); ++i)
-        EXPECT_EQ(store->GetInt(kAwkwardKeys[i], -1), static_cast<int>(i)) << "key " << kAwkwardKeys[i];
+        EXPECT_EQ(store->GetInt(kAwkwardKeys[i], -1), static_cast<int>(i))
+            << "key " << kAwkwardKeys[i];
     // The kinds came back too.
     EXPECT_EQ(store->GetString("int2", "d"), "d");
     EXPECT_EQ(store->GetInt("float0", 5), 5);
@@ -112,9 +127,24 @@ TEST(KeyValueStore, DeletesSurviveReopen) {
     const Case cases[] = {
         {"delete one key", [](KeyValueStore& s) { s.DeleteKey("a"); }, {"b", "c"}},
         {"delete all", [](KeyValueStore& s) { s.DeleteAll(); }, {}},
-        {"delete all, then write", [](KeyValueStore& s) { s.DeleteAll(); s.SetInt("new", 1); }, {"new"}},
-        {"write, then delete all", [](KeyValueStore& s) { s.SetInt("new", 1); s.DeleteAll(); }, {}},
-        {"delete, then write again", [](KeyValueStore& s) { s.DeleteKey("a"); s.SetInt("a", 9); }, {"a", "b", "c"}},
+        {"delete all, then write",
+         [](KeyValueStore& s) {
+             s.DeleteAll();
+             s.SetInt("new", 1);
+         },
+         {"new"}},
+        {"write, then delete all",
+         [](KeyValueStore& s) {
+             s.SetInt("new", 1);
+             s.DeleteAll();
+         },
+         {}},
+        {"delete, then write again",
+         [](KeyValueStore& s) {
+             s.DeleteKey("a");
+             s.SetInt("a", 9);
+         },
+         {"a", "b", "c"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,7 +160,8 @@ TEST(KeyValueStore, DeletesSurviveReopen) {
         auto store = OpenOrFail(path);
         ASSERT_TRUE(store);
         for (const char* key : {"a", "b", "c", "new"}) {
-            const bool expected = std::find(c.keysLeft.begin(), c.keysLeft.end(), key) != c.keysLeft.end();
+            const bool expected =
+                std::find(c.keysLeft.begin(), c.keysLeft.end(), key) != c.keysLeft.end();
             EXPECT_EQ(store->HasKey(key), expected) << key;
         }
     }
@@ -245,7 +276,8 @@ TEST(KeyValueStore, DefaultSavePathFollowsXdgDataHome) {
     ScopedEnv home("HOME", "/home/me");
     for (const Case& c : cases) {
         ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
-        EXPECT_EQ(KeyValueStore::DefaultSavePath(), std::filesystem::path(c.expected)) << (c.xdg ? c.xdg : "unset");
+        EXPECT_EQ(KeyValueStore::DefaultSavePath(), std::filesystem::path(c.expected))
+            << (c.xdg ? c.xdg : "unset");
     }
 }
 
@@ -287,7 +319,8 @@ TEST(KeyValueStore, AKillLosesNothingOlderThanTheLastCompletedFlush) {
         close(pipeFds[1]);
         int durable = 0;
         for (int reports = 0; reports < 10 + 7 * round; ++reports) {
-            ASSERT_EQ(read(pipeFds[0], &durable, sizeof durable), static_cast<ssize_t>(sizeof durable))
+            ASSERT_EQ(read(pipeFds[0], &durable, sizeof durable),
+                      static_cast<ssize_t>(sizeof durable))
                 << "the child stopped early";
         }
         kill(child, SIGKILL);
@@ -302,7 +335,8 @@ TEST(KeyValueStore, AKillLosesNothingOlderThanTheLastCompletedFlush) {
         const int a = store->GetInt("a");
         EXPECT_GE(a, durable);
         EXPECT_EQ(store->GetInt("b"), a) << "a flush was written in part";
-        for (int i = 1; i <= a; ++i) ASSERT_EQ(store->GetString("w" + std::to_string(i)), std::to_string(i)) << i;
+        for (int i = 1; i <= a; ++i)
+            ASSERT_EQ(store->GetString("w" + std::to_string(i)), std::to_string(i)) << i;
         EXPECT_FALSE(store->HasKey("w" + std::to_string(a + 1)));
     }
 }

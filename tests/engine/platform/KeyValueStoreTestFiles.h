@@ -18,7 +18,8 @@ namespace storetest {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "barnstack-store-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "barnstack-store-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
     }

@@ -1,5 +1,3 @@
-#include "engine/platform/KeyValueStoreWriter.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -9,6 +7,7 @@
 #include <chrono>
 
 #include "engine/core/Log.h"
+#include "engine/platform/KeyValueStoreWriter.h"
 #include "tests/engine/platform/KeyValueStoreTestFiles.h"
 
 namespace {
