@@ -40,6 +40,10 @@ public:
     }
 
     void TryOpen() {
+        if (disabled) {
+            Unavailable("disabled");
+            return;
+        }
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Unavailable(SDL_GetError());
             return;
@@ -147,7 +151,7 @@ public:
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
         owners.clear();
-        device = disabled ? Device::Unavailable : Device::Untried;
+        device = Device::Untried;
     }
 
     Device device = Device::Untried;
@@ -170,7 +174,6 @@ void AudioSystem::DisableDevice() {
     Mixer& mixer = TheMixer();
     if (mixer.device == Device::Open) mixer.Shutdown();
     mixer.disabled = true;
-    if (mixer.device == Device::Untried) mixer.Unavailable("disabled");
 }
 
 bool AudioSystem::OpenDevice() { return TheMixer().Open(); }

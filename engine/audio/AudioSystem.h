@@ -24,7 +24,8 @@ struct VoiceId {
 
 class AudioSystem {
 public:
-    // Keeps the device closed for good: everything is silent (headless runs).
+    // Keeps the device closed for good, Shutdown included: everything is silent (the host
+    // does this for headless runs). Closes it first when it is open.
     static void DisableDevice();
     // Opens the device if that was not tried yet; whether it is open.
     static bool OpenDevice();

@@ -6,6 +6,8 @@
 #include <cassert>
 #include <exception>
 
+#include "engine/anim/TweenManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Time.h"
@@ -43,6 +45,7 @@ std::unique_ptr<Renderer> CreateWindowRenderer(SDL_Window* window) {
 std::unique_ptr<Host> Host::Create(const HostOptions& options) {
     assert(!current && "only one Host may exist at a time");
     std::unique_ptr<Host> host(new Host(options));
+    if (options.headless) AudioSystem::DisableDevice();
     if (!options.headless && !host->OpenWindow()) return nullptr;
     if (!host->renderer_) host->renderer_ = CreateHeadlessRenderer(options.width, options.height);
     return host;
@@ -152,6 +155,7 @@ void Host::RunOneFrame() {
     SceneUpdater::Update();
     SceneUpdater::LateUpdate();
     RoutineRunner::Main().Step();
+    TweenManager::Main().Step();
     RunFrameHooks();
     Scene::EndFrame();
     renderer_->Draw(drawList_);

@@ -6,11 +6,12 @@
 //      after a quit the frame ends there and the loop stops
 //   3. Time::Advance: the fixed frame time headless (or with --dt), else the measured one
 //   4. Start / Update, then LateUpdate, for the active components in tree order
-//   5. RoutineRunner::Main().Step()
+//   5. RoutineRunner::Main().Step(), then TweenManager::Main().Step()
 //   6. frame hooks, in the order they were added
 //   7. Scene::EndFrame(): what was destroyed this frame is torn down
 //   8. the renderer draws drawList()
-// Headless never touches the display; in a window the loop paces itself to about 60 fps.
+// Headless never touches the display nor the audio device; in a window the loop paces itself
+// to about 60 fps.
 #include <cstdint>
 #include <functional>
 #include <memory>

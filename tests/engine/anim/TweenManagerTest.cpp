@@ -8,6 +8,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/Time.h"
+#include "engine/host/Host.h"
 
 namespace {
 
@@ -210,6 +211,20 @@ TEST_F(TweenManagerTest, AnEmptyHandleIsHarmless) {
     EXPECT_FALSE(none.IsActive());
     none.SetEase(Ease::OutBack).SetDelay(1.0f).OnComplete([&] { trace.push_back("ran"); }).Kill(Completion::Run);
     EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(TweenManagerTest, TheHostStepsTheMainManagerOnceAFrame) {
+    engine::HostOptions options;
+    options.headless = true;
+    options.dt = 0.1f;
+    auto host = engine::Host::Create(options);
+    ASSERT_NE(host, nullptr);
+    Tween tween = FloatTo(3.0f, 0.3f);
+    host->RunFrames(1);
+    EXPECT_NEAR(value, 1.0f, 1e-5f);
+    host->RunFrames(2);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_EQ(value, 3.0f);
 }
 
 }  // namespace

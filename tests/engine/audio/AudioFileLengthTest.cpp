@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/audio/AudioTestFiles.h"
+#include "engine/audio/AudioTestSupport.h"
 
 namespace {
 

@@ -1,12 +1,24 @@
 #pragma once
-// Sound files for the audio tests: WAV files written on the spot in a fresh folder, and the
-// shipped Ogg fixture.
+// What the audio tests share: WAV files written on the spot in a fresh folder, the shipped Ogg
+// fixture, and a fixture that picks the audio driver and starts every test afresh.
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace audiotest {
 
@@ -56,6 +68,55 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+inline int CapturedLinesWith(std::string_view text) {
+    int count = 0;
+    for (const auto& line : engine::Log::Captured()) count += line.text.find(text) != std::string::npos ? 1 : 0;
+    return count;
+}
+
+// Each test names the driver SDL is to use: "none" stands for a machine without a sound card,
+// "dummy" opens a device that plays into nothing.
+class AudioTest : public ::testing::Test {
+protected:
+    static void UseDriver(const char* driver) { setenv("SDL_AUDIODRIVER", driver, 1); }
+
+    void SetUp() override {
+        engine::Time::Reset();
+        engine::Log::StartCapture();
+    }
+    void TearDown() override {
+        engine::Scene::ResetForTests();
+        engine::AudioSystem::Shutdown();
+        engine::Log::StopCapture();
+        engine::Time::Reset();
+    }
+
+    static engine::AudioSource& Source() {
+        return engine::Scene::CreateGameObject("sound").AddComponent<engine::AudioSource>();
+    }
+
+    TempFolder folder;
+};
+
+// With a device: the clip is decoded for the mixer and the sounds really occupy channels.
+class AudioDeviceTest : public AudioTest {
+protected:
+    void SetUp() override {
+        AudioTest::SetUp();
+        UseDriver("dummy");
+        ASSERT_TRUE(engine::AudioSystem::OpenDevice());
+    }
+
+    // The mixer volumes of the channels playing now.
+    static std::vector<int> PlayingVolumes() {
+        std::vector<int> volumes;
+        for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+            if (Mix_Playing(channel)) volumes.push_back(Mix_Volume(channel, -1));
+        }
+        return volumes;
+    }
 };
 
 }  // namespace audiotest
