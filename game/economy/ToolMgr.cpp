@@ -1,0 +1,105 @@
+#include "game/economy/ToolMgr.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "engine/core/NumberFormat.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "game/app/CoDelegator.h"
+#include "game/refdata/records/RefUnits.h"
+
+namespace game {
+namespace {
+
+// Drops trailing zeros, and the point when nothing is left after it; the first character stays.
+void TrimDecimals(std::string& text) {
+    while (text.size() > 1) {
+        char last = text.back();
+        if (last == '0') {
+            text.pop_back();
+            continue;
+        }
+        if (last < '0' || last > '9') text.pop_back();
+        break;
+    }
+}
+
+// The decimal text, with a "0" in front when asked: (7, true) -> "07".
+std::string WithLeadingZero(int value, bool pad) { return (pad ? "0" : "") + std::to_string(value); }
+
+engine::Routine RunAfter(std::function<void()> callBack, float delayTime) {
+    co_await engine::WaitSeconds{delayTime};
+    callBack();
+}
+
+template <typename T>
+T LerpClamped(T a, T b, float t) {
+    if (t <= 0.0f) return a;
+    if (t >= 1.0f) return b;
+    return a + static_cast<T>(static_cast<float>(b - a) * t);
+}
+
+}  // namespace
+
+std::string ToolMgr::ACNum(double num, bool getFloat, int unitCount) const {
+    const double threshold = std::pow(10.0, unitCount);
+    if (num < threshold) return engine::FormatNumber(num, getFloat ? "#0.0" : "#0");
+
+    int divisions = 0;
+    do {
+        num /= 1000.0;
+        ++divisions;
+    } while (num >= threshold);
+
+    const char* pattern = "#0.00";
+    if (num >= 100.0) {
+        double whole = std::trunc(num);
+        int firstDecimal = static_cast<int>((num - whole) * 10.0);
+        pattern = firstDecimal > 0 ? "#0.0" : "#0";
+    }
+    std::string text = engine::FormatNumber(num, pattern);
+    if (std::string_view(pattern) != "#0") TrimDecimals(text);
+    return text + GetUnit(divisions);
+}
+
+std::string ToolMgr::ACNumToRound(double num, int unitCount) const {
+    const double threshold = std::pow(10.0, unitCount);
+    int divisions = 0;
+    while (num >= threshold) {
+        num /= 1000.0;
+        ++divisions;
+    }
+    return engine::FormatNumber(num, "0") + GetUnit(divisions);
+}
+
+std::string ToolMgr::GetUnit(int units) const {
+    if (units < 1 || static_cast<std::size_t>(units) >= RefUnits::cacheMap.size()) return {};
+    const RefUnits* unit = RefUnits::GetRef(units - 1);
+    return unit ? unit->Part : std::string();
+}
+
+std::string ToolMgr::GetTimeDesc(float second, bool containZero) const {
+    if (second == 0.0f && !containZero) return "--:--";
+    int total = static_cast<int>(second);
+    int minutes = total / 60;
+    int seconds = total % 60;
+    return WithLeadingZero(minutes, total < 600) + ":" + WithLeadingZero(seconds, seconds < 10);
+}
+
+int ToolMgr::RangeWithMax(int min, int max) const { return Range(min, max + 1); }
+
+int ToolMgr::Range(int min, int max) const { return engine::Random::Range(min, max); }
+
+std::int64_t ToolMgr::Lerp(std::int64_t a, std::int64_t b, float t) const {
+    return LerpClamped(a, b, t);
+}
+
+int ToolMgr::Lerp(int a, int b, float t) const { return LerpClamped(a, b, t); }
+
+void ToolMgr::DelayCallBack(std::function<void()> callBack, float delayTime) const {
+    CoDelegator::StartRoutine(RunAfter(std::move(callBack), delayTime));
+}
+
+}  // namespace game

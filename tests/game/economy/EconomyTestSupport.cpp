@@ -1,0 +1,111 @@
+#include "EconomyTestSupport.h"
+
+#include <stdexcept>
+
+#include "engine/assets/AssetRoot.h"
+#include "engine/core/Time.h"
+#include "game/app/LocalSave.h"
+#include "game/app/SaveKeys.h"
+#include "game/economy/CurrencyMgr.h"
+#include "game/economy/FactoryMgr.h"
+#include "game/app/BroadcastCallBack.h"
+#include "game/app/Send.h"
+#include "game/app/Singleton.h"
+#include "game/refdata/D2TableMgr.h"
+#include "game/refdata/records/RefAnimal.h"
+#include "game/refdata/records/RefFloor.h"
+#include "game/refdata/records/RefMap.h"
+#include "game/refdata/records/RefProduct.h"
+#include "game/refdata/records/RefUnits.h"
+#include "game/refdata/records/RefWorld.h"
+
+namespace economy_test {
+namespace {
+
+template <typename T>
+void LoadText(std::string_view text) {
+    T::cacheMap.clear();
+    const std::string name = game::D2TableMgr::ShortName(T::kTypeName);
+    game::D2TableMgr::LoadByTable<int, T>(T::cacheMap,
+                                          game::D2TableMgr::LoadTableByText(name, text, 2, 3));
+}
+
+template <typename T>
+void LoadShipped() {
+    const std::string name = game::D2TableMgr::ShortName(T::kTypeName);
+    std::optional<std::string> text = engine::AssetRoot::ReadText("refdata/" + name);
+    if (!text) throw std::runtime_error("shipped table missing: " + name);
+    LoadText<T>(*text);
+}
+
+}  // namespace
+
+void LoadShippedTables() {
+    LoadShipped<game::RefFloor>();
+    LoadShipped<game::RefProduct>();
+    LoadShipped<game::RefUnits>();
+    LoadShipped<game::RefAnimal>();
+    LoadShipped<game::RefWorld>();
+    LoadShipped<game::RefMap>();
+}
+
+template <typename T>
+void LoadFixture(std::string_view text) {
+    LoadText<T>(text);
+}
+template void LoadFixture<game::RefFloor>(std::string_view);
+template void LoadFixture<game::RefProduct>(std::string_view);
+template void LoadFixture<game::RefUnits>(std::string_view);
+template void LoadFixture<game::RefAnimal>(std::string_view);
+template void LoadFixture<game::RefWorld>(std::string_view);
+template void LoadFixture<game::RefMap>(std::string_view);
+
+void Restart() { game::SingletonRegistry::ResetAllForTests(); }
+
+void StartWithLevels(std::initializer_list<std::pair<int, int>> levels) {
+    for (const auto& [floorId, level] : levels)
+        game::LocalSave::SetInt(game::SaveKeys::Floor("FLOOR_LEVEL", floorId, (floorId - 1) / 10 + 1),
+                                level);
+    game::CurrencyMgr::Instance().Init();
+    game::FactoryMgr::Instance().Init();
+}
+
+game::FloorInfo& Floor(int floorId) {
+    game::FactoryInfo* factory = game::FactoryMgr::Instance().GetFacotryInfoFromID((floorId - 1) / 10 + 1);
+    if (!factory || !factory->GetFloorInfoFromID(floorId))
+        throw std::runtime_error("no floor " + std::to_string(floorId));
+    return *factory->GetFloorInfoFromID(floorId);
+}
+
+void Frame(float seconds) {
+    engine::Time::Advance(seconds);
+    game::FactoryMgr::Instance().Update();
+}
+
+MessageLog::MessageLog(std::vector<game::SendType> types) {
+    for (game::SendType type : types) {
+        listeners.push_back(std::make_unique<Listener>(Listener{this, type}));
+        game::Send::RegisterMsg(type, game::BroadcastCallBack::Bind(listeners.back().get(), &Listener::On));
+    }
+}
+
+MessageLog::~MessageLog() {
+    for (const auto& listener : listeners)
+        game::Send::UnregisterMsg(listener->type,
+                                  game::BroadcastCallBack::Bind(listener.get(), &Listener::On));
+}
+
+std::vector<game::Payload> MessageLog::Of(game::SendType type) const {
+    std::vector<game::Payload> payloads;
+    for (const auto& [sent, payload] : received)
+        if (sent == type) payloads.push_back(payload);
+    return payloads;
+}
+
+std::vector<game::SendType> MessageLog::Types() const {
+    std::vector<game::SendType> types;
+    for (const auto& [sent, payload] : received) types.push_back(sent);
+    return types;
+}
+
+}  // namespace economy_test

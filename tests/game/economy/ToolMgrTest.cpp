@@ -1,0 +1,101 @@
+#include "game/economy/ToolMgr.h"
+
+#include <gtest/gtest.h>
+
+#include "EconomyTestSupport.h"
+#include "engine/core/Random.h"
+#include "game/refdata/records/RefUnits.h"
+
+using game::ToolMgr;
+
+namespace {
+
+class ToolMgrTest : public ::testing::Test {
+protected:
+    void SetUp() override { economy_test::LoadShippedTables(); }
+    const ToolMgr& tool = ToolMgr::Instance();
+};
+
+struct NotationCase {
+    double num;
+    bool getFloat;
+    const char* expected;
+};
+
+TEST_F(ToolMgrTest, ShortNotationOnTheShippedUnits) {
+    const NotationCase cases[] = {
+        {0, false, "0"},
+        {999, false, "999"},
+        {999.6, false, "1000"},  // rounds up below the threshold, no unit
+        {12.34, true, "12.3"},
+        {12.0, true, "12.0"},  // no trimming below the threshold
+        {1000, false, "1K"},
+        {1234, false, "1.23K"},
+        {1500, false, "1.5K"},
+        {12340, false, "12.34K"},
+        {123456, false, "123.5K"},  // first decimal 4 > 0: one decimal
+        {100049, false, "100K"},    // first decimal 0: none
+        {100960, false, "101K"},
+        {999960, false, "1000K"},  // no carry into the next unit
+        {1000000, false, "1M"},
+        {1e9, false, "1B"},
+        {2.5e12, false, "2.5T"},
+        {-5000, false, "-5000"},  // negative numbers never get a unit
+        {123456, true, "123.5K"},  // getFloat matters only below the threshold
+    };
+    for (const NotationCase& c : cases)
+        EXPECT_EQ(tool.ACNum(c.num, c.getFloat, 3), c.expected) << c.num;
+}
+
+TEST_F(ToolMgrTest, ShortNotationWithoutDecimalsRoundsHalfAwayFromZero) {
+    const std::pair<double, const char*> cases[] = {
+        {999, "999"}, {999.5, "1000"}, {1234, "1K"}, {1500, "2K"}, {2500, "3K"}, {1e6, "1M"},
+    };
+    for (const auto& [num, expected] : cases) EXPECT_EQ(tool.ACNumToRound(num, 3), expected) << num;
+}
+
+TEST_F(ToolMgrTest, NumbersBeyondTheUnitTableShowNoSuffix) {
+    economy_test::LoadFixture<game::RefUnits>("units\nUnitsID\tPart\n0\tK\n1\tM\n2\tB\n");
+    // Three rows: only the suffixes of keys 0 and 1 are reachable.
+    EXPECT_EQ(tool.GetUnit(0), "");
+    EXPECT_EQ(tool.GetUnit(1), "K");
+    EXPECT_EQ(tool.GetUnit(2), "M");
+    EXPECT_EQ(tool.GetUnit(3), "");
+    EXPECT_EQ(tool.ACNum(2.5e6, false, 3), "2.5M");
+    EXPECT_EQ(tool.ACNum(2.5e9, false, 3), "2.5");
+    EXPECT_EQ(tool.ACNumToRound(7e12, 3), "7");
+}
+
+TEST_F(ToolMgrTest, TimerText) {
+    const std::tuple<float, bool, const char*> cases[] = {
+        {0.0f, false, "--:--"}, {0.0f, true, "00:00"}, {59.0f, true, "00:59"},
+        {61.9f, true, "01:01"}, {599.0f, true, "09:59"}, {600.0f, true, "10:00"},
+        {3600.0f, true, "60:00"}, {5.0f, false, "00:05"},
+    };
+    for (const auto& [second, containZero, expected] : cases)
+        EXPECT_EQ(tool.GetTimeDesc(second, containZero), expected) << second;
+}
+
+TEST_F(ToolMgrTest, LerpClampsAndTruncatesInFloat) {
+    EXPECT_EQ(tool.Lerp(10, 20, -0.5f), 10);
+    EXPECT_EQ(tool.Lerp(10, 20, 0.0f), 10);
+    EXPECT_EQ(tool.Lerp(10, 20, 0.55f), 15);  // 5.5 truncated
+    EXPECT_EQ(tool.Lerp(20, 10, 0.55f), 15);  // -5.5 truncated toward zero
+    EXPECT_EQ(tool.Lerp(10, 20, 1.5f), 20);
+    // In float, 2^25 + 1 is 2^25 and the product loses the fraction: 33520878, not 33520878.567.
+    const std::int64_t big = (1LL << 25) + 1;
+    EXPECT_EQ(tool.Lerp(std::int64_t{0}, big, 0.999f), 33520878);
+    EXPECT_EQ(tool.Lerp(std::int64_t{0}, big, 1.0f), big);
+}
+
+TEST_F(ToolMgrTest, RangeWithMaxIncludesTheUpperEnd) {
+    engine::Random::ScriptInts({7, 7});
+    EXPECT_EQ(tool.RangeWithMax(3, 7), 7);
+    EXPECT_EQ(tool.Range(3, 7), 6);  // clamped into [3, 7)
+    for (int i = 0; i < 200; ++i) {
+        int value = tool.RangeWithMax(1, 2);
+        EXPECT_TRUE(value == 1 || value == 2);
+    }
+}
+
+}  // namespace
