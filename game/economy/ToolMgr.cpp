@@ -1,9 +1,13 @@
 #include "game/economy/ToolMgr.h"
 
+#include <array>
+#include <cctype>
 #include <cmath>
-#include <cstdlib>
+#include <optional>
+#include <string_view>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
@@ -28,6 +32,36 @@ void TrimDecimals(std::string& text) {
 
 // The decimal text, with a "0" in front when asked: (7, true) -> "07".
 std::string WithLeadingZero(int value, bool pad) { return (pad ? "0" : "") + std::to_string(value); }
+
+// The colour names an HTML colour string may use instead of digits.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 23> kColorNames{{
+    {"red", "#FF0000"},     {"cyan", "#00FFFF"},      {"blue", "#0000FF"},   {"darkblue", "#0000A0"},
+    {"lightblue", "#ADD8E6"}, {"purple", "#800080"},  {"yellow", "#FFFF00"}, {"lime", "#00FF00"},
+    {"fuchsia", "#FF00FF"}, {"white", "#FFFFFF"},     {"silver", "#C0C0C0"}, {"grey", "#808080"},
+    {"gray", "#808080"},    {"black", "#000000"},     {"orange", "#FFA500"}, {"brown", "#A52A2A"},
+    {"maroon", "#800000"},  {"green", "#008000"},     {"olive", "#808000"},  {"navy", "#000080"},
+    {"teal", "#008080"},    {"aqua", "#00FFFF"},      {"magenta", "#FF00FF"},
+}};
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::optional<engine::Color> ParseHtmlColor(std::string_view text) {
+    for (const auto& [name, digits] : kColorNames)
+        if (EqualsIgnoringCase(text, name)) return engine::ParseHexColor(digits);
+    // The short forms double every digit: #1A3 is #11AA33.
+    if ((text.size() == 4 || text.size() == 5) && text[0] == '#') {
+        std::string longForm = "#";
+        for (char digit : text.substr(1)) longForm += std::string(2, digit);
+        return engine::ParseHexColor(longForm);
+    }
+    return engine::ParseHexColor(text);
+}
 
 engine::Routine RunAfter(std::function<void()> callBack, float delayTime) {
     co_await engine::WaitSeconds{delayTime};
@@ -88,6 +122,12 @@ std::string ToolMgr::GetTimeDesc(float second, bool containZero) const {
     return WithLeadingZero(minutes, total < 600) + ":" + WithLeadingZero(seconds, seconds < 10);
 }
 
+engine::Color ToolMgr::HexToColor(const std::string& hex) const {
+    if (std::optional<engine::Color> color = ParseHtmlColor(hex)) return *color;
+    engine::Log::Error("Hex " + hex + " To Color Failed!");
+    return engine::Color::Transparent();
+}
+
 int ToolMgr::RangeWithMax(int min, int max) const { return Range(min, max + 1); }
 
 int ToolMgr::Range(int min, int max) const { return engine::Random::Range(min, max); }
@@ -97,6 +137,19 @@ std::int64_t ToolMgr::Lerp(std::int64_t a, std::int64_t b, float t) const {
 }
 
 int ToolMgr::Lerp(int a, int b, float t) const { return LerpClamped(a, b, t); }
+
+engine::Vec3 ToolMgr::GetRotPos(engine::Vec3 pos, engine::Vec3 center, float angle, bool yAxis) const {
+    const float radians = angle * 0.017453292f;
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    const float dx = pos.x - center.x;
+    if (!yAxis) {
+        const float dy = pos.y - center.y;
+        return {center.x + dx * cosine - dy * sine, center.y + dy * cosine + dx * sine, center.z};
+    }
+    const float dz = pos.z - center.z;
+    return {center.x + dx * cosine - dz * sine, center.y, center.z + dz * cosine + dx * sine};
+}
 
 void ToolMgr::DelayCallBack(std::function<void()> callBack, float delayTime) const {
     CoDelegator::StartRoutine(RunAfter(std::move(callBack), delayTime));

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/render/Color.h"
+#include "engine/scene/Vec3.h"
 #include "game/app/Singleton.h"
 
 namespace game {
@@ -22,6 +24,10 @@ public:
     // Minutes and seconds, "09:59"; "--:--" for 0 unless containZero.
     std::string GetTimeDesc(float second, bool containZero) const;
 
+    // An HTML colour: "#" with RGB, RGBA, RRGGBB or RRGGBBAA digits, or a colour name.
+    // Anything else logs "Hex <text> To Color Failed!" and gives transparent black.
+    engine::Color HexToColor(const std::string& hex) const;
+
     // Uniform random int in [min, max].
     int RangeWithMax(int min, int max) const;
     // Uniform random int in [min, max).
@@ -30,6 +36,10 @@ public:
     // a at t <= 0, b at t >= 1, between them a + (b - a) * t truncated (product in float).
     std::int64_t Lerp(std::int64_t a, std::int64_t b, float t) const;
     int Lerp(int a, int b, float t) const;
+
+    // `pos` turned by `angle` degrees about `center`, in the x-y plane or, with yAxis, the
+    // x-z plane. The coordinate along the axis is the centre's.
+    engine::Vec3 GetRotPos(engine::Vec3 pos, engine::Vec3 center, float angle, bool yAxis) const;
 
     // Runs the callback once after `delayTime` seconds of game time, on the routine host.
     void DelayCallBack(std::function<void()> callBack, float delayTime) const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EconomyTestSupport.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/refdata/records/RefUnits.h"
 
@@ -86,6 +87,35 @@ TEST_F(ToolMgrTest, LerpClampsAndTruncatesInFloat) {
     const std::int64_t big = (1LL << 25) + 1;
     EXPECT_EQ(tool.Lerp(std::int64_t{0}, big, 0.999f), 33520878);
     EXPECT_EQ(tool.Lerp(std::int64_t{0}, big, 1.0f), big);
+}
+
+TEST_F(ToolMgrTest, HtmlColours) {
+    const std::pair<const char*, engine::Color> cases[] = {
+        {"#27893F", {0x27, 0x89, 0x3F, 255}}, {"#27893f80", {0x27, 0x89, 0x3F, 0x80}},
+        {"#1A3", {0x11, 0xAA, 0x33, 255}},    {"#1A38", {0x11, 0xAA, 0x33, 0x88}},
+        {"red", {255, 0, 0, 255}},            {"Grey", {128, 128, 128, 255}},
+    };
+    for (const auto& [text, colour] : cases) EXPECT_EQ(tool.HexToColor(text), colour) << text;
+
+    engine::Log::StartCapture();
+    for (const char* bad : {"27893F", "#27893", "#GG893F", "", "reddish"}) {
+        EXPECT_EQ(tool.HexToColor(bad), (engine::Color{0, 0, 0, 0})) << bad;
+        EXPECT_TRUE(engine::Log::CapturedContains(engine::LogLevel::Error,
+                                                  std::string("Hex ") + bad + " To Color Failed!"));
+    }
+    engine::Log::StopCapture();
+}
+
+TEST_F(ToolMgrTest, RotationKeepsTheCentresCoordinateAlongTheAxis) {
+    const auto expectNear = [](engine::Vec3 actual, engine::Vec3 expected) {
+        EXPECT_NEAR(actual.x, expected.x, 1e-5f);
+        EXPECT_NEAR(actual.y, expected.y, 1e-5f);
+        EXPECT_NEAR(actual.z, expected.z, 1e-5f);
+    };
+    expectNear(tool.GetRotPos({2, 1, 9}, {1, 1, 5}, 90, false), {1, 2, 5});
+    expectNear(tool.GetRotPos({2, 7, 5}, {1, 1, 1}, 90, true), {-3, 1, 2});
+    expectNear(tool.GetRotPos({3, 4, 0}, {0, 0, 0}, 180, false), {-3, -4, 0});
+    expectNear(tool.GetRotPos({3, 4, 0}, {0, 0, 0}, 0, false), {3, 4, 0});
 }
 
 TEST_F(ToolMgrTest, RangeWithMaxIncludesTheUpperEnd) {
