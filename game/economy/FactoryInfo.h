@@ -51,7 +51,6 @@ public:
     // Floors below the top level, locked ones included.
     int GetCanUpgradeCount() const;
     bool IsCurrntChooseFactory() const;
-    int MaxFloorLevel() const { return MAX_FLOOR_LEVEL; }
     const FloorMap& FloorDic() const { return floorDic; }
 
     const std::string& MergeKey() const { return m_MergeKey; }

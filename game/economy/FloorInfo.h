@@ -89,7 +89,6 @@ public:
 
     float ProductMoveTime() const { return productTime; }
     double Gain() const { return gain; }
-    double GetCurPrestigeProfit() const { return CurPrestigeProfit; }
     float CurTime() const { return curTime; }
 
     const game::RefFloor RefFloor;

@@ -1,0 +1,88 @@
+// Per-frame cost of the economy on the shipped tables with every floor of the first world open.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/assets/AssetRoot.h"
+#include "engine/core/Log.h"
+#include "engine/core/RoutineRunner.h"
+#include "engine/core/Time.h"
+#include "engine/host/Host.h"
+#include "engine/platform/KeyValueStore.h"
+#include "game/app/LocalSave.h"
+#include "game/app/SaveKeys.h"
+#include "game/app/Singleton.h"
+#include "game/economy/CurrencyMgr.h"
+#include "game/economy/FactoryMgr.h"
+#include "game/refdata/RefDataMgr.h"
+#include "game/refdata/records/RefFloor.h"
+
+namespace {
+
+using game::FactoryMgr;
+
+// Fresh managers on a fresh in-memory save whose first world has every floor at `level`.
+void StartFirstWorld(int level) {
+    engine::Log::SetEchoToStderr(false);
+    game::SingletonRegistry::ResetAllForTests();
+    engine::KeyValueStore::ResetCurrentForTests();
+    engine::Time::Reset();
+    if (game::RefFloor::cacheMap.empty()) {
+        engine::AssetRoot::SetFolder(BARNSTACK_SOURCE_ASSETS);
+        engine::RoutineRunner runner;
+        engine::RoutineHandle init = runner.Start(game::RefDataMgr::Instance().Init(runner), "Init");
+        while (runner.IsRunning(init)) {
+            engine::Time::Advance(1.0f / 60.0f);
+            runner.Step();
+        }
+    }
+    for (const auto& [floorId, row] : game::RefFloor::cacheMap)
+        game::LocalSave::SetInt(game::SaveKeys::Floor("FLOOR_LEVEL", floorId, row.Factory), level);
+    game::CurrencyMgr::Instance().Init();
+    FactoryMgr::Instance().Init();
+}
+
+int OpenFloors() {
+    int floors = 0;
+    for (const auto& [factoryId, factory] : FactoryMgr::Instance().FactoryDic())
+        floors += static_cast<int>(factory->FloorDic().size());
+    return floors;
+}
+
+// FactoryMgr.Update at 60 frames a second: a pass over 30 floors, a payment now and then.
+void BM_FactoryMgrUpdate(benchmark::State& state) {
+    StartFirstWorld(10);
+    for (auto _ : state) {
+        engine::Time::Advance(1.0f / 60.0f);
+        FactoryMgr::Instance().Update();
+    }
+    state.SetItemsProcessed(state.iterations() * OpenFloors());
+    state.counters["gold"] = game::CurrencyMgr::Instance().Gold();
+}
+BENCHMARK(BM_FactoryMgrUpdate);
+
+// The worst frame: every floor completes its cycle and pays (cash stored, messages sent).
+void BM_FactoryMgrUpdateEveryFloorPays(benchmark::State& state) {
+    StartFirstWorld(10);
+    for (auto _ : state) {
+        engine::Time::Advance(2.0f);
+        FactoryMgr::Instance().Update();
+    }
+    state.SetItemsProcessed(state.iterations() * OpenFloors());
+}
+BENCHMARK(BM_FactoryMgrUpdateEveryFloorPays);
+
+// A whole headless frame of the host loop with the economy ticking in it.
+void BM_HeadlessFrameWithEconomy(benchmark::State& state) {
+    StartFirstWorld(10);
+    engine::HostOptions options;
+    options.headless = true;
+    std::unique_ptr<engine::Host> host = engine::Host::Create(options);
+    host->AddFrameHook("economy", [] { FactoryMgr::Instance().Update(); });
+    for (auto _ : state) host->RunOneFrame();
+    host.reset();
+    engine::Time::Reset();
+}
+BENCHMARK(BM_HeadlessFrameWithEconomy);
+
+}  // namespace
