@@ -9,6 +9,10 @@
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/StoreAutoSave.h"
+#include "engine/scene/Scene.h"
+#include "game/app/BattleMgr.h"
+#include "game/app/Launch.h"
 #include "game/app/LocalSave.h"
 #include "game/app/SaveKeys.h"
 #include "game/app/Singleton.h"
@@ -72,17 +76,23 @@ void BM_FactoryMgrUpdateEveryFloorPays(benchmark::State& state) {
 }
 BENCHMARK(BM_FactoryMgrUpdateEveryFloorPays);
 
-// A whole headless frame of the host loop with the economy ticking in it.
-void BM_HeadlessFrameWithEconomy(benchmark::State& state) {
+// A whole headless frame of the game after the real start-up, the first world producing.
+void BM_HeadlessGameFrameWithEconomy(benchmark::State& state) {
     StartFirstWorld(10);
+    game::SingletonRegistry::ResetAllForTests();  // the start-up builds the managers itself
     engine::HostOptions options;
     options.headless = true;
     std::unique_ptr<engine::Host> host = engine::Host::Create(options);
-    host->AddFrameHook("economy", [] { FactoryMgr::Instance().Update(); });
+    engine::StoreAutoSave::Install(*host);
+    engine::Scene::CreateGameObject("Launch").AddComponent<game::Launch>();
+    while (game::BattleMgr::Instance().state != game::BattleState::Game) host->RunOneFrame();
     for (auto _ : state) host->RunOneFrame();
+    state.counters["income_per_s"] = FactoryMgr::Instance().FactorysPerSecondIncome;
     host.reset();
+    engine::Scene::ResetForTests();
+    engine::RoutineRunner::Main().StopAll();
     engine::Time::Reset();
 }
-BENCHMARK(BM_HeadlessFrameWithEconomy);
+BENCHMARK(BM_HeadlessGameFrameWithEconomy);
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "game/app/GameStateMgr.h"
 #include "game/app/Send.h"
 #include "game/app/TimeMgr.h"
+#include "game/economy/CurrencyMgr.h"
+#include "game/economy/FactoryMgr.h"
 #include "game/refdata/RefDataMgr.h"
 
 namespace game {
@@ -46,14 +48,14 @@ void Launch::InitLogic() {
     //  3 GuideMgr
     BattleMgr::Instance().Init();  //  4
     //  5 GradeMgr
-    //  6 CurrencyMgr
+    CurrencyMgr::Instance().Init();  //  6
     //  7 MissionMgr
     //  8 CEOMgr
     //  9 BoostMgr
     // 10 ShopMgr
     // 11 SpinMgr
     // 12 OfflineMgr
-    // 13 FactoryMgr
+    FactoryMgr::Instance().Init();  // 13
     // 14 RateMgr
     TimeMgr::Instance().Init();  // 15
     // 16 TipMgr
@@ -72,7 +74,8 @@ void Launch::UpdateView() {
 void Launch::Update() {
     TimeMgr::Instance().Update();
     if (BattleMgr::Instance().state != BattleState::Game) return;
-    // FactoryMgr, BoostMgr and TipMgr advance here, in that order.
+    FactoryMgr::Instance().Update();
+    // BoostMgr and TipMgr advance here, in that order.
     UpdateView();
 }
 

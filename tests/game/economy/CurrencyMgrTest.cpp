@@ -16,7 +16,12 @@ namespace {
 
 CurrencyMgr& Currency() { return CurrencyMgr::Instance(); }
 
-TEST(CurrencyMgrTest, BalancesRoundHalvesToEvenWhileCashStoresThePassedValue) {
+class CurrencyMgrTest : public ::testing::Test {
+protected:
+    void SetUp() override { economy_test::FreshGame(); }
+};
+
+TEST_F(CurrencyMgrTest, BalancesRoundHalvesToEvenWhileCashStoresThePassedValue) {
     struct Case {
         double value;
         double held;
@@ -37,12 +42,12 @@ TEST(CurrencyMgrTest, BalancesRoundHalvesToEvenWhileCashStoresThePassedValue) {
     }
 }
 
-TEST(CurrencyMgrTest, HugeCashIsStoredAsItsFifteenDigitExpansion) {
+TEST_F(CurrencyMgrTest, HugeCashIsStoredAsItsFifteenDigitExpansion) {
     Currency().SetGold(1.234567890123456789e20);
     EXPECT_EQ(LocalSave::GetString("Gold", ""), "123456789012346000000");
 }
 
-TEST(CurrencyMgrTest, GoldChangeCarriesTheChangeAndTheNewBalance) {
+TEST_F(CurrencyMgrTest, GoldChangeCarriesTheChangeAndTheNewBalance) {
     Currency().SetGold(100);
     economy_test::MessageLog log({SendType::GoldChange, SendType::DiamondChange});
     Currency().SetGold(250.5);
@@ -55,7 +60,7 @@ TEST(CurrencyMgrTest, GoldChangeCarriesTheChangeAndTheNewBalance) {
     EXPECT_TRUE(log.Of(SendType::DiamondChange)[0].empty());
 }
 
-TEST(CurrencyMgrTest, EarningAndSpendingReportToMissions) {
+TEST_F(CurrencyMgrTest, EarningAndSpendingReportToMissions) {
     Currency().SetGold(1000);
     economy_test::MessageLog log({SendType::GoldChange, SendType::MissionValueAdd});
     Currency().AddCoin(0);
@@ -79,7 +84,7 @@ TEST(CurrencyMgrTest, EarningAndSpendingReportToMissions) {
     EXPECT_EQ(Currency().Gold(), 740.0);
 }
 
-TEST(CurrencyMgrTest, DiamondsNeverReportToMissions) {
+TEST_F(CurrencyMgrTest, DiamondsNeverReportToMissions) {
     economy_test::MessageLog log({SendType::MissionValueAdd, SendType::DiamondChange});
     Currency().AddDiamond(50);
     Currency().MinusDiamond(20);
@@ -89,7 +94,7 @@ TEST(CurrencyMgrTest, DiamondsNeverReportToMissions) {
     EXPECT_EQ(log.Of(SendType::DiamondChange).size(), 3u);
 }
 
-TEST(CurrencyMgrTest, InitLoadsTheStoredTextsAsTheyAre) {
+TEST_F(CurrencyMgrTest, InitLoadsTheStoredTextsAsTheyAre) {
     LocalSave::SetString("Gold", "2.5");
     LocalSave::SetString("Diamond", "17");
     economy_test::MessageLog log({SendType::GoldChange, SendType::DiamondChange});
@@ -99,7 +104,7 @@ TEST(CurrencyMgrTest, InitLoadsTheStoredTextsAsTheyAre) {
     EXPECT_TRUE(log.Types().empty());
 }
 
-TEST(CurrencyMgrTest, AFreshSaveAndADamagedTextBothReadAsZero) {
+TEST_F(CurrencyMgrTest, AFreshSaveAndADamagedTextBothReadAsZero) {
     Currency().Init();
     EXPECT_EQ(Currency().Gold(), 0.0);
     EXPECT_EQ(Currency().Diamond(), 0.0);

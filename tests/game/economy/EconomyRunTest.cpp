@@ -1,42 +1,42 @@
-// A scripted session on the shipped tables from a fresh save: merge, produce for ten minutes,
-// upgrade, buy an animal, merge again, quit, and start again on the same save.
+// A scripted session through the real start-up, headless, on the shipped tables and a fresh
+// save: merge, produce for ten minutes, upgrade, buy an animal, merge again, quit, and start
+// again on the same save.
 #include <gtest/gtest.h>
 
-#include "EconomyTestSupport.h"
 #include "game/app/LocalSave.h"
-#include "game/app/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
+#include "tests/support/GameHarness.h"
 
-using economy_test::Floor;
 using game::CurrencyMgr;
 using game::FactoryMgr;
 using game::LocalSave;
 
 namespace {
 
-constexpr float kFrame = 0.25f;  // exact in float, so cycles end on whole frames
+constexpr float kFrame = 0.25f;  // exact in float, so production cycles end on whole frames
 
 double Gold() { return CurrencyMgr::Instance().Gold(); }
 FactoryMgr& Mgr() { return FactoryMgr::Instance(); }
-void Start() {
-    CurrencyMgr::Instance().Init();
-    Mgr().Init();
-}
-void RunFrames(int frames) {
-    for (int i = 0; i < frames; ++i) economy_test::Frame(kFrame);
+game::FloorInfo& Floor(int id) { return *Mgr().GetFacotryInfoFromID(1)->GetFloorInfoFromID(id); }
+
+engine::HostOptions FixedFrames() {
+    engine::HostOptions options;
+    options.dt = kFrame;
+    return options;
 }
 
 TEST(EconomyRunTest, AScriptedSessionAndARestartOnTheSameSave) {
-    economy_test::LoadShippedTables();
-    Start();
+    testsupport::HeadlessGame game(FixedFrames());
+    ASSERT_TRUE(game.RunUntilMain());
     ASSERT_EQ(Gold(), 0.0);
-    ASSERT_TRUE(Mgr().MergeCheck("1_2"));  // the first floor is free
+    EXPECT_EQ(Mgr().GetMergeCost(), 0.0);  // the first floor is free
+    ASSERT_TRUE(Mgr().MergeCheck("1_2"));
     Mgr().FloorUnlock("1_2", false);
     EXPECT_EQ(Floor(1).Level(), 1);
     EXPECT_EQ(Mgr().FactorysPerSecondIncome, 5.0);  // 20 every 4 s
 
-    RunFrames(10 * 60 * 4);  // ten minutes: 150 cycles
+    game.RunFrames(10 * 60 * 4);  // ten minutes: 150 cycles
     EXPECT_EQ(Gold(), 3000.0);
 
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(Floor(1).TryUpgrade());  // 60 + 120 + 180
@@ -53,7 +53,7 @@ TEST(EconomyRunTest, AScriptedSessionAndARestartOnTheSameSave) {
     // Floor 2 costs 2000; level 4 pays 62 every 13 frames (3.25 s ≥ 3.0769 s).
     int frames = 0;
     while (!Mgr().MergeCheck("1_3")) {
-        economy_test::Frame(kFrame);
+        game.RunFrames(1);
         ASSERT_LT(++frames, 1000);
     }
     EXPECT_EQ(frames, 6 * 13);
@@ -63,24 +63,25 @@ TEST(EconomyRunTest, AScriptedSessionAndARestartOnTheSameSave) {
     EXPECT_EQ(Floor(2).Level(), 1);
     EXPECT_EQ(Mgr().GetMergeCost(), 160000.0);
     EXPECT_EQ(Mgr().FactorysPerSecondIncome, 20.149999639689927 + 50.0);
+    EXPECT_EQ(Mgr().GetFacotryInfoFromID(1)->MergeKey(), ",1_2,1_3,");
 
-    game::Send::SendMsg(game::SendType::SaveGame);  // the app quits
-
+    // Quit, and start again on the same save: everything continues where it stood.
+    ASSERT_TRUE(game.Restart());
     const std::pair<const char*, const char*> texts[] = {
-        {"Gold", "12"},          {"MergeKey", ",1_2,1_3,"},           {"AnimalKey_1_1", "1_2"},
-        {"AnimalKey_2_1", "1_3"}, {"Factory_FACTORY_COIN_KEY1", "0"},
-        {"SkinKey_1_1", "absent"},  // loaded, but written only when a skin is given
+        {"Gold", "12"},
+        {"MergeKey", ",1_2,1_3,"},
+        {"AnimalKey_1_1", "1_2"},
+        {"AnimalKey_2_1", "1_3"},
+        {"Factory_FACTORY_COIN_KEY1", "0"},  // written on quit
+        {"SkinKey_1_1", "absent"},           // written only when a skin is given
     };
     for (const auto& [key, text] : texts) EXPECT_EQ(LocalSave::GetString(key, "absent"), text) << key;
     const std::pair<const char*, int> ints[] = {
-        {"FLOOR_LEVEL_1_1", 4}, {"FLOOR_LEVEL_2_1", 1}, {"FLOOR_LEVEL_3_1", -1},
+        {"FLOOR_LEVEL_1_1", 4},  {"FLOOR_LEVEL_2_1", 1},  {"FLOOR_LEVEL_3_1", -1},
         {"1_animal3_UnLock", 1}, {"1_animal4_UnLock", 0}, {"2_animal3_UnLock", 0},
     };
     for (const auto& [key, value] : ints) EXPECT_EQ(LocalSave::GetInt(key, -1), value) << key;
 
-    // Start again on the same save: everything continues where it stood.
-    economy_test::Restart();
-    Start();
     EXPECT_EQ(Gold(), 12.0);
     EXPECT_EQ(Floor(1).Level(), 4);
     EXPECT_EQ(Floor(2).Level(), 1);
@@ -91,8 +92,9 @@ TEST(EconomyRunTest, AScriptedSessionAndARestartOnTheSameSave) {
     EXPECT_EQ(Mgr().GetMergeCost(), 160000.0);
     EXPECT_EQ(Mgr().FactorysPerSecondIncome, 20.149999639689927 + 50.0);
 
-    RunFrames(60 * 4);  // a minute: 18 cycles of floor 1 (62) and 15 of floor 2 (200)
-    EXPECT_EQ(Gold(), 12.0 + 18 * 62 + 15 * 200);
+    const double restarted = Gold();
+    game.RunFrames(60 * 4);  // a minute: 18 cycles of floor 1 (62) and 15 of floor 2 (200)
+    EXPECT_EQ(Gold(), restarted + 18 * 62 + 15 * 200);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "game/economy/FactoryMgr.h"
 #include "game/app/BroadcastCallBack.h"
 #include "game/app/Send.h"
-#include "game/app/Singleton.h"
 #include "game/refdata/D2TableMgr.h"
 #include "game/refdata/records/RefAnimal.h"
 #include "game/refdata/records/RefFloor.h"
@@ -18,6 +17,7 @@
 #include "game/refdata/records/RefProduct.h"
 #include "game/refdata/records/RefUnits.h"
 #include "game/refdata/records/RefWorld.h"
+#include "tests/support/GameHarness.h"
 
 namespace economy_test {
 namespace {
@@ -53,6 +53,7 @@ template <typename T>
 void LoadFixture(std::string_view text) {
     LoadText<T>(text);
 }
+
 template void LoadFixture<game::RefFloor>(std::string_view);
 template void LoadFixture<game::RefProduct>(std::string_view);
 template void LoadFixture<game::RefUnits>(std::string_view);
@@ -60,7 +61,15 @@ template void LoadFixture<game::RefAnimal>(std::string_view);
 template void LoadFixture<game::RefWorld>(std::string_view);
 template void LoadFixture<game::RefMap>(std::string_view);
 
-void Restart() { game::SingletonRegistry::ResetAllForTests(); }
+void FreshGame() {
+    testsupport::ResetGame();
+    LoadShippedTables();
+}
+
+void Restart() {
+    testsupport::ResetGameKeepingSave();
+    LoadShippedTables();
+}
 
 void StartWithLevels(std::initializer_list<std::pair<int, int>> levels) {
     for (const auto& [floorId, level] : levels)

@@ -15,15 +15,18 @@
 
 namespace economy_test {
 
-// The tables the economy reads, from the shipped assets: floor, product, units, animal,
-// world and map.
+// A fresh game (no managers, empty in-memory save) with the tables the economy reads loaded
+// from the shipped assets: floor, product, units, animal, world and map.
+void FreshGame();
+// The economy's shipped tables again, over whatever fixture a test loaded.
 void LoadShippedTables();
 
 // Replaces one table with the given text (line 1 descriptions, line 2 column names, then rows).
 template <typename T>
 void LoadFixture(std::string_view text);
 
-// Forgets every manager and factory; the store keeps the save, as on a restart.
+// Forgets every manager and factory and reloads the shipped tables; the store keeps the save,
+// as on a restart.
 void Restart();
 
 // Stores floor levels (floor id, level) as an earlier session would have left them, then

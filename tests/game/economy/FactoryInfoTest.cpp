@@ -18,7 +18,7 @@ namespace {
 
 class FactoryInfoTest : public ::testing::Test {
 protected:
-    void SetUp() override { economy_test::LoadShippedTables(); }
+    void SetUp() override { economy_test::FreshGame(); }
     static FactoryInfo& Factory(int id) { return *FactoryMgr::Instance().GetFacotryInfoFromID(id); }
 };
 

@@ -24,7 +24,7 @@ namespace {
 
 class FactoryMergeTest : public ::testing::Test {
 protected:
-    void SetUp() override { economy_test::LoadShippedTables(); }
+    void SetUp() override { economy_test::FreshGame(); }
     static FactoryInfo& Factory() { return *FactoryMgr::Instance().GetFacotryInfoFromID(1); }
     static FusionInfo& Animal(int id) { return *Factory().GetFactoryInfo(id); }
     static void SetGold(double gold) { CurrencyMgr::Instance().SetGold(gold); }
@@ -154,8 +154,7 @@ TEST_F(FactoryMergeTest, MergingACarriedPairGivesItsFloorASkin) {
     };
     const Case cases[] = {{"2_1", "2_1"}, {"1_2", "1_2"}};  // the other order, and the same order again
     for (const Case& c : cases) {
-        economy_test::Restart();
-        game::LocalSave::DeleteAll();
+        economy_test::FreshGame();
         StartWithLevels({});
         FactoryMgr::Instance().FloorUnlock("1_2", false);
         SetGold(5000);

@@ -29,7 +29,7 @@ double Gold() { return game::CurrencyMgr::Instance().Gold(); }
 
 class FactoryMgrTest : public ::testing::Test {
 protected:
-    void SetUp() override { economy_test::LoadShippedTables(); }
+    void SetUp() override { economy_test::FreshGame(); }
 };
 
 TEST_F(FactoryMgrTest, FactoriesAreGroupedInOrderOfFirstAppearance) {

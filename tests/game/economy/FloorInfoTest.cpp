@@ -23,7 +23,7 @@ namespace {
 
 class FloorInfoTest : public ::testing::Test {
 protected:
-    void SetUp() override { economy_test::LoadShippedTables(); }
+    void SetUp() override { economy_test::FreshGame(); }
     static double Gold() { return CurrencyMgr::Instance().Gold(); }
 };
 
