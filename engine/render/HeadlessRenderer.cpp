@@ -10,6 +10,7 @@ public:
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     void Draw(const DrawList&) override {}
+    void Invalidate() override {}
     bool SaveScreenshot(const std::filesystem::path& path) override {
         Log::Error("RENDER: no screenshot in headless mode: " + path.string());
         return false;

@@ -1,0 +1,55 @@
+#pragma once
+// One font at one pixel size, with every glyph it rasterised so far kept in its own atlas.
+// A glyph is drawn once (one code point at a time, white with alpha, coloured when drawn);
+// after that its metrics and atlas place are looked up.
+#include <memory>
+#include <unordered_map>
+
+#include "engine/assets/FontFile.h"
+#include "engine/assets/GlyphAtlas.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+struct Glyph {
+    int advance = 0;
+    bool hasBitmap = false;  // spaces and other blank glyphs have none
+    int page = 0;
+    RectI source;     // its pixels on the atlas page
+    int offsetX = 0;  // bitmap's left edge from the pen position
+    int offsetY = 0;  // bitmap's top edge from the top of the face's line
+};
+
+class FontFace {
+public:
+    // None (error logged) when the file cannot be opened at this size.
+    static std::unique_ptr<FontFace> Open(const FontFile& file, int pixelSize);
+    ~FontFace();
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+
+    int PixelSize() const { return pixelSize_; }
+    int Ascent() const { return ascent_; }
+    int Descent() const { return descent_; }  // below the baseline, positive
+    int LineHeight() const { return lineHeight_; }
+
+    // The glyph of the code point, rasterised on first use.
+    const Glyph& Get(char32_t codePoint);
+    std::size_t RasterisedCount() const { return glyphs_.size(); }
+    const GlyphAtlas& Atlas() const { return atlas_; }
+
+private:
+    FontFace(TTF_Font* font, int pixelSize);
+    Glyph Rasterise(char32_t codePoint);
+
+    TTF_Font* font_;
+    int pixelSize_;
+    int ascent_;
+    int descent_;
+    int lineHeight_;
+    GlyphAtlas atlas_;
+    std::unordered_map<char32_t, Glyph> glyphs_;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// Pages of glyph bitmaps packed in shelves (rows of the tallest glyph placed so far); a new
+// page opens when one is full. Pages are images, uploaded by renderers when they change.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/Geometry.h"
+#include "engine/render/Image.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+class GlyphAtlas {
+public:
+    explicit GlyphAtlas(int pageSide) : pageSide_(pageSide) {}
+
+    struct Slot {
+        int page = 0;
+        RectI rect;
+    };
+
+    // Copy the part `area` of the bitmap in; none when it is larger than a page.
+    std::optional<Slot> Insert(SDL_Surface* bitmap, const RectI& area);
+    const std::vector<std::shared_ptr<Image>>& Pages() const { return pages_; }
+
+private:
+    std::optional<RectI> Place(int w, int h);
+
+    static constexpr int kPadding = 1;  // keeps linear filtering from bleeding neighbours in
+    int pageSide_;
+    std::vector<std::shared_ptr<Image>> pages_;
+    int shelfX_ = 0;
+    int shelfY_ = 0;
+    int shelfHeight_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// Plain points, sizes and rectangles in pixels (y grows downwards).
+#include <algorithm>
+
+namespace engine {
+
+struct PointF {
+    float x = 0;
+    float y = 0;
+    friend bool operator==(const PointF&, const PointF&) = default;
+};
+
+struct SizeF {
+    float w = 0;
+    float h = 0;
+    friend bool operator==(const SizeF&, const SizeF&) = default;
+};
+
+struct RectF {
+    float x = 0;
+    float y = 0;
+    float w = 0;
+    float h = 0;
+    float Right() const { return x + w; }
+    float Bottom() const { return y + h; }
+    friend bool operator==(const RectF&, const RectF&) = default;
+};
+
+struct RectI {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    friend bool operator==(const RectI&, const RectI&) = default;
+};
+
+// The overlap of two rectangles; empty (zero size) when they do not meet.
+inline RectF Intersect(const RectF& a, const RectF& b) {
+    const float left = std::max(a.x, b.x);
+    const float top = std::max(a.y, b.y);
+    const float right = std::min(a.Right(), b.Right());
+    const float bottom = std::min(a.Bottom(), b.Bottom());
+    return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
+
+}  // namespace engine

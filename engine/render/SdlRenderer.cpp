@@ -1,0 +1,259 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <numbers>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/render/WindowRendererChoice.h"
+
+namespace engine {
+namespace {
+
+SDL_FRect ToSdl(const RectF& r) { return {r.x, r.y, r.w, r.h}; }
+SDL_Rect ToSdl(const RectI& r) { return {r.x, r.y, r.w, r.h}; }
+
+SDL_FPoint Rotate(PointF p, PointF pivot, float cosA, float sinA) {
+    const float dx = p.x - pivot.x;
+    const float dy = p.y - pivot.y;
+    return {pivot.x + dx * cosA - dy * sinA, pivot.y + dx * sinA + dy * cosA};
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
+    if (!window) {
+        Log::Error("RENDER: no window to draw in");
+        return nullptr;
+    }
+    WindowRendererChoice choice = CreateWindowRenderer(window);
+    if (!choice.renderer) return nullptr;
+    Log::Info("RENDER: drawing with " + choice.description);
+    return std::unique_ptr<SdlRenderer>(
+        new SdlRenderer(choice.renderer, window, choice.software, choice.description));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForSurface(SDL_Surface* surface) {
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        Log::Error(std::string("RENDER: cannot draw on the surface: ") +
+                   (surface ? SDL_GetError() : "no surface"));
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr, true, "software surface"));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, bool software,
+                         std::string description)
+    : renderer_(renderer),
+      window_(window),
+      software_(software),
+      description_(std::move(description)),
+      textures_(renderer) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (window_) SDL_AddEventWatch(&SdlRenderer::WatchEvents, this);
+}
+
+SdlRenderer::~SdlRenderer() {
+    if (window_) SDL_DelEventWatch(&SdlRenderer::WatchEvents, this);
+    textures_.Clear();
+    SDL_DestroyRenderer(renderer_);
+}
+
+// Resizes and exposures need a redraw of an unchanged list; a lost device loses the textures.
+int SdlRenderer::WatchEvents(void* self, SDL_Event* event) {
+    auto* renderer = static_cast<SdlRenderer*>(self);
+    if (event->type == SDL_RENDER_DEVICE_RESET || event->type == SDL_RENDER_TARGETS_RESET) {
+        renderer->textures_.Clear();
+        renderer->dirty_ = true;
+    } else if (event->type == SDL_WINDOWEVENT &&
+               event->window.windowID == SDL_GetWindowID(renderer->window_)) {
+        switch (event->window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+                renderer->dirty_ = true;
+                break;
+            default:
+                break;
+        }
+    }
+    return 1;
+}
+
+int SdlRenderer::Width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderer::Height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void SdlRenderer::Draw(const DrawList& list) {
+    if (drawnRevision_ == list.revision && !dirty_) return;
+    lastDrawn_ = list;
+    Render(lastDrawn_);
+    SDL_RenderPresent(renderer_);
+    drawnRevision_ = list.revision;
+    dirty_ = false;
+    ++framesDrawn_;
+    textures_.DropExpired();
+}
+
+bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) {
+    if (!drawnRevision_) {
+        Log::Error("RENDER: no frame drawn yet, no screenshot for " + path.string());
+        return false;
+    }
+    // The back buffer is undefined after a present, so the last frame is drawn once more.
+    Render(lastDrawn_);
+    const int w = Width(), h = Height();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool saved = false;
+    if (!shot) {
+        Log::Error(std::string("RENDER: screenshot surface: ") + SDL_GetError());
+    } else if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                    shot->pitch) != 0) {
+        Log::Error(std::string("RENDER: cannot read the frame back: ") + SDL_GetError());
+    } else {
+        std::error_code ignored;
+        if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
+        saved = IMG_SavePNG(shot, path.string().c_str()) == 0;
+        if (!saved)
+            Log::Error("RENDER: cannot write screenshot " + path.string() + ": " + IMG_GetError());
+    }
+    SDL_FreeSurface(shot);
+    SDL_RenderPresent(renderer_);
+    return saved;
+}
+
+void SdlRenderer::Render(const DrawList& list) {
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const Color bg = list.background;
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
+    SDL_RenderClear(renderer_);
+    for (const DrawItem& item : list.items) {
+        if (const auto* push = std::get_if<ClipPush>(&item)) {
+            PushClip(push->rect);
+        } else if (std::holds_alternative<ClipPop>(item)) {
+            PopClip();
+        } else if (!Clipped()) {
+            if (const auto* fill = std::get_if<FillItem>(&item)) DrawFill(*fill);
+            else if (const auto* sprite = std::get_if<SpriteItem>(&item)) DrawSprite(*sprite);
+            else if (const auto* text = std::get_if<TextItem>(&item)) DrawText(*text);
+        }
+    }
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::DrawFill(const FillItem& item) {
+    const Color c = item.color;
+    if (item.rotation == 0) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        const SDL_FRect rect = ToSdl(item.rect);
+        SDL_RenderFillRectF(renderer_, &rect);
+        return;
+    }
+    const float radians = item.rotation * std::numbers::pi_v<float> / 180.0f;
+    const float cosA = std::cos(radians), sinA = std::sin(radians);
+    const RectF& r = item.rect;
+    const PointF corners[4] = {{r.x, r.y}, {r.Right(), r.y}, {r.Right(), r.Bottom()}, {r.x, r.Bottom()}};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i)
+        vertices[i] = {Rotate(corners[i], item.pivot, cosA, sinA), {c.r, c.g, c.b, c.a}, {0, 0}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, vertices, 4, indices, 6);
+}
+
+void SdlRenderer::DrawSprite(const SpriteItem& item) {
+    const float fill = std::clamp(item.fillAmount, 0.0f, 1.0f);
+    if (fill <= 0) return;
+    SDL_Texture* texture = textures_.Get(item.image);
+    if (!texture) return;
+    SDL_Rect source = ToSdl(item.source);
+    SDL_FRect dest = ToSdl(item.dest);
+    if (fill < 1) {
+        source.w = static_cast<int>(std::lround(source.w * fill));
+        dest.w *= fill;
+    }
+    SDL_SetTextureColorMod(texture, item.tint.r, item.tint.g, item.tint.b);
+    SDL_SetTextureAlphaMod(texture, item.tint.a);
+    if (item.rotation == 0) {
+        SDL_RenderCopyF(renderer_, texture, &source, &dest);
+    } else {
+        const SDL_FPoint centre{item.pivot.x - dest.x, item.pivot.y - dest.y};
+        SDL_RenderCopyExF(renderer_, texture, &source, &dest, item.rotation, &centre, SDL_FLIP_NONE);
+    }
+}
+
+void SdlRenderer::DrawText(const TextItem& item) {
+    if (!item.layout) return;
+    const TextLayout& layout = *item.layout;
+    std::vector<SDL_Texture*> pages(layout.pages.size());
+    for (std::size_t i = 0; i < pages.size(); ++i) pages[i] = textures_.Get(layout.pages[i]);
+    for (const GlyphQuad& quad : layout.quads) {
+        SDL_Texture* texture = quad.page < pages.size() ? pages[quad.page] : nullptr;
+        if (!texture) continue;
+        const Color c = Modulate(quad.color, item.tint);
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        const SDL_Rect source = ToSdl(quad.source);
+        const SDL_FRect dest{item.origin.x + quad.dest.x * item.scale,
+                             item.origin.y + quad.dest.y * item.scale, quad.dest.w * item.scale,
+                             quad.dest.h * item.scale};
+        if (item.rotation == 0) {
+            SDL_RenderCopyF(renderer_, texture, &source, &dest);
+        } else {
+            const SDL_FPoint centre{item.pivot.x - dest.x, item.pivot.y - dest.y};
+            SDL_RenderCopyExF(renderer_, texture, &source, &dest, item.rotation, &centre,
+                              SDL_FLIP_NONE);
+        }
+    }
+}
+
+void SdlRenderer::PushClip(const RectF& rect) {
+    const int left = static_cast<int>(std::lround(rect.x));
+    const int top = static_cast<int>(std::lround(rect.y));
+    const SDL_Rect wanted{left, top, static_cast<int>(std::lround(rect.Right())) - left,
+                          static_cast<int>(std::lround(rect.Bottom())) - top};
+    SDL_Rect clip = wanted;
+    if (!clips_.empty()) {
+        const SDL_Rect outer = ToSdl(clips_.back());
+        if (!SDL_IntersectRect(&outer, &wanted, &clip)) clip = {0, 0, 0, 0};
+    }
+    clips_.push_back({clip.x, clip.y, std::max(0, clip.w), std::max(0, clip.h)});
+    ApplyClip();
+}
+
+// An unmatched pop is ignored: the clip of the whole frame stays off.
+void SdlRenderer::PopClip() {
+    if (clips_.empty()) return;
+    clips_.pop_back();
+    ApplyClip();
+}
+
+// An empty clip is not handed to SDL: Render skips the items under it instead.
+void SdlRenderer::ApplyClip() {
+    if (clips_.empty() || Clipped()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect rect = ToSdl(clips_.back());
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+std::unique_ptr<Renderer> CreateSdlRenderer(SDL_Window* window) {
+    return SdlRenderer::ForWindow(window);
+}
+
+}  // namespace engine

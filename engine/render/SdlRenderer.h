@@ -1,0 +1,66 @@
+#pragma once
+// Draws DrawLists with SDL2's renderer, into a window or into a CPU surface (tests, benches,
+// composing sprites). Images are uploaded to textures lazily and kept while they live.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+union SDL_Event;
+
+namespace engine {
+
+class SdlRenderer final : public Renderer {
+public:
+    // On the host's window (see CreateSdlRenderer); null (error logged) when it fails.
+    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window);
+    // On a surface the caller owns and keeps alive; needs no display.
+    static std::unique_ptr<SdlRenderer> ForSurface(SDL_Surface* surface);
+
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    int Width() const override;
+    int Height() const override;
+    void Draw(const DrawList& list) override;
+    void Invalidate() override { dirty_ = true; }
+    bool SaveScreenshot(const std::filesystem::path& path) override;
+
+    bool IsSoftware() const { return software_; }
+    const std::string& Description() const { return description_; }
+    // Frames actually drawn and presented (unchanged lists are not counted).
+    std::uint64_t FramesDrawn() const { return framesDrawn_; }
+
+private:
+    SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, bool software, std::string description);
+    static int WatchEvents(void* self, SDL_Event* event);
+
+    void Render(const DrawList& list);
+    void DrawFill(const FillItem& item);
+    void DrawSprite(const SpriteItem& item);
+    void DrawText(const TextItem& item);
+    void PushClip(const RectF& rect);
+    void PopClip();
+    void ApplyClip();
+    bool Clipped() const { return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0); }
+
+    SDL_Renderer* renderer_;
+    SDL_Window* window_;  // null when drawing on a surface
+    bool software_;
+    std::string description_;
+    TextureCache textures_;
+    std::vector<RectI> clips_;  // in whole pixels, each inside the one below
+    DrawList lastDrawn_;
+    std::optional<std::uint64_t> drawnRevision_;
+    bool dirty_ = false;
+    std::uint64_t framesDrawn_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "engine/assets/SpriteStore.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "support/ImageChecks.h"
+
+namespace engine {
+namespace {
+
+const std::filesystem::path kUiAtlas = std::filesystem::path(BARNSTACK_SOURCE_ASSETS) / "Atlas/UI";
+
+class SpriteStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::path(::testing::TempDir()) /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::create_directories(dir_);
+        Log::StartCapture();
+    }
+    void TearDown() override { Log::StopCapture(); }
+
+    std::filesystem::path Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+        return dir_ / name;
+    }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(SpriteStoreTest, ReadsPngPixelsAsTheyWereSaved) {
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(source, nullptr, 0x80FF0000);
+    SDL_Rect corner{2, 1, 1, 1};
+    SDL_FillRect(source, &corner, 0xFF00FF00);
+    const auto path = dir_ / "tiny.png";
+    ASSERT_EQ(IMG_SavePNG(source, path.string().c_str()), 0);
+    SDL_FreeSurface(source);
+
+    SpriteStore store;
+    const auto sprite = store.FromFile(path);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->nativeSize, (SizeF{3, 2}));
+    EXPECT_EQ(sprite->source, (RectI{0, 0, 3, 2}));
+    EXPECT_EQ(testsupport::PixelAt(*sprite->image, 0, 0), (Color{255, 0, 0, 128}));
+    EXPECT_EQ(testsupport::PixelAt(*sprite->image, 2, 1), (Color{0, 255, 0, 255}));
+    EXPECT_EQ(store.FromFile(dir_ / "." / "tiny.png")->image, sprite->image);  // cached by path
+}
+
+TEST_F(SpriteStoreTest, RasterisesSvgFinerThanItsNativeSize) {
+    const auto path = Write("square.svg",
+                            R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">)"
+                            R"(<rect x="0" y="0" width="10" height="10" fill="#0000FF"/></svg>)");
+    SpriteStore store(3);
+    const auto sprite = store.FromFile(path);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->nativeSize, (SizeF{20, 10}));
+    EXPECT_EQ(sprite->image->Width(), 60);
+    EXPECT_EQ(sprite->image->Height(), 30);
+    EXPECT_TRUE(testsupport::Near(testsupport::PixelAt(*sprite->image, 15, 15), {0, 0, 255, 255}));
+    EXPECT_EQ(testsupport::PixelAt(*sprite->image, 45, 15).a, 0);
+}
+
+TEST_F(SpriteStoreTest, ShipsTheUiSprites) {
+    SpriteStore store;
+    for (const char* name : {"coin", "diamond", "button_green", "panel"}) {
+        const auto sprite = store.FromFile(kUiAtlas / (std::string(name) + ".svg"));
+        ASSERT_TRUE(sprite) << name;
+        EXPECT_EQ(sprite->image->Width(), sprite->nativeSize.w * 2) << name;
+        EXPECT_GT(testsupport::OpaquePixels(*sprite->image), sprite->image->Width() * sprite->image->Height() / 3)
+            << name;
+    }
+}
+
+TEST_F(SpriteStoreTest, UnreadableFilesAreNoneAndLogged) {
+    SpriteStore store;
+    EXPECT_FALSE(store.FromFile(Write("broken.png", "not a png at all")));
+    EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, "SPRITE: cannot read"));
+    EXPECT_FALSE(store.FromFile(dir_ / "missing.png"));
+    EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, "missing.png"));
+}
+
+class NamedSquares final : public SpriteProvider {
+public:
+    bool Knows(std::string_view name) const override { return name.starts_with("square"); }
+    std::optional<Sprite> Make(std::string_view name) override {
+        ++made;
+        if (name == "square_broken") return std::nullopt;
+        auto image = Image::Create(4, 4);
+        return Sprite{image, {0, 0, 4, 4}, {4, 4}};
+    }
+    int made = 0;
+};
+
+TEST_F(SpriteStoreTest, ProvidersAnswerTheirNamesBeforeFiles) {
+    const auto png = dir_ / "file.png";
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    IMG_SavePNG(s, png.string().c_str());
+    SDL_FreeSurface(s);
+
+    SpriteStore store;
+    auto provider = std::make_unique<NamedSquares>();
+    NamedSquares* squares = provider.get();
+    store.AddProvider("Atlas/UI/", std::move(provider));
+    std::vector<std::string> resolved;
+    store.SetFileResolver([&](std::string_view name) -> std::optional<std::filesystem::path> {
+        resolved.emplace_back(name);
+        return png;
+    });
+
+    const auto square = store.Find("Atlas/UI/square1");
+    ASSERT_TRUE(square);
+    EXPECT_EQ(square->nativeSize, (SizeF{4, 4}));
+    EXPECT_EQ(store.Find("Atlas/UI/square1")->image, square->image);
+    EXPECT_EQ(squares->made, 1);
+    // A known name the provider cannot draw does not fall back to a file.
+    EXPECT_FALSE(store.Find("Atlas/UI/square_broken"));
+    // Other names, and the provider's names under another prefix, come from files.
+    EXPECT_EQ(store.Find("Atlas/UI/coin")->nativeSize, (SizeF{2, 2}));
+    EXPECT_TRUE(store.Find("Atlas/Other/square1"));
+    EXPECT_EQ(resolved, (std::vector<std::string>{"Atlas/UI/coin", "Atlas/Other/square1"}));
+}
+
+TEST_F(SpriteStoreTest, AbsentSpriteIsNoneWithoutALogLine) {
+    SpriteStore store;
+    EXPECT_FALSE(store.Find("Atlas/UI/nothing"));  // no resolver at all
+    store.SetFileResolver([](std::string_view) { return std::optional<std::filesystem::path>(); });
+    EXPECT_FALSE(store.Find("Atlas/UI/nothing"));
+    EXPECT_TRUE(Log::Captured().empty());
+}
+
+}  // namespace
+}  // namespace engine

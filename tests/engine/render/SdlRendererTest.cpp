@@ -1,0 +1,207 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "engine/assets/FontLocator.h"
+#include "engine/assets/TextSystem.h"
+#include "engine/core/Log.h"
+#include "support/ImageChecks.h"
+
+namespace engine {
+namespace {
+
+using testsupport::Near;
+using testsupport::PixelAt;
+
+constexpr Color kRed{255, 0, 0, 255};
+constexpr Color kBlue{0, 0, 255, 255};
+constexpr Color kGrey{40, 40, 40, 255};
+
+// A software renderer on a 100x80 surface: no display needed.
+class SdlRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 100, 80, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = SdlRenderer::ForSurface(surface_);
+        ASSERT_TRUE(renderer_);
+        list_.background = kGrey;
+    }
+    void TearDown() override {
+        renderer_.reset();
+        SDL_FreeSurface(surface_);
+    }
+
+    void Draw() {
+        ++list_.revision;
+        renderer_->Draw(list_);
+    }
+    Color At(int x, int y) const { return PixelAt(surface_, x, y); }
+
+    // A 2x1 image: red on the left, blue on the right.
+    static std::shared_ptr<Image> RedBlue() {
+        auto image = Image::Create(2, 1);
+        auto* pixels = static_cast<Uint32*>(image->MutableSurface()->pixels);
+        pixels[0] = 0xFFFF0000;
+        pixels[1] = 0xFF0000FF;
+        return image;
+    }
+
+    SDL_Surface* surface_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    DrawList list_;
+};
+
+TEST_F(SdlRendererTest, ReportsTheSurfaceSize) {
+    EXPECT_EQ(renderer_->Width(), 100);
+    EXPECT_EQ(renderer_->Height(), 80);
+    EXPECT_TRUE(renderer_->IsSoftware());
+}
+
+TEST_F(SdlRendererTest, FillsRectanglesBackToFrontWithAlpha) {
+    list_.items = {FillItem{.rect = {10, 10, 30, 20}, .color = kRed},
+                   FillItem{.rect = {20, 10, 30, 20}, .color = {0, 0, 255, 128}}};
+    Draw();
+    EXPECT_EQ(At(5, 5), kGrey);
+    EXPECT_EQ(At(15, 15), kRed);
+    EXPECT_TRUE(Near(At(30, 15), {127, 0, 128, 255}, 2));  // half blue over red
+    EXPECT_TRUE(Near(At(45, 15), {20, 20, 148, 255}, 2));  // half blue over grey
+}
+
+TEST_F(SdlRendererTest, TurnsRectanglesAboutTheirPivot) {
+    // A tall thin bar turned a quarter about its centre lies flat.
+    list_.items = {FillItem{.rect = {48, 20, 4, 40}, .color = kRed, .rotation = 90, .pivot = {50, 40}}};
+    Draw();
+    EXPECT_EQ(At(50, 25), kGrey);
+    EXPECT_EQ(At(35, 40), kRed);
+    EXPECT_EQ(At(65, 40), kRed);
+}
+
+TEST_F(SdlRendererTest, StretchesTintsAndCutsSprites) {
+    const auto image = RedBlue();
+    list_.items = {
+        SpriteItem{.image = image, .source = {0, 0, 2, 1}, .dest = {0, 0, 40, 20}},
+        SpriteItem{.image = image, .source = {1, 0, 1, 1}, .dest = {50, 0, 20, 20}, .tint = {255, 255, 255, 128}},
+        SpriteItem{.image = image, .source = {0, 0, 2, 1}, .dest = {0, 40, 40, 20}, .fillAmount = 0.5f},
+        SpriteItem{.image = image, .source = {0, 0, 2, 1}, .dest = {50, 40, 40, 20}, .fillAmount = 0},
+    };
+    Draw();
+    EXPECT_TRUE(Near(At(5, 10), kRed, 8));
+    EXPECT_TRUE(Near(At(35, 10), kBlue, 8));
+    EXPECT_TRUE(Near(At(60, 10), {20, 20, 148, 255}, 3));  // half-transparent blue
+    EXPECT_TRUE(Near(At(5, 50), kRed, 8));                 // the left half of a half fill
+    EXPECT_EQ(At(30, 50), kGrey);
+    EXPECT_EQ(At(70, 50), kGrey);  // empty fill draws nothing
+}
+
+TEST_F(SdlRendererTest, TurnsSpritesAboutThePivot) {
+    auto image = Image::Create(1, 1);
+    SDL_FillRect(image->MutableSurface(), nullptr, 0xFFFF0000);
+    // A bar from (50,40) to the right, turned 90 degrees clockwise about its left end, points down.
+    list_.items = {SpriteItem{.image = image, .source = {0, 0, 1, 1}, .dest = {50, 38, 30, 4},
+                              .rotation = 90, .pivot = {50, 40}}};
+    Draw();
+    EXPECT_EQ(At(70, 40), kGrey);
+    EXPECT_EQ(At(50, 65), kRed);
+}
+
+TEST_F(SdlRendererTest, ClipsNestAndAnEmptyClipHidesEverything) {
+    list_.items = {
+        ClipPush{{0, 0, 50, 80}},
+        ClipPush{{20, 0, 80, 40}},  // together: x 20..50, y 0..40
+        FillItem{.rect = {0, 0, 100, 80}, .color = kRed},
+        ClipPop{},
+        FillItem{.rect = {0, 60, 100, 10}, .color = kBlue},  // only the outer clip
+        ClipPush{{60, 0, 10, 10}},  // outside the outer clip: nothing
+        FillItem{.rect = {0, 0, 100, 80}, .color = kBlue},
+        ClipPop{},
+        ClipPop{},
+        ClipPop{},  // unmatched: ignored
+        FillItem{.rect = {90, 0, 10, 10}, .color = kRed},
+    };
+    Draw();
+    EXPECT_EQ(At(30, 20), kRed);
+    EXPECT_EQ(At(10, 20), kGrey);
+    EXPECT_EQ(At(60, 20), kGrey);
+    EXPECT_EQ(At(30, 50), kGrey);
+    EXPECT_EQ(At(10, 65), kBlue);
+    EXPECT_EQ(At(70, 65), kGrey);
+    EXPECT_EQ(At(65, 5), kGrey);
+    EXPECT_EQ(At(95, 5), kRed);
+}
+
+TEST_F(SdlRendererTest, DrawsAFrameOnlyWhenSomethingChanged) {
+    list_.items = {FillItem{.rect = {0, 0, 10, 10}, .color = kRed}};
+    Draw();
+    EXPECT_EQ(renderer_->FramesDrawn(), 1u);
+    // The same revision again is skipped, even though the list was edited behind its back.
+    std::get<FillItem>(list_.items[0]).color = kBlue;
+    renderer_->Draw(list_);
+    EXPECT_EQ(renderer_->FramesDrawn(), 1u);
+    EXPECT_EQ(At(5, 5), kRed);
+    renderer_->Invalidate();
+    renderer_->Draw(list_);
+    EXPECT_EQ(renderer_->FramesDrawn(), 2u);
+    EXPECT_EQ(At(5, 5), kBlue);
+    Draw();
+    EXPECT_EQ(renderer_->FramesDrawn(), 3u);
+}
+
+TEST_F(SdlRendererTest, UploadsAnImageAgainWhenItsPixelsChanged) {
+    auto image = Image::Create(1, 1);
+    SDL_FillRect(image->MutableSurface(), nullptr, 0xFFFF0000);
+    list_.items = {SpriteItem{.image = image, .source = {0, 0, 1, 1}, .dest = {0, 0, 10, 10}}};
+    Draw();
+    EXPECT_EQ(At(5, 5), kRed);
+    SDL_FillRect(image->MutableSurface(), nullptr, 0xFF0000FF);
+    image->MarkChanged();
+    Draw();
+    EXPECT_EQ(At(5, 5), kBlue);
+}
+
+TEST_F(SdlRendererTest, DrawsLaidOutTextInItsColour) {
+    TextSystem text(FontLocator::FindCjk());
+    ASSERT_TRUE(text.HasFont());
+    const auto layout = text.Layout("钻", TextStyle{.size = 40, .color = {255, 255, 0, 255}}, {100, 80});
+    list_.items = {TextItem{.layout = layout, .origin = {10, 10}},
+                   TextItem{.layout = layout, .origin = {50, 10}, .tint = {0, 255, 255, 255}}};
+    Draw();
+    int yellow = 0, green = 0, elsewhere = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const Color c = At(x, y);
+            if (Near(c, {255, 255, 0, 255}, 30)) ++yellow;
+            if (Near(c, {0, 255, 0, 255}, 30)) ++green;  // yellow tinted cyan
+            if (c != kGrey && (y < 10 || y > 62)) ++elsewhere;
+        }
+    EXPECT_GT(yellow, 100);
+    EXPECT_GT(green, 100);
+    EXPECT_EQ(elsewhere, 0);
+}
+
+TEST_F(SdlRendererTest, ScreenshotWritesTheLastFrameAsPng) {
+    const auto path = std::filesystem::path(::testing::TempDir()) / "shots" / "frame.png";
+    std::filesystem::remove(path);
+    Log::StartCapture();
+    EXPECT_FALSE(renderer_->SaveScreenshot(path));
+    EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, "no frame drawn yet"));
+
+    list_.items = {FillItem{.rect = {10, 10, 30, 20}, .color = kRed}};
+    Draw();
+    ASSERT_TRUE(renderer_->SaveScreenshot(path));
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    ASSERT_TRUE(loaded);
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    EXPECT_EQ(shot->w, 100);
+    EXPECT_EQ(shot->h, 80);
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{15, 15}, std::pair{39, 29}, std::pair{40, 30}, std::pair{99, 79}})
+        EXPECT_EQ(PixelAt(shot, x, y), At(x, y)) << x << "," << y;
+    SDL_FreeSurface(shot);
+
+    EXPECT_FALSE(renderer_->SaveScreenshot("/proc/no/such/place.png"));
+}
+
+}  // namespace
+}  // namespace engine
