@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <memory>
 
@@ -83,16 +84,26 @@ std::optional<FontFile> AnyCovering(std::initializer_list<FcChar32> probe, bool 
     return std::nullopt;
 }
 
+// fontconfig holds its configuration until FcFini; it is handed back at exit, once.
+bool StartFontconfig() {
+    static const bool started = [] {
+        if (!FcInit()) return false;
+        std::atexit(FcFini);
+        return true;
+    }();
+    return started;
+}
+
 }  // namespace
 
 std::optional<FontFile> FontLocator::FindCjk() {
-    if (!FcInit()) return std::nullopt;
+    if (!StartFontconfig()) return std::nullopt;
     if (auto best = BestMatch("sans-serif:lang=zh-cn", kChineseProbe, false)) return best;
     return AnyCovering(kChineseProbe, false);
 }
 
 std::optional<FontFile> FontLocator::FindEmoji() {
-    if (!FcInit()) return std::nullopt;
+    if (!StartFontconfig()) return std::nullopt;
     if (auto best = BestMatch("Noto Color Emoji:color=true", kEmojiProbe, true)) return best;
     return AnyCovering(kEmojiProbe, true);
 }

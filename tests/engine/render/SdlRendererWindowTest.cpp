@@ -9,6 +9,7 @@
 #include "engine/assets/SpriteStore.h"
 #include "engine/assets/TextSystem.h"
 #include "engine/render/SdlRenderer.h"
+#include "support/IgnoreLeaks.h"
 #include "support/ImageChecks.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ constexpr Color kSky{191, 230, 255, 255};
 class SdlRendererWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        const testsupport::IgnoreLeaks displayStartUp;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display: " << SDL_GetError();
         window_ = SDL_CreateWindow("Barnstack render test", SDL_WINDOWPOS_UNDEFINED,
                                    SDL_WINDOWPOS_UNDEFINED, 360, 640, SDL_WINDOW_RESIZABLE);
@@ -30,7 +32,13 @@ protected:
     void TearDown() override {
         renderer_.reset();
         if (window_) SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Quit();
+    }
+
+    // The first present makes the window's frame buffer, which the X libraries never free.
+    void Draw(const DrawList& list) {
+        const testsupport::IgnoreLeaks frameBuffer;
+        renderer_->Draw(list);
     }
 
     static void PumpEvents() {
@@ -42,12 +50,20 @@ protected:
     std::unique_ptr<SdlRenderer> renderer_;
 };
 
+TEST_F(SdlRendererWindowTest, NeverDrawsThroughCpuEmulatedOpenGl) {
+    const std::string& description = renderer_->Description();
+    if (description.find("llvmpipe") != std::string::npos ||
+        description.find("softpipe") != std::string::npos) {
+        EXPECT_TRUE(renderer_->IsSoftware()) << description;
+    }
+}
+
 TEST_F(SdlRendererWindowTest, RedrawsAnUnchangedListAfterAResize) {
     DrawList list;
     list.revision = 1;
     list.items = {FillItem{.rect = {0, 0, 50, 50}, .color = {255, 0, 0, 255}}};
-    renderer_->Draw(list);
-    renderer_->Draw(list);
+    Draw(list);
+    Draw(list);
     EXPECT_EQ(renderer_->FramesDrawn(), 1u);
 
     SDL_SetWindowSize(window_, 400, 700);
@@ -58,7 +74,7 @@ TEST_F(SdlRendererWindowTest, RedrawsAnUnchangedListAfterAResize) {
     PumpEvents();
     EXPECT_EQ(renderer_->Width(), 400);
     EXPECT_EQ(renderer_->Height(), 700);
-    renderer_->Draw(list);
+    Draw(list);
     EXPECT_EQ(renderer_->FramesDrawn(), 2u);
 }
 
@@ -103,14 +119,13 @@ TEST_F(SdlRendererWindowTest, ScreenshotShowsChineseTextAnimalsAndMergePictures)
     list.items.push_back(sprite("animal/animal25", {10, 345, 54, 54}));
     list.items.push_back(sprite("Fusion/animal1_2", {30, 420, 140, 140}));
     list.items.push_back(sprite("Fusion/animal2_1", {190, 420, 140, 140}));
-    renderer_->Draw(list);
+    Draw(list);
 
     const auto path = std::filesystem::path(::testing::TempDir()) / "barnstack_render_demo.png";
     ASSERT_TRUE(renderer_->SaveScreenshot(path));
     std::printf("screenshot: %s (%s)\n", path.c_str(), renderer_->Description().c_str());
-    SDL_Surface* loaded = SDL_ConvertSurfaceFormat(IMG_Load(path.c_str()), SDL_PIXELFORMAT_ARGB8888, 0);
-    ASSERT_TRUE(loaded);
-    auto image = Image::Adopt(loaded);
+    auto image = Image::Adopt(IMG_Load(path.c_str()));
+    ASSERT_TRUE(image);
     EXPECT_EQ(testsupport::PixelAt(*image, 5, 5), kSky);
     int textInk = 0;  // the brown title over the cream panel
     for (int y = 44; y < 150; ++y)
