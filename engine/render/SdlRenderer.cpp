@@ -29,7 +29,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
         Log::Error("RENDER: no window to draw in");
         return nullptr;
     }
-    WindowRendererChoice choice = CreateWindowRenderer(window);
+    WindowRendererChoice choice = ChooseWindowRenderer(window);
     if (!choice.renderer) return nullptr;
     Log::Info("RENDER: drawing with " + choice.description);
     return std::unique_ptr<SdlRenderer>(

@@ -60,7 +60,7 @@ WindowRendererChoice CreateSoftware(SDL_Window* window, std::string why) {
 
 }  // namespace
 
-WindowRendererChoice CreateWindowRenderer(SDL_Window* window) {
+WindowRendererChoice ChooseWindowRenderer(SDL_Window* window) {
     // A driver asked for by name (SDL_RENDER_DRIVER) is used as it is.
     if (const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER); forced && *forced) {
         if (std::strcmp(forced, "software") == 0)

@@ -14,6 +14,6 @@ struct WindowRendererChoice {
     std::string description;  // driver, and the GL renderer string where one was read
 };
 
-WindowRendererChoice CreateWindowRenderer(SDL_Window* window);
+WindowRendererChoice ChooseWindowRenderer(SDL_Window* window);
 
 }  // namespace engine
