@@ -1,8 +1,13 @@
 #include "game/economy/ToolMgr.h"
 
+#include <array>
+#include <cctype>
 #include <cmath>
+#include <optional>
+#include <string_view>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
@@ -27,6 +32,36 @@ void TrimDecimals(std::string& text) {
 
 // The decimal text, with a "0" in front when asked: (7, true) -> "07".
 std::string WithLeadingZero(int value, bool pad) { return (pad ? "0" : "") + std::to_string(value); }
+
+// The colour names an HTML colour string may use instead of digits.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 23> kColorNames{{
+    {"red", "#FF0000"},     {"cyan", "#00FFFF"},      {"blue", "#0000FF"},   {"darkblue", "#0000A0"},
+    {"lightblue", "#ADD8E6"}, {"purple", "#800080"},  {"yellow", "#FFFF00"}, {"lime", "#00FF00"},
+    {"fuchsia", "#FF00FF"}, {"white", "#FFFFFF"},     {"silver", "#C0C0C0"}, {"grey", "#808080"},
+    {"gray", "#808080"},    {"black", "#000000"},     {"orange", "#FFA500"}, {"brown", "#A52A2A"},
+    {"maroon", "#800000"},  {"green", "#008000"},     {"olive", "#808000"},  {"navy", "#000080"},
+    {"teal", "#008080"},    {"aqua", "#00FFFF"},      {"magenta", "#FF00FF"},
+}};
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::optional<engine::Color> ParseHtmlColor(std::string_view text) {
+    for (const auto& [name, digits] : kColorNames)
+        if (EqualsIgnoringCase(text, name)) return engine::ParseHexColor(digits);
+    // The short forms double every digit: #1A3 is #11AA33.
+    if ((text.size() == 4 || text.size() == 5) && text[0] == '#') {
+        std::string longForm = "#";
+        for (char digit : text.substr(1)) longForm += std::string(2, digit);
+        return engine::ParseHexColor(longForm);
+    }
+    return engine::ParseHexColor(text);
+}
 
 engine::Routine RunAfter(std::function<void()> callBack, float delayTime) {
     co_await engine::WaitSeconds{delayTime};
@@ -88,6 +123,12 @@ std::string ToolMgr::GetTimeDesc(float second, bool containZero) const {
     int minutes = total / 60;
     int seconds = total % 60;
     return WithLeadingZero(minutes, total < 600) + ":" + WithLeadingZero(seconds, seconds < 10);
+}
+
+engine::Color ToolMgr::HexToColor(const std::string& hex) const {
+    if (std::optional<engine::Color> color = ParseHtmlColor(hex)) return *color;
+    engine::Log::Error("Hex " + hex + " To Color Failed!");
+    return engine::Color::Transparent();
 }
 
 int ToolMgr::RangeWithMax(int min, int max) const { return Range(min, max + 1); }

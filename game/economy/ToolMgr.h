@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/render/Color.h"
 #include "engine/scene/Vec3.h"
 #include "game/app/Singleton.h"
 
@@ -22,6 +23,10 @@ public:
 
     // Minutes and seconds, "09:59"; "--:--" for 0 unless containZero.
     std::string GetTimeDesc(float second, bool containZero) const;
+
+    // An HTML colour: "#" with RGB, RGBA, RRGGBB or RRGGBBAA digits, or a colour name.
+    // Anything else logs "Hex <text> To Color Failed!" and gives transparent black.
+    engine::Color HexToColor(const std::string& hex) const;
 
     // Uniform random int in [min, max].
     int RangeWithMax(int min, int max) const;

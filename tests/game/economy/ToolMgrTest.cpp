@@ -103,6 +103,23 @@ TEST_F(ToolMgrTest, LerpClampsAndTruncatesInFloat) {
     EXPECT_EQ(Tool().Lerp(std::int64_t{0}, big, 1.0f), big);
 }
 
+TEST_F(ToolMgrTest, HtmlColours) {
+    const std::pair<const char*, engine::Color> cases[] = {
+        {"#27893F", {0x27, 0x89, 0x3F, 255}}, {"#27893f80", {0x27, 0x89, 0x3F, 0x80}},
+        {"#1A3", {0x11, 0xAA, 0x33, 255}},    {"#1A38", {0x11, 0xAA, 0x33, 0x88}},
+        {"red", {255, 0, 0, 255}},            {"Grey", {128, 128, 128, 255}},
+    };
+    for (const auto& [text, colour] : cases) EXPECT_EQ(Tool().HexToColor(text), colour) << text;
+
+    engine::Log::StartCapture();
+    for (const char* bad : {"27893F", "#27893", "#GG893F", "", "reddish"}) {
+        EXPECT_EQ(Tool().HexToColor(bad), (engine::Color{0, 0, 0, 0})) << bad;
+        EXPECT_TRUE(engine::Log::CapturedContains(engine::LogLevel::Error,
+                                                  std::string("Hex ") + bad + " To Color Failed!"));
+    }
+    engine::Log::StopCapture();
+}
+
 TEST_F(ToolMgrTest, RotationKeepsTheCentresCoordinateAlongTheAxis) {
     const auto expectNear = [](engine::Vec3 actual, engine::Vec3 expected) {
         EXPECT_NEAR(actual.x, expected.x, 1e-5f);
