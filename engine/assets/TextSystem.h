@@ -19,10 +19,14 @@ namespace engine {
 class TextSystem final : private FaceSource {
 public:
     static constexpr std::size_t kDefaultCacheCapacity = 4096;
+    // Sizes kept open at once; a window dragged through many sizes drops the least used ones
+    // (layouts made from them keep their atlas pages while they live).
+    static constexpr std::size_t kDefaultFaceCapacity = 16;
 
     // With no font every layout is empty.
     explicit TextSystem(std::optional<FontFile> font,
-                        std::size_t cacheCapacity = kDefaultCacheCapacity);
+                        std::size_t cacheCapacity = kDefaultCacheCapacity,
+                        std::size_t faceCapacity = kDefaultFaceCapacity);
     ~TextSystem() override;
 
     // The system's Chinese-capable font; logs an error saying what to install when none is.
@@ -37,12 +41,22 @@ public:
     bool HasFont() const { return font_.has_value(); }
     std::size_t RasterisedGlyphCount() const;
     std::size_t CachedLayoutCount() const { return cache_.Size(); }
+    std::size_t OpenFaceCount() const { return faces_.size(); }
 
 private:
+    struct OpenFace {
+        std::unique_ptr<FontFace> face;  // null: that size failed to open
+        std::uint64_t lastUse = 0;
+    };
+
     FontFace* FaceFor(int pixelSize) override;
+    // Between layouts only: a layout holds glyphs of its faces while it runs.
+    void CloseLeastUsedFaces();
 
     std::optional<FontFile> font_;
-    std::map<int, std::unique_ptr<FontFace>> faces_;  // null: that size failed to open
+    std::map<int, OpenFace> faces_;
+    std::size_t faceCapacity_;
+    std::uint64_t useClock_ = 0;
     TextLayoutCache cache_;
 };
 

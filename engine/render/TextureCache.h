@@ -19,7 +19,7 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // The image's texture, current with its pixels; null (error logged once) when it cannot be made.
+    // The image's texture, current with its pixels; null (error logged) when it cannot be made.
     SDL_Texture* Get(const std::shared_ptr<const Image>& image);
     // Destroy the textures of images nobody holds any more.
     void DropExpired();

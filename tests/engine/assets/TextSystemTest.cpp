@@ -77,6 +77,24 @@ TEST_F(TextSystemTest, OldestLayoutsLeaveAFullCache) {
     EXPECT_EQ(small.Layout("a", Style(), {}), a);
 }
 
+TEST_F(TextSystemTest, ClosesTheLeastUsedSizesAndKeepsTheirLayoutsWhole) {
+    TextSystem text(FontLocator::FindCjk(), 100, 2);
+    const auto small = text.Layout("收", TextStyle{.size = 10}, {});
+    text.Layout("收", TextStyle{.size = 20}, {});
+    text.Layout("收", TextStyle{.size = 10}, {100, 0});  // size 10 used again
+    text.Layout("收", TextStyle{.size = 30}, {});       // closes size 20
+    EXPECT_EQ(text.OpenFaceCount(), 2u);
+    const std::size_t glyphs = text.RasterisedGlyphCount();
+    text.Layout("收", TextStyle{.size = 10}, {200, 0});
+    EXPECT_EQ(text.RasterisedGlyphCount(), glyphs);  // still open: nothing drawn again
+    // A rich text may use more sizes than stay open; all of it is laid out.
+    TextStyle rich{.size = 12, .richText = true};
+    EXPECT_EQ(text.Layout("<size=14>a</size><size=16>b</size>c", rich, {})->quads.size(), 3u);
+    EXPECT_EQ(text.OpenFaceCount(), 2u);
+    ASSERT_EQ(small->pages.size(), 1u);
+    EXPECT_GT(small->pages[0]->Width(), 0);
+}
+
 TEST_F(TextSystemTest, ChineseWrapsBetweenAnyTwoCharacters) {
     const auto layout = text_->Layout("请等待钻石不多", Style(), {cjkAdvance_ * 3 + 5, 200});
     EXPECT_EQ(layout->lineCount, 3);

@@ -180,6 +180,34 @@ TEST_F(SdlRendererTest, DrawsLaidOutTextInItsColour) {
     EXPECT_EQ(elsewhere, 0);
 }
 
+TEST_F(SdlRendererTest, ScalesAndTurnsTextAboutItsPivot) {
+    TextSystem text(FontLocator::FindCjk());
+    // A block of ink in the top-left corner of its box.
+    const auto layout = text.Layout("■", TextStyle{.size = 16}, {20, 20});
+    const RectF ink = layout->quads.at(0).dest;
+    struct Case {
+        TextItem item;
+        RectF expected;  // where the ink must land
+    };
+    const Case cases[] = {
+        {TextItem{.layout = layout, .origin = {10, 10}, .scale = 2},
+         {10 + ink.x * 2, 10 + ink.y * 2, ink.w * 2, ink.h * 2}},
+        // Half a turn about (50, 40) puts it mirrored through that point.
+        {TextItem{.layout = layout, .origin = {50, 40}, .rotation = 180, .pivot = {50, 40}},
+         {50 - ink.Right(), 40 - ink.Bottom(), ink.w, ink.h}},
+    };
+    for (const Case& c : cases) {
+        list_.items = {c.item};
+        Draw();
+        const RectF& e = c.expected;
+        EXPECT_NE(At(int(e.x + e.w / 2), int(e.y + e.h / 2)), kGrey);
+        EXPECT_NE(At(int(e.x + 2), int(e.y + 2)), kGrey);
+        EXPECT_NE(At(int(e.Right() - 2), int(e.Bottom() - 2)), kGrey);
+        EXPECT_EQ(At(int(e.x - 3), int(e.y + e.h / 2)), kGrey);
+        EXPECT_EQ(At(int(e.Right() + 3), int(e.y + e.h / 2)), kGrey);
+    }
+}
+
 TEST_F(SdlRendererTest, ScreenshotWritesTheLastFrameAsPng) {
     const auto path = std::filesystem::path(::testing::TempDir()) / "shots" / "frame.png";
     std::filesystem::remove(path);
