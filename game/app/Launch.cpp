@@ -9,6 +9,7 @@
 #include "game/app/BattleMgr.h"
 #include "game/app/CoDelegator.h"
 #include "game/app/GameStateMgr.h"
+#include "game/app/GradeMgr.h"
 #include "game/app/Send.h"
 #include "game/app/TimeMgr.h"
 #include "game/economy/CurrencyMgr.h"
@@ -47,7 +48,7 @@ void Launch::InitLogic() {
     //  2 ObjectPool
     //  3 GuideMgr
     BattleMgr::Instance().Init();  //  4
-    //  5 GradeMgr
+    GradeMgr::Instance().Init();  //  5
     CurrencyMgr::Instance().Init();  //  6
     //  7 MissionMgr
     //  8 CEOMgr
