@@ -103,7 +103,9 @@ void BM_StoreFlushIfDueHandsOver1000Keys(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StoreFlushIfDueHandsOver1000Keys)->Unit(benchmark::kMicrosecond);
+// Fixed counts: the untimed part of each round (writing the keys out) is far longer than the
+// timed part, and would otherwise stretch the run to minutes.
+BENCHMARK(BM_StoreFlushIfDueHandsOver1000Keys)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
 // From 1,000 dirty keys to their being safe on disk.
 void BM_StoreSave1000Keys(benchmark::State& state) {
@@ -117,6 +119,6 @@ void BM_StoreSave1000Keys(benchmark::State& state) {
         benchmark::DoNotOptimize(scratch.store().Save());
     }
 }
-BENCHMARK(BM_StoreSave1000Keys)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreSave1000Keys)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace

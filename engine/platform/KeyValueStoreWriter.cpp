@@ -70,10 +70,11 @@ void KeyValueStoreWriter::Run() {
 void KeyValueStoreWriter::Report(const std::string& error, std::size_t keyCount) {
     const std::string& path = file_->Path().string();
     if (!error.empty() && !failing_) {
-        Log::Error(
-            fmt::format("STORE: cannot write to save file {} ({}); {} changed {} kept in memory "
-                        "and tried again on the next flush",
-                        path, error, keyCount, keyCount == 1 ? "key is" : "keys are"));
+        std::string kept;
+        if (keyCount > 0)
+            kept = fmt::format("; {} changed {} kept in memory and tried again on the next flush",
+                               keyCount, keyCount == 1 ? "key is" : "keys are");
+        Log::Error(fmt::format("STORE: cannot write to save file {} ({}){}", path, error, kept));
     } else if (error.empty() && failing_) {
         Log::Info(fmt::format("STORE: save file {} takes writes again", path));
     }
