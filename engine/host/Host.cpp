@@ -31,9 +31,10 @@ double SecondsBetween(Uint64 from, Uint64 to) {
     return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// The one place where a window gets its renderer.
-// NOTE: until the SDL backend lands, a window is drawn by the headless renderer (it stays blank).
+// The one place where a window gets its renderer. Should SDL offer none, the game still
+// runs, its window blank, rather than not at all.
 std::unique_ptr<Renderer> CreateWindowRenderer(SDL_Window* window) {
+    if (std::unique_ptr<Renderer> renderer = CreateSdlRenderer(window)) return renderer;
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window, &width, &height);
