@@ -21,6 +21,7 @@ struct Padding {
     float right = 0.0f;
     float top = 0.0f;
     float bottom = 0.0f;
+    friend bool operator==(const Padding&, const Padding&) = default;
 };
 
 struct LinearLayoutSettings {

@@ -1,0 +1,123 @@
+#include "engine/ui/ScrollRect.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
+
+namespace engine {
+namespace {
+
+// The content's rectangle in the scroll view's local space.
+Rect ContentRect(const RectTransform& content) {
+    const Vec3 at = content.transform().localPosition();
+    Rect r = content.laidOutRect();
+    r.x += at.x;
+    r.y += at.y;
+    return r;
+}
+
+}  // namespace
+
+void ScrollRect::Awake() { SetContentPath(contentPath_); }
+
+void ScrollRect::SetContentPath(std::string path) {
+    contentPath_ = std::move(path);
+    content_ = {};
+    for (const auto& child : gameObject().children()) {
+        if (child->name() == contentPath_ && !child->IsDestroyed()) {
+            content_ = child->GetComponent<RectTransform>();
+            break;
+        }
+    }
+    if (!content_) {
+        Log::Warning("UI: scroll view " + gameObject().name() + " has no content child " +
+                     contentPath_);
+    }
+}
+
+void ScrollRect::SetAxes(bool horizontal, bool vertical) {
+    horizontal_ = horizontal;
+    vertical_ = vertical;
+}
+
+ScrollRect::Range ScrollRect::AllowedOffsets() const {
+    const auto* own = gameObject().GetComponent<RectTransform>();
+    if (!content_ || own == nullptr) return {};
+    const Rect view = own->laidOutRect();
+    const Rect c = ContentRect(*content_);
+    Range range;
+    if (c.width <= view.width) {
+        range.min.x = range.max.x = view.x - c.x;
+    } else {
+        range.min.x = view.max().x - c.max().x;
+        range.max.x = view.x - c.x;
+    }
+    if (c.height <= view.height) {
+        range.min.y = range.max.y = view.max().y - c.max().y;
+    } else {
+        range.min.y = view.max().y - c.max().y;
+        range.max.y = view.y - c.y;
+    }
+    return range;
+}
+
+void ScrollRect::MoveContent(Vec2 delta) {
+    if (!content_) return;
+    if (!horizontal_) delta.x = 0.0f;
+    if (!vertical_) delta.y = 0.0f;
+    const Range range = AllowedOffsets();
+    if (horizontal_) delta.x = std::clamp(delta.x, range.min.x, range.max.x);
+    if (vertical_) delta.y = std::clamp(delta.y, range.min.y, range.max.y);
+    if (delta == Vec2{}) return;
+    content_->SetAnchoredPosition(content_->anchoredPosition() + delta);
+}
+
+bool ScrollRect::ClampContent() {
+    if (!content_) return false;
+    const Vec2 before = content_->anchoredPosition();
+    MoveContent({});
+    return content_->anchoredPosition() != before;
+}
+
+Vec2 ScrollRect::normalizedPosition() const {
+    UiLayout::Ensure();
+    const auto* own = gameObject().GetComponent<RectTransform>();
+    if (!content_ || own == nullptr) return {0.0f, 1.0f};
+    const Rect view = own->laidOutRect();
+    const Rect c = ContentRect(*content_);
+    const float spareX = c.width - view.width;
+    const float spareY = c.height - view.height;
+    return {spareX > 0.0f ? std::clamp((view.x - c.x) / spareX, 0.0f, 1.0f) : 0.0f,
+            spareY > 0.0f ? std::clamp((view.y - c.y) / spareY, 0.0f, 1.0f) : 1.0f};
+}
+
+void ScrollRect::SetNormalizedPosition(Vec2 position) {
+    UiLayout::Ensure();
+    const auto* own = gameObject().GetComponent<RectTransform>();
+    if (!content_ || own == nullptr) return;
+    const Rect view = own->laidOutRect();
+    const Rect c = ContentRect(*content_);
+    const Vec2 p{std::clamp(position.x, 0.0f, 1.0f), std::clamp(position.y, 0.0f, 1.0f)};
+    const float targetX = view.x - p.x * std::max(0.0f, c.width - view.width);
+    const float targetY = view.y - p.y * std::max(0.0f, c.height - view.height);
+    MoveContent({targetX - c.x, targetY - c.y});
+}
+
+void ScrollRect::DragBy(Vec2 windowPixels) {
+    const Vec3 scale = transform().lossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return;
+    MoveContent({windowPixels.x / scale.x, -windowPixels.y / scale.y});
+}
+
+void ScrollRect::Wheel(float steps) {
+    if (vertical_) {
+        MoveContent({0.0f, -steps * wheelStep_});
+    } else {
+        MoveContent({steps * wheelStep_, 0.0f});
+    }
+}
+
+}  // namespace engine

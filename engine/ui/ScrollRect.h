@@ -1,0 +1,62 @@
+#pragma once
+// A scroll view: moves its content (a direct child, named by `contentPath`) inside its own
+// rect, which clips what lies below it. The content is kept inside the view after every
+// layout pass (a content smaller than the view rests at its top-left), so code may set the
+// content's anchored position anywhere and gets the nearest allowed place.
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Geometry.h"
+
+namespace engine {
+
+class RectTransform;
+
+class ScrollRect final : public CopyableComponent<ScrollRect> {
+public:
+    const std::string& contentPath() const { return contentPath_; }
+    // Finds the content again; nullptr when the path names no direct child with a rect.
+    void SetContentPath(std::string path);
+    RectTransform* content() const { return content_.get(); }
+
+    bool horizontal() const { return horizontal_; }
+    bool vertical() const { return vertical_; }
+    void SetAxes(bool horizontal, bool vertical);
+    // Canvas units moved per wheel step.
+    float wheelStep() const { return wheelStep_; }
+    void SetWheelStep(float units) { wheelStep_ = units; }
+
+    // 0..1 on each axis: x 0 = left end shown, y 1 = top end shown. A content that fits the
+    // view reads 0 (x) and 1 (y).
+    Vec2 normalizedPosition() const;
+    void SetNormalizedPosition(Vec2 position);
+
+    // Pointer input (the event system): a drag by window pixels (y down), a wheel turn by
+    // steps (positive: towards the top).
+    void DragBy(Vec2 windowPixels);
+    void Wheel(float steps);
+
+    // Layout pass: move the content back inside the view; true when it moved.
+    bool ClampContent();
+
+protected:
+    void Awake() override;
+
+private:
+    // How far the content may move from where it is, per axis, keeping it inside the view.
+    struct Range {
+        Vec2 min;
+        Vec2 max;
+    };
+    Range AllowedOffsets() const;
+    void MoveContent(Vec2 canvasUnits);
+
+    std::string contentPath_ = "Content";
+    Ref<RectTransform> content_;
+    bool horizontal_ = false;
+    bool vertical_ = true;
+    float wheelStep_ = 60.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,207 @@
+#include "engine/ui/UiLayout.h"
+
+#include <bit>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiRevision.h"
+
+namespace engine {
+namespace {
+
+struct LayoutState {
+    std::uint64_t revision = 0;
+    std::uint64_t signature = 0;
+    bool running = false;
+};
+
+LayoutState& State() {
+    static LayoutState state;
+    return state;
+}
+
+void Mix(std::uint64_t& hash, std::uint64_t value) {
+    hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
+}
+void Mix(std::uint64_t& hash, float value) { Mix(hash, std::uint64_t{std::bit_cast<std::uint32_t>(value)}); }
+
+void SignatureOf(const GameObject& object, std::uint64_t& hash) {
+    Mix(hash, reinterpret_cast<std::uintptr_t>(&object));
+    Mix(hash, std::uint64_t{object.activeSelf()});
+    const Transform& t = object.transform();
+    const Vec3 p = t.localPosition();
+    const Vec3 s = t.localScale();
+    Mix(hash, p.x);
+    Mix(hash, p.y);
+    Mix(hash, s.x);
+    Mix(hash, s.y);
+    Mix(hash, t.localRotationZ());
+    Mix(hash, std::uint64_t(object.childCount()));
+    if (!object.activeSelf()) return;  // what is below an inactive object is not drawn
+    for (const auto& child : object.children()) SignatureOf(*child, hash);
+}
+
+std::uint64_t TreeSignature() {
+    std::uint64_t hash = 0;
+    for (Canvas* canvas : Canvas::InDrawOrder()) {
+        if (canvas->IsRoot()) SignatureOf(canvas->gameObject(), hash);
+    }
+    return hash;
+}
+
+bool Fits(const GameObject& object, bool horizontal) {
+    const auto* fitter = object.GetComponent<ContentSizeFitter>();
+    if (fitter == nullptr || !fitter->enabled()) return false;
+    return (horizontal ? fitter->horizontalFit() : fitter->verticalFit()) ==
+           ContentSizeFitter::Fit::PreferredSize;
+}
+
+const LinearLayoutGroup* GroupOf(const GameObject& object) {
+    const auto* group = object.GetComponent<LinearLayoutGroup>();
+    return group != nullptr && group->enabled() ? group : nullptr;
+}
+
+std::vector<GameObject*> LaidOutChildren(const GameObject& object) {
+    std::vector<GameObject*> children;
+    for (const auto& child : object.children()) {
+        if (child->activeSelf() && child->GetComponent<RectTransform>() != nullptr) {
+            children.push_back(child.get());
+        }
+    }
+    return children;
+}
+
+Vec2 PreferredSize(const GameObject& object, Vec2 current);
+
+// The size a layout group counts for a child: preferred on the axes where the child fits its
+// content or the group sizes it along its axis, its current size elsewhere.
+Vec2 SizeForGroup(const GameObject& child, const LinearLayoutSettings& settings, Vec2 groupSize) {
+    const auto& rt = *child.GetComponent<RectTransform>();
+    const Vec2 current = ResolvedSize({0.0f, 0.0f, groupSize.x, groupSize.y}, rt.spec());
+    const bool vertical = settings.axis == LayoutAxis::Vertical;
+    const bool wantWidth = Fits(child, true) || (!vertical && settings.controlChildWidth);
+    const bool wantHeight = Fits(child, false) || (vertical && settings.controlChildHeight);
+    if (!wantWidth && !wantHeight) return current;
+    const Vec2 preferred = PreferredSize(child, current);
+    return {wantWidth ? preferred.x : current.x, wantHeight ? preferred.y : current.y};
+}
+
+std::vector<Vec2> ChildSizes(const std::vector<GameObject*>& children,
+                             const LinearLayoutSettings& settings, Vec2 groupSize) {
+    std::vector<Vec2> sizes;
+    sizes.reserve(children.size());
+    for (const GameObject* child : children) {
+        sizes.push_back(SizeForGroup(*child, settings, groupSize));
+    }
+    return sizes;
+}
+
+// What the object's content asks for when it is `current` large: its layout group's size, its
+// text's size, or else the size it has.
+Vec2 PreferredSize(const GameObject& object, Vec2 current) {
+    if (const LinearLayoutGroup* group = GroupOf(object)) {
+        return PreferredLinearSize(
+            group->settings(), ChildSizes(LaidOutChildren(object), group->settings(), current));
+    }
+    for (const auto& component : object.components()) {
+        if (component->IsDestroyed() || !component->enabled()) continue;
+        if (auto* source = dynamic_cast<PreferredSizeSource*>(component.get())) {
+            return source->PreferredSize(current.x);
+        }
+    }
+    return current;
+}
+
+void FitToContent(GameObject& object, RectTransform& rt, const Rect& parent) {
+    const bool fitX = Fits(object, true);
+    const bool fitY = Fits(object, false);
+    if (!fitX && !fitY) return;
+    const RectSpec spec = rt.spec();
+    const Vec2 current = ResolvedSize(parent, spec);
+    const Vec2 preferred = PreferredSize(object, current);
+    const Vec2 wanted{fitX ? preferred.x : current.x, fitY ? preferred.y : current.y};
+    rt.SetSizeDelta(SizeDeltaFor(parent, spec, wanted));
+}
+
+void ArrangeChildren(const GameObject& object, const LinearLayoutGroup& group, const Rect& own) {
+    const std::vector<GameObject*> children = LaidOutChildren(object);
+    const std::vector<ChildSlot> slots = ArrangeLinear(
+        group.settings(), own.size(), ChildSizes(children, group.settings(), own.size()));
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        auto& rt = *children[i]->GetComponent<RectTransform>();
+        const ChildSlot& slot = slots[i];
+        const Vec2 pivot = rt.pivot();
+        rt.SetAnchorMin({0.0f, 1.0f});
+        rt.SetAnchorMax({0.0f, 1.0f});
+        rt.SetSizeDelta(slot.size);
+        rt.SetAnchoredPosition({slot.left + pivot.x * slot.size.x,
+                                -(slot.top + (1.0f - pivot.y) * slot.size.y)});
+    }
+}
+
+void LayoutObject(GameObject& object, const Rect& parent) {
+    auto* rt = object.GetComponent<RectTransform>();
+    if (rt == nullptr) {
+        for (const auto& child : object.children()) LayoutObject(*child, parent);
+        return;
+    }
+    FitToContent(object, *rt, parent);
+    if (rt->PlaceIn(parent)) UiRevision::Bump();
+    if (const LinearLayoutGroup* group = GroupOf(object)) {
+        ArrangeChildren(object, *group, rt->laidOutRect());
+    }
+    for (const auto& child : object.children()) LayoutObject(*child, rt->laidOutRect());
+    if (auto* scroll = object.GetComponent<ScrollRect>()) scroll->ClampContent();
+}
+
+void LayoutRootCanvas(Canvas& canvas) {
+    GameObject& object = canvas.gameObject();
+    const Vec2 screen = Canvas::ScreenSize();
+    const float scale = canvas.ScaleFactor();
+    const Vec2 units{screen.x / scale, screen.y / scale};
+    Transform& t = object.transform();
+    t.SetLocalScale({scale, scale, 1.0f});
+    t.SetLocalRotationZ(0.0f);
+    const Rect own{-units.x * 0.5f, -units.y * 0.5f, units.x, units.y};
+    if (auto* rt = object.GetComponent<RectTransform>()) {
+        if (rt->PlaceAsRoot(units, screen * 0.5f)) UiRevision::Bump();
+    } else {
+        t.SetLocalPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
+    }
+    if (const LinearLayoutGroup* group = GroupOf(object)) ArrangeChildren(object, *group, own);
+    for (const auto& child : object.children()) LayoutObject(*child, own);
+}
+
+void LayoutAll() {
+    for (Canvas* canvas : Canvas::InDrawOrder()) {
+        if (canvas->IsRoot()) LayoutRootCanvas(*canvas);
+    }
+}
+
+}  // namespace
+
+std::uint64_t UiLayout::Ensure() {
+    LayoutState& state = State();
+    if (state.running) return state.signature;
+    const std::uint64_t signature = TreeSignature();
+    if (UiRevision::Current() != state.revision || signature != state.signature) Force();
+    std::uint64_t key = state.signature;
+    Mix(key, state.revision);
+    return key;
+}
+
+void UiLayout::Force() {
+    LayoutState& state = State();
+    if (state.running) return;
+    state.running = true;
+    LayoutAll();
+    state.running = false;
+    state.revision = UiRevision::Current();
+    state.signature = TreeSignature();
+}
+
+}  // namespace engine
