@@ -45,6 +45,14 @@ void RectTransform::SetAnchoredPosition(Vec2 value) {
     UiRevision::Bump();
 }
 
+void RectTransform::SetSpec(const RectSpec& spec) {
+    SetAnchorMin(spec.anchorMin);
+    SetAnchorMax(spec.anchorMax);
+    SetPivot(spec.pivot);
+    SetSizeDelta(spec.sizeDelta);
+    SetAnchoredPosition(spec.anchoredPosition);
+}
+
 void RectTransform::SetAnchorMin(Vec2 value) { SetAndMark(spec_.anchorMin, value); }
 void RectTransform::SetAnchorMax(Vec2 value) { SetAndMark(spec_.anchorMax, value); }
 void RectTransform::SetPivot(Vec2 value) { SetAndMark(spec_.pivot, value); }

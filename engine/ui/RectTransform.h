@@ -23,6 +23,7 @@ public:
     // Resizes along one axis keeping the anchors (sizeDelta for the parent's current rect).
     void SetSize(Vec2 size);
     RectSpec spec() const;
+    void SetSpec(const RectSpec& spec);
 
     // The own rectangle in local units with the pivot at the origin, laid out first when
     // anything changed since the last layout pass.

@@ -21,10 +21,19 @@ Rect ContentRect(const RectTransform& content) {
 
 }  // namespace
 
-void ScrollRect::Awake() { SetContentPath(contentPath_); }
+ScrollRect::ScrollRect(const ScrollRect& other)
+    : CopyableComponent(other),
+      contentPath_(other.contentPath_),
+      horizontal_(other.horizontal_),
+      vertical_(other.vertical_),
+      wheelStep_(other.wheelStep_) {}
 
-void ScrollRect::SetContentPath(std::string path) {
-    contentPath_ = std::move(path);
+void ScrollRect::SetContentPath(std::string path) { contentPath_ = std::move(path); }
+
+RectTransform* ScrollRect::content() const {
+    if (content_ && foundPath_ == contentPath_) return content_.get();
+    const bool firstMiss = foundPath_ != contentPath_;
+    foundPath_ = contentPath_;
     content_ = {};
     for (const auto& child : gameObject().children()) {
         if (child->name() == contentPath_ && !child->IsDestroyed()) {
@@ -32,10 +41,11 @@ void ScrollRect::SetContentPath(std::string path) {
             break;
         }
     }
-    if (!content_) {
+    if (!content_ && firstMiss) {
         Log::Warning("UI: scroll view " + gameObject().name() + " has no content child " +
                      contentPath_);
     }
+    return content_.get();
 }
 
 void ScrollRect::SetAxes(bool horizontal, bool vertical) {
@@ -45,7 +55,7 @@ void ScrollRect::SetAxes(bool horizontal, bool vertical) {
 
 ScrollRect::Range ScrollRect::AllowedOffsets() const {
     const auto* own = gameObject().GetComponent<RectTransform>();
-    if (!content_ || own == nullptr) return {};
+    if (content() == nullptr || own == nullptr) return {};
     const Rect view = own->laidOutRect();
     const Rect c = ContentRect(*content_);
     Range range;
@@ -65,7 +75,7 @@ ScrollRect::Range ScrollRect::AllowedOffsets() const {
 }
 
 void ScrollRect::MoveContent(Vec2 delta) {
-    if (!content_) return;
+    if (content() == nullptr) return;
     if (!horizontal_) delta.x = 0.0f;
     if (!vertical_) delta.y = 0.0f;
     const Range range = AllowedOffsets();
@@ -76,7 +86,7 @@ void ScrollRect::MoveContent(Vec2 delta) {
 }
 
 bool ScrollRect::ClampContent() {
-    if (!content_) return false;
+    if (content() == nullptr) return false;
     const Vec2 before = content_->anchoredPosition();
     MoveContent({});
     return content_->anchoredPosition() != before;
@@ -85,7 +95,7 @@ bool ScrollRect::ClampContent() {
 Vec2 ScrollRect::normalizedPosition() const {
     UiLayout::Ensure();
     const auto* own = gameObject().GetComponent<RectTransform>();
-    if (!content_ || own == nullptr) return {0.0f, 1.0f};
+    if (content() == nullptr || own == nullptr) return {0.0f, 1.0f};
     const Rect view = own->laidOutRect();
     const Rect c = ContentRect(*content_);
     const float spareX = c.width - view.width;
@@ -97,7 +107,7 @@ Vec2 ScrollRect::normalizedPosition() const {
 void ScrollRect::SetNormalizedPosition(Vec2 position) {
     UiLayout::Ensure();
     const auto* own = gameObject().GetComponent<RectTransform>();
-    if (!content_ || own == nullptr) return;
+    if (content() == nullptr || own == nullptr) return;
     const Rect view = own->laidOutRect();
     const Rect c = ContentRect(*content_);
     const Vec2 p{std::clamp(position.x, 0.0f, 1.0f), std::clamp(position.y, 0.0f, 1.0f)};

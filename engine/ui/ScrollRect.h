@@ -16,9 +16,10 @@ class RectTransform;
 class ScrollRect final : public CopyableComponent<ScrollRect> {
 public:
     const std::string& contentPath() const { return contentPath_; }
-    // Finds the content again; nullptr when the path names no direct child with a rect.
     void SetContentPath(std::string path);
-    RectTransform* content() const { return content_.get(); }
+    // The direct child named by contentPath, found on first use (and again after the path
+    // changed or the child went away); nullptr, logged once, when there is none.
+    RectTransform* content() const;
 
     bool horizontal() const { return horizontal_; }
     bool vertical() const { return vertical_; }
@@ -40,8 +41,9 @@ public:
     // Layout pass: move the content back inside the view; true when it moved.
     bool ClampContent();
 
-protected:
-    void Awake() override;
+    ScrollRect() = default;
+    // A copy finds its own content among its own children.
+    ScrollRect(const ScrollRect& other);
 
 private:
     // How far the content may move from where it is, per axis, keeping it inside the view.
@@ -53,7 +55,8 @@ private:
     void MoveContent(Vec2 canvasUnits);
 
     std::string contentPath_ = "Content";
-    Ref<RectTransform> content_;
+    mutable Ref<RectTransform> content_;
+    mutable std::string foundPath_;  // the path content_ was looked up by
     bool horizontal_ = false;
     bool vertical_ = true;
     float wheelStep_ = 60.0f;

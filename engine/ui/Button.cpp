@@ -1,0 +1,46 @@
+#include "engine/ui/Button.h"
+
+#include <algorithm>
+
+#include "engine/ui/UiRevision.h"
+
+namespace engine {
+
+Button::Button(const Button& other)
+    : CopyableComponent(other), interactable_(other.interactable_), disabledTint_(other.disabledTint_) {}
+
+Button::ListenerId Button::AddListener(std::function<void()> listener) {
+    const ListenerId id = nextId_++;
+    listeners_.push_back({id, std::move(listener)});
+    return id;
+}
+
+bool Button::RemoveListener(ListenerId id) {
+    auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                           [id](const Listener& l) { return l.id == id; });
+    if (it == listeners_.end()) return false;
+    listeners_.erase(it);
+    return true;
+}
+
+void Button::RemoveAllListeners() { listeners_.clear(); }
+
+void Button::SetInteractable(bool interactable) { SetAndMark(interactable_, interactable); }
+void Button::SetDisabledTint(std::optional<Color> tint) { SetAndMark(disabledTint_, tint); }
+
+Color Button::CurrentTint() const {
+    return !interactable_ && disabledTint_ ? *disabledTint_ : Color::White();
+}
+
+void Button::OnPointerClick(const PointerEventData&) {
+    if (!interactable_ || !isActiveAndEnabled()) return;
+    const std::vector<Listener> snapshot = listeners_;
+    for (const Listener& listener : snapshot) {
+        // A listener removed by an earlier one in this click does not run.
+        const bool stillThere = std::any_of(listeners_.begin(), listeners_.end(),
+                                            [&](const Listener& l) { return l.id == listener.id; });
+        if (stillThere && listener.call) listener.call();
+    }
+}
+
+}  // namespace engine

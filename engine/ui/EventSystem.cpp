@@ -1,0 +1,256 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiWalker.h"
+
+namespace engine {
+namespace {
+
+constexpr int kAutomationPointer = -1;
+
+struct PointerState {
+    bool down = false;
+    bool dragging = false;
+    PointF downAt;
+    PointF lastAt;
+    Ref<Component> clickHandler;
+    Ref<ScrollRect> scroll;
+    Ref<GameObject> hovered;
+};
+
+std::map<int, PointerState>& Pointers() {
+    static std::map<int, PointerState> pointers;
+    return pointers;
+}
+
+class RaycastVisitor final : public UiVisitor {
+public:
+    explicit RaycastVisitor(PointF point) : point_(point) {}
+
+    bool Enter(const UiNode& node) override {
+        if (!node.blocksRaycasts) return false;
+        if (node.clip && !InBox(*node.clip)) return false;
+        if (node.rect == nullptr) return true;
+        for (const Graphic* graphic : node.object->GetComponents<Graphic>()) {
+            if (!graphic->enabled() || !graphic->raycastTarget()) continue;
+            Vec2 local;
+            if (node.ToLocal(point_, local) && node.rect->laidOutRect().Contains(local)) {
+                hit = node.object;
+                break;
+            }
+        }
+        return true;
+    }
+
+    GameObject* hit = nullptr;
+
+private:
+    bool InBox(const RectF& box) const {
+        return point_.x >= box.x && point_.x < box.Right() && point_.y >= box.y &&
+               point_.y < box.Bottom();
+    }
+    PointF point_;
+};
+
+// The first enabled component of type H on the object or above it.
+template <typename H>
+H* FindUp(GameObject* object, GameObject** owner = nullptr) {
+    for (GameObject* o = object; o != nullptr; o = o->parent()) {
+        for (const auto& component : o->components()) {
+            if (component->IsDestroyed() || !component->enabled()) continue;
+            if (auto* handler = dynamic_cast<H*>(component.get())) {
+                if (owner) *owner = o;
+                return handler;
+            }
+        }
+    }
+    return nullptr;
+}
+
+Component* ClickHandlerOf(GameObject* object) {
+    return dynamic_cast<Component*>(FindUp<PointerClickHandler>(object));
+}
+
+bool IsWithin(const GameObject* object, const GameObject* ancestor) {
+    for (const GameObject* o = object; o != nullptr; o = o->parent()) {
+        if (o == ancestor) return true;
+    }
+    return false;
+}
+
+// A click reaches a button only when it and every group above it let it.
+bool MayClick(Component& handler) {
+    if (auto* button = dynamic_cast<Button*>(&handler); button && !button->interactable()) {
+        return false;
+    }
+    const auto node = UiWalker::NodeOf(handler.gameObject());
+    return node && node->interactable;
+}
+
+std::vector<GameObject*> ChainOf(GameObject* object) {
+    std::vector<GameObject*> chain;
+    for (GameObject* o = object; o != nullptr; o = o->parent()) chain.push_back(o);
+    return chain;
+}
+
+template <typename H, typename Call>
+void DeliverAlong(const std::vector<GameObject*>& chain, const std::vector<GameObject*>& except,
+                  Call call) {
+    for (GameObject* o : chain) {
+        if (std::find(except.begin(), except.end(), o) != except.end()) break;
+        for (const auto& component : o->components()) {
+            if (component->IsDestroyed() || !component->enabled()) continue;
+            if (auto* handler = dynamic_cast<H*>(component.get())) call(*handler);
+        }
+    }
+}
+
+void UpdateHover(PointerState& state, const PointerEventData& data, GameObject* now) {
+    GameObject* before = state.hovered.get();
+    if (before == now) return;
+    const auto oldChain = ChainOf(before);
+    const auto newChain = ChainOf(now);
+    state.hovered = now;
+    DeliverAlong<PointerExitHandler>(oldChain, newChain,
+                                     [&](PointerExitHandler& h) { h.OnPointerExit(data); });
+    DeliverAlong<PointerEnterHandler>(newChain, oldChain,
+                                      [&](PointerEnterHandler& h) { h.OnPointerEnter(data); });
+}
+
+void OnDown(PointerState& state, const PointerEventData& data) {
+    GameObject* hit = EventSystem::Raycast(data.position);
+    UpdateHover(state, data, hit);
+    state.down = true;
+    state.dragging = false;
+    state.downAt = state.lastAt = data.position;
+    state.clickHandler = ClickHandlerOf(hit);
+    state.scroll = FindUp<ScrollRect>(hit);
+}
+
+void OnMove(PointerState& state, const PointerEventData& data) {
+    UpdateHover(state, data, EventSystem::Raycast(data.position));
+    if (!state.down) return;
+    if (!state.dragging && state.scroll &&
+        std::hypot(data.position.x - state.downAt.x, data.position.y - state.downAt.y) >
+            EventSystem::kDragThreshold) {
+        state.dragging = true;
+        state.clickHandler = {};
+    }
+    if (state.dragging && state.scroll) {
+        state.scroll->DragBy({data.position.x - state.lastAt.x, data.position.y - state.lastAt.y});
+    }
+    state.lastAt = data.position;
+}
+
+void OnUp(PointerState& state, const PointerEventData& data, bool isTouch) {
+    if (state.down && !state.dragging && state.clickHandler) {
+        Component* handler = ClickHandlerOf(EventSystem::Raycast(data.position));
+        if (handler == state.clickHandler.get() && MayClick(*handler)) {
+            dynamic_cast<PointerClickHandler*>(handler)->OnPointerClick(data);
+        }
+    }
+    state.down = state.dragging = false;
+    state.clickHandler = {};
+    state.scroll = {};
+    if (isTouch) UpdateHover(state, data, nullptr);  // a lifted finger is over nothing
+}
+
+void OnWheel(const PointerEvent& event, const PointerEventData& data) {
+    auto* scroll = FindUp<ScrollRect>(EventSystem::Raycast(data.position));
+    if (scroll == nullptr) return;
+    scroll->Wheel(scroll->vertical() ? event.wheelY : -event.wheelX);
+}
+
+// The centre of the object's rect in window pixels, when it is shown.
+std::optional<PointF> CentreOf(GameObject& object) {
+    UiLayout::Ensure();
+    const auto node = UiWalker::NodeOf(object);
+    if (!node || node->rect == nullptr) return std::nullopt;
+    const Rect r = node->rect->laidOutRect();
+    return node->ToWindow(node->world.Apply({r.x + r.width * 0.5f, r.y + r.height * 0.5f}));
+}
+
+std::string Describe(const GameObject* object) {
+    if (object == nullptr) return "nothing";
+    std::string path = object->name();
+    for (const GameObject* o = object->parent(); o != nullptr; o = o->parent()) {
+        path = o->name() + "/" + path;
+    }
+    return path;
+}
+
+}  // namespace
+
+GameObject* EventSystem::Raycast(PointF window) {
+    RaycastVisitor visitor(window);
+    UiWalker::Walk(visitor);
+    return visitor.hit;
+}
+
+void EventSystem::Handle(const PointerEvent& event) {
+    PointerState& state = Pointers()[event.pointerId];
+    const PointerEventData data{event.pointerId, {event.x, event.y}};
+    switch (event.kind) {
+        case PointerEvent::Kind::Down: OnDown(state, data); break;
+        case PointerEvent::Kind::Move: OnMove(state, data); break;
+        case PointerEvent::Kind::Up: OnUp(state, data, event.pointerId > 0); break;
+        case PointerEvent::Kind::Wheel: OnWheel(event, data); break;
+    }
+}
+
+void EventSystem::Process(const std::vector<PointerEvent>& events) {
+    for (const PointerEvent& event : events) Handle(event);
+}
+
+UiActionResult EventSystem::Click(GameObject& object) {
+    const auto centre = CentreOf(object);
+    if (!centre) return {UiActionResult::Outcome::NotShown, Describe(&object) + " is not shown"};
+    Component* wanted = ClickHandlerOf(&object);
+    GameObject* hit = Raycast(*centre);
+    const bool reaches = hit != nullptr && (IsWithin(hit, &object) ||
+                                            (wanted != nullptr && ClickHandlerOf(hit) == wanted));
+    if (!reaches) return {UiActionResult::Outcome::Blocked, Describe(hit) + " is on top"};
+    if (wanted == nullptr || !MayClick(*wanted)) {
+        return {UiActionResult::Outcome::NotInteractable,
+                Describe(&object) + (wanted ? " is not interactable" : " has no click handler")};
+    }
+    PointerEvent event;
+    event.pointerId = kAutomationPointer;
+    event.x = centre->x;
+    event.y = centre->y;
+    event.kind = PointerEvent::Kind::Down;
+    Handle(event);
+    event.kind = PointerEvent::Kind::Up;
+    Handle(event);
+    return {UiActionResult::Outcome::Delivered, {}};
+}
+
+UiActionResult EventSystem::PointerEnter(GameObject& object) {
+    const auto centre = CentreOf(object);
+    if (!centre) return {UiActionResult::Outcome::NotShown, Describe(&object) + " is not shown"};
+    GameObject* hit = Raycast(*centre);
+    if (hit == nullptr || !IsWithin(hit, &object)) {
+        return {UiActionResult::Outcome::Blocked, Describe(hit) + " is on top"};
+    }
+    PointerEvent event;
+    event.pointerId = kAutomationPointer;
+    event.x = centre->x;
+    event.y = centre->y;
+    event.kind = PointerEvent::Kind::Move;
+    Handle(event);
+    return {UiActionResult::Outcome::Delivered, {}};
+}
+
+void EventSystem::ResetForTests() { Pointers().clear(); }
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// Pointer input for the UI: each pointer event is raycast against the graphics on screen, the
+// top-most first (later canvas, later sibling, child over parent); a press and release on the
+// same control without a drag is a click; moving far enough while pressed drags the scroll
+// view under the pointer instead; the wheel turns it; pointer-enter and -exit follow what is
+// under each pointer. Canvas groups that do not block raycasts let the pointer through;
+// scroll views hide what lies outside them from the pointer too.
+#include <string>
+#include <vector>
+
+#include "engine/host/Input.h"
+#include "engine/render/Geometry.h"
+
+namespace engine {
+
+class GameObject;
+
+// What an automation click or hover on a given object came to.
+struct UiActionResult {
+    enum class Outcome {
+        Delivered,       // it went to the object (a click to an interactable button)
+        NotShown,        // the object is not active or not under a canvas
+        Blocked,         // something else is on top at the object's centre
+        NotInteractable  // it was hit but its button is disabled (or under a disabled group)
+    };
+    Outcome outcome = Outcome::NotShown;
+    std::string detail;  // for messages: what blocked it, or why it was not delivered
+
+    explicit operator bool() const { return outcome == Outcome::Delivered; }
+};
+
+class EventSystem {
+public:
+    // Movement of a pressed pointer (window pixels) beyond which it is a drag, not a click.
+    static constexpr float kDragThreshold = 10.0f;
+
+    // Handles this frame's pointer events in order.
+    static void Process(const std::vector<PointerEvent>& events);
+    static void Handle(const PointerEvent& event);
+
+    // The top-most raycast target at a window point, or nullptr.
+    static GameObject* Raycast(PointF window);
+
+    // Automation: a press and release at the centre of the object's rect, through the same
+    // raycast and click path as the pointer, when the object (or one of its children) is the
+    // top-most target there. Nothing is delivered otherwise.
+    static UiActionResult Click(GameObject& object);
+    // Automation: the pointer moves onto the object's centre (enter handlers run).
+    static UiActionResult PointerEnter(GameObject& object);
+
+    // Forgets pressed and hovered objects (tests).
+    static void ResetForTests();
+};
+
+}  // namespace engine

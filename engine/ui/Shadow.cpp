@@ -1,0 +1,12 @@
+#include "engine/ui/Shadow.h"
+
+#include "engine/ui/UiRevision.h"
+
+namespace engine {
+
+void Shadow::SetEffectColor(Color color) { SetAndMark(color_, color); }
+void Shadow::SetEffectDistance(Vec2 distance) { SetAndMark(distance_, distance); }
+void Shadow::OnEnable() { UiRevision::Bump(); }
+void Shadow::OnDisable() { UiRevision::Bump(); }
+
+}  // namespace engine

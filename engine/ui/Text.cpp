@@ -1,0 +1,95 @@
+#include "engine/ui/Text.h"
+
+#include "engine/assets/TextSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiResources.h"
+#include "engine/ui/UiRevision.h"
+
+namespace engine {
+namespace {
+
+// Width of the box a text may wrap in; the height it may take is open when measuring.
+constexpr float kUnboundedHeight = 1e6f;
+
+}  // namespace
+
+void Text::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    own_.valid = shadow_.valid = false;
+    UiRevision::Bump();
+}
+
+void Text::SetFontSize(float size) {
+    if (SetAndMark(style_.size, size)) own_.valid = shadow_.valid = false;
+}
+
+void Text::SetAlignment(HAlign horizontal, VAlign vertical) {
+    const bool changed = SetAndMark(style_.horizontal, horizontal) | SetAndMark(style_.vertical, vertical);
+    if (changed) own_.valid = shadow_.valid = false;
+}
+
+void Text::SetWrap(bool wrap) {
+    if (SetAndMark(style_.wrap, wrap)) own_.valid = shadow_.valid = false;
+}
+
+void Text::SetLineSpacing(float spacing) {
+    if (SetAndMark(style_.lineSpacing, spacing)) own_.valid = shadow_.valid = false;
+}
+
+void Text::SetRichText(bool rich) {
+    if (SetAndMark(style_.richText, rich)) own_.valid = shadow_.valid = false;
+}
+
+std::shared_ptr<const TextLayout> Text::LayoutFor(Cached& cache, const TextStyle& style, SizeF box,
+                                                  float scale) {
+    if (cache.valid && cache.style == style && cache.box == box && cache.scale == scale) {
+        return cache.layout;
+    }
+    TextSystem* system = UiResources::text();
+    cache.layout = system ? system->Layout(text_, style, box, scale) : nullptr;
+    cache.style = style;
+    cache.box = box;
+    cache.scale = scale;
+    cache.valid = system != nullptr;
+    return cache.layout;
+}
+
+std::shared_ptr<const TextLayout> Text::CurrentLayout(float canvasScale) {
+    const auto* rt = gameObject().GetComponent<RectTransform>();
+    const Rect r = rt ? rt->laidOutRect() : Rect{};
+    TextStyle style = style_;
+    style.color = color();
+    return LayoutFor(own_, style, {r.width, r.height}, canvasScale);
+}
+
+Vec2 Text::PreferredSize(float width) {
+    TextSystem* system = UiResources::text();
+    if (system == nullptr || text_.empty()) return {};
+    const SizeF size = system->Measure(text_, style_, {width, kUnboundedHeight});
+    return {size.w, size.h};
+}
+
+void Text::AppendDrawItems(const UiNode& node, const GraphicPaint& paint,
+                           std::vector<DrawItem>& out) {
+    if (node.rect == nullptr || text_.empty()) return;
+    const Rect r = node.rect->laidOutRect();
+    TextStyle style = style_;
+    style.color = color();
+    if (paint.replaceColor) {
+        style.color = *paint.replaceColor;
+        style.color.a = static_cast<std::uint8_t>(style.color.a * (color().a / 255.0f) + 0.5f);
+    }
+    Cached& cache = paint.replaceColor ? shadow_ : own_;
+    auto layout = LayoutFor(cache, style, {r.width, r.height}, node.canvasScale);
+    if (!layout || layout->quads.empty()) return;
+    Color tint = paint.tint;
+    tint.a = static_cast<std::uint8_t>(tint.a * node.alpha + 0.5f);
+    if (tint.a == 0 || style.color.a == 0) return;
+    const WindowPlacement at = PlaceInWindow(node, r, paint.offset);
+    const float scale = node.canvasScale > 0 ? node.world.ScaleX() / node.canvasScale : 1.0f;
+    out.push_back(TextItem{layout, {at.box.x, at.box.y}, scale, tint, at.rotation, at.pivot});
+}
+
+}  // namespace engine

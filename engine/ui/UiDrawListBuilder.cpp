@@ -1,0 +1,69 @@
+#include "engine/ui/UiDrawListBuilder.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiWalker.h"
+
+namespace engine {
+namespace {
+
+class DrawVisitor final : public UiVisitor {
+public:
+    explicit DrawVisitor(std::vector<DrawItem>& out) : out_(out) {}
+
+    bool Enter(const UiNode& node) override {
+        if (node.alpha <= 0.0f) return false;
+        const auto* button = node.object->GetComponent<Button>();
+        const Color tint = button ? button->CurrentTint() : Color::White();
+        const auto graphics = node.object->GetComponents<Graphic>();
+        if (!graphics.empty()) {
+            for (const Shadow* shadow : node.object->GetComponents<Shadow>()) {
+                if (!shadow->enabled()) continue;
+                const Vec2 d = shadow->effectDistance();
+                GraphicPaint paint{tint, shadow->effectColor(),
+                                   {d.x * node.world.ScaleX(), -d.y * node.world.ScaleY()}};
+                for (Graphic* graphic : graphics) {
+                    if (graphic->enabled()) graphic->AppendDrawItems(node, paint, out_);
+                }
+            }
+            const GraphicPaint own{tint, std::nullopt, {}};
+            for (Graphic* graphic : graphics) {
+                if (graphic->enabled()) graphic->AppendDrawItems(node, own, out_);
+            }
+        }
+        if (Clips(node)) out_.push_back(ClipPush{UiWalker::WindowBox(node)});
+        return true;
+    }
+
+    void Leave(const UiNode& node) override {
+        if (Clips(node)) out_.push_back(ClipPop{});
+    }
+
+private:
+    static bool Clips(const UiNode& node) {
+        const auto* scroll = node.object->GetComponent<ScrollRect>();
+        return node.rect != nullptr && scroll != nullptr && scroll->enabled();
+    }
+
+    std::vector<DrawItem>& out_;
+};
+
+}  // namespace
+
+bool UiDrawListBuilder::Build(DrawList& list) {
+    const std::uint64_t key = UiLayout::Ensure();
+    if (built_ && key == lastKey_) return false;
+    list.items.clear();
+    DrawVisitor visitor(list.items);
+    UiWalker::Walk(visitor);
+    ++list.revision;
+    lastKey_ = key;
+    built_ = true;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+// The UI's part of every frame, run as a host frame hook: the window size goes to the
+// canvases, this frame's pointer events to the event system, and the UI into the host's
+// draw list when something on screen changed.
+namespace engine {
+
+class Host;
+
+class UiFrame {
+public:
+    static constexpr const char* kHookName = "ui";
+    static void Install(Host& host);
+};
+
+}  // namespace engine
