@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "tests/engine/ui/UiTestScene.h"
+
+namespace engine {
+namespace {
+
+using namespace test;
+
+class EventSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = &MakeCanvas();
+        normal = &MakeLayer(*root, "NormalPanel", 0);
+        modal = &MakeLayer(*root, "ModalPanel", 1);
+    }
+    void TearDown() override {
+        EventSystem::ResetForTests();
+        Scene::ResetForTests();
+    }
+
+    // A button with an image, counting its clicks.
+    Button& MakeButton(GameObject& parent, std::string name, RectSpec spec, int& clicks) {
+        GameObject& object = MakeImageAt(parent, std::move(name), spec);
+        Button& button = object.AddComponent<Button>();
+        button.AddListener([&clicks] { ++clicks; });
+        return button;
+    }
+
+    GameObject* root = nullptr;
+    GameObject* normal = nullptr;
+    GameObject* modal = nullptr;
+};
+
+TEST_F(EventSystemTest, RaycastTakesTheTopMostTarget) {
+    GameObject& back = MakeImage(*normal, "back", {400, 400});
+    GameObject& later = MakeImage(*normal, "later", {200, 200});
+    GameObject& child = MakeImage(back, "child", {300, 300});
+    EXPECT_EQ(EventSystem::Raycast(WindowPoint({0, 0})), &later) << "later sibling wins";
+    EXPECT_EQ(EventSystem::Raycast(WindowPoint({120, 120})), &child) << "child over parent";
+    EXPECT_EQ(EventSystem::Raycast(WindowPoint({180, 180})), &back);
+    EXPECT_EQ(EventSystem::Raycast(WindowPoint({300, 300})), nullptr);
+
+    // A later layer covers an earlier one even when it comes first in the tree.
+    GameObject& dialog = MakeImage(*modal, "dialog", {100, 100});
+    modal->SetSiblingIndex(0);
+    EXPECT_EQ(EventSystem::Raycast(WindowPoint({0, 0})), &dialog);
+}
+
+TEST_F(EventSystemTest, RaycastSkipsWhatIsHiddenOrLetsThePointerThrough) {
+    GameObject& back = MakeImage(*normal, "back", {400, 400});
+    struct Case {
+        const char* what;
+        std::function<void(GameObject&)> change;
+    };
+    const Case cases[] = {
+        {"inactive", [](GameObject& o) { o.SetActive(false); }},
+        {"not a raycast target",
+         [](GameObject& o) { o.GetComponent<UiImage>()->SetRaycastTarget(false); }},
+        {"disabled graphic", [](GameObject& o) { o.GetComponent<UiImage>()->SetEnabled(false); }},
+        {"group that lets the pointer through",
+         [](GameObject& o) { o.AddComponent<CanvasGroup>().SetBlocksRaycasts(false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& cover = MakeImage(*normal, "cover", {400, 400});
+        EXPECT_EQ(EventSystem::Raycast(WindowPoint({0, 0})), &cover);
+        c.change(cover);
+        EXPECT_EQ(EventSystem::Raycast(WindowPoint({0, 0})), &back);
+        Scene::Destroy(&cover);
+    }
+    // A fully transparent group still blocks: only blocksRaycasts lets the pointer through.
+    GameObject& invisible = MakeImage(*normal, "invisible", {400, 400});
+    invisible.AddComponent<CanvasGroup>().SetAlpha(0);
+    EXPECT_EQ(EventSystem::Raycast(WindowPoint({0, 0})), &invisible);
+}
+
+TEST_F(EventSystemTest, ClickNeedsPressAndReleaseOnTheSameInteractableButton) {
+    int clicks = 0, otherClicks = 0;
+    Button& button = MakeButton(*normal, "btn", Sized({200, 100}), clicks);
+    MakeButton(*normal, "other", Sized({200, 100}, {0, 300}), otherClicks);
+    // Its label is hit but the click goes to the button above it.
+    MakeImage(button.gameObject(), "label", {50, 50});
+
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 1);
+    Press({0, 0});
+    Release({0, 300});  // released over another button
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(otherClicks, 0);
+
+    button.SetInteractable(false);
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(EventSystem::Click(button.gameObject()).outcome,
+              UiActionResult::Outcome::NotInteractable);
+
+    button.SetInteractable(true);
+    auto& group = normal->AddComponent<CanvasGroup>();
+    group.SetInteractable(false);
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 1) << "a group that is not interactable disables the buttons below";
+    group.SetInteractable(true);
+    EXPECT_TRUE(EventSystem::Click(button.gameObject()));
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(EventSystemTest, ListenersAreRemovedOneAtATimeOrAllAtOnce) {
+    GameObject& object = MakeImage(*normal, "btn", {200, 100});
+    Button& button = object.AddComponent<Button>();
+    std::string calls;
+    const auto a = button.AddListener([&] { calls += "a"; });
+    const auto b = button.AddListener([&] { calls += "b"; });
+    button.AddListener([&] { calls += "c"; });
+    // A listener that removes a later one during the click keeps it from running.
+    button.AddListener([&] { button.RemoveListener(b); });
+
+    ASSERT_TRUE(EventSystem::Click(object));
+    EXPECT_EQ(calls, "abc");
+    calls.clear();
+    EXPECT_TRUE(EventSystem::Click(object));
+    EXPECT_EQ(calls, "ac");
+
+    EXPECT_TRUE(button.RemoveListener(a));
+    EXPECT_FALSE(button.RemoveListener(a));
+    calls.clear();
+    EventSystem::Click(object);
+    EXPECT_EQ(calls, "c");
+
+    button.RemoveAllListeners();
+    calls.clear();
+    EventSystem::Click(object);
+    EXPECT_EQ(calls, "");
+    EXPECT_EQ(button.listenerCount(), 0u);
+}
+
+TEST_F(EventSystemTest, AutomationClickReportsWhatStoodInTheWay) {
+    int clicks = 0;
+    Button& button = MakeButton(*normal, "btnClose", Sized({200, 100}), clicks);
+    GameObject& mask = MakeImage(*modal, "Mask", {1080, 1920});
+
+    const UiActionResult blocked = EventSystem::Click(button.gameObject());
+    EXPECT_EQ(blocked.outcome, UiActionResult::Outcome::Blocked);
+    EXPECT_NE(blocked.detail.find("ModalPanel/Mask"), std::string::npos) << blocked.detail;
+    EXPECT_EQ(clicks, 0);
+
+    mask.SetActive(false);
+    button.gameObject().SetActive(false);
+    EXPECT_EQ(EventSystem::Click(button.gameObject()).outcome, UiActionResult::Outcome::NotShown);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(EventSystemTest, DraggingAScrollViewCancelsTheClickAndMovesTheContent) {
+    GameObject& scroll = MakeImage(*normal, "Scroll", {400, 400});
+    scroll.AddComponent<ScrollRect>().SetContentPath("Viewport");
+    GameObject& content = MakeRect(scroll, "Viewport", TopAnchored({400, 1000}));
+    int clicks = 0;
+    MakeButton(content, "row", TopAnchored({400, 100}, {0, -150}), clicks);
+
+    Press({0, 0});
+    MoveTo({0, 5});  // within the threshold: still a click
+    Release({0, 5});
+    EXPECT_EQ(clicks, 1);
+
+    Press({0, 0});
+    MoveTo({0, 30});
+    MoveTo({0, 100});
+    Release({0, 100});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FLOAT_EQ(RectOf(content).anchoredPosition().y, 100);
+
+    // The wheel turns it back towards the top, never past it.
+    const PointF p = WindowPoint({0, 0});
+    EventSystem::Handle({PointerEvent::Kind::Wheel, p.x, p.y, 0, 10, 0});
+    EXPECT_FLOAT_EQ(RectOf(content).anchoredPosition().y, 0);
+}
+
+TEST_F(EventSystemTest, PointerEnterAndExitFollowThePointer) {
+    struct Recorder : CopyableComponent<Recorder>, PointerEnterHandler, PointerExitHandler {
+        std::string* log = nullptr;
+        void OnPointerEnter(const PointerEventData&) override { *log += "enter "; }
+        void OnPointerExit(const PointerEventData&) override { *log += "exit "; }
+    };
+    std::string log;
+    GameObject& coin = MakeRect(*normal, "FxFly", Sized({100, 100}));
+    coin.AddComponent<Recorder>().log = &log;
+    MakeImage(coin, "imgIcon", {100, 100});  // the hit is the child; the handler sits above
+
+    MoveTo({300, 300});
+    MoveTo({0, 0});
+    MoveTo({10, 10});  // still over it: nothing new
+    MoveTo({300, 300});
+    EXPECT_EQ(log, "enter exit ");
+
+    log.clear();
+    Press({0, 0}, 1);  // a touch enters when it goes down and leaves when lifted
+    Release({0, 0}, 1);
+    EXPECT_EQ(log, "enter exit ");
+
+    log.clear();
+    EXPECT_TRUE(EventSystem::PointerEnter(coin));
+    EXPECT_EQ(log, "enter ");
+}
+
+TEST_F(EventSystemTest, ScrollViewHidesItsClippedContentFromThePointer) {
+    GameObject& scroll = MakeRect(*normal, "Scroll", Sized({400, 200}));
+    scroll.AddComponent<ScrollRect>().SetContentPath("Viewport");
+    GameObject& content = MakeRect(scroll, "Viewport", TopAnchored({400, 1000}));
+    GameObject& visibleRow = MakeImageAt(content, "row0", TopAnchored({400, 100}));
+    MakeImageAt(content, "row5", TopAnchored({400, 100}, {0, -500}));
+    EXPECT_EQ(EventSystem::Raycast(WindowPoint({0, 50})), &visibleRow);
+    EXPECT_EQ(EventSystem::Raycast(WindowPoint({0, -450})), nullptr);  // below the view
+}
+
+}  // namespace
+}  // namespace engine
