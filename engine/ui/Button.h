@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/render/Color.h"
-#include "engine/scene/Component.h"
+#include "engine/ui/UiComponent.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace engine {
 
-class Button final : public CopyableComponent<Button>, public PointerClickHandler {
+class Button final : public CopyableComponent<Button, UiComponent>, public PointerClickHandler {
 public:
     using ListenerId = std::uint64_t;
 

@@ -42,6 +42,7 @@ Canvas::~Canvas() {
 }
 
 void Canvas::Awake() {
+    UiComponent::Awake();
     Registered().push_back(this);
     UiRevision::Bump();
 }

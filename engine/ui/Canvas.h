@@ -7,12 +7,12 @@
 // drawn on its own, in order of sortOrder (ties in tree order), lowest first.
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "engine/ui/UiComponent.h"
 #include "engine/ui/Geometry.h"
 
 namespace engine {
 
-class Canvas final : public CopyableComponent<Canvas> {
+class Canvas final : public CopyableComponent<Canvas, UiComponent> {
 public:
     static constexpr Vec2 kDefaultReference{1080.0f, 1920.0f};
 

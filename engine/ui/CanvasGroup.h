@@ -3,11 +3,11 @@
 // down the tree; a group that does not block raycasts lets the pointer through to what lies
 // behind; a group that is not interactable keeps the controls below from reacting (they still
 // block the pointer).
-#include "engine/scene/Component.h"
+#include "engine/ui/UiComponent.h"
 
 namespace engine {
 
-class CanvasGroup final : public CopyableComponent<CanvasGroup> {
+class CanvasGroup final : public CopyableComponent<CanvasGroup, UiComponent> {
 public:
     float alpha() const { return alpha_; }
     // Clamped to 0..1.

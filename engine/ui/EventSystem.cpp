@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiParts.h"
 #include "engine/ui/UiWalker.h"
 
 namespace engine {
@@ -41,7 +42,7 @@ public:
         if (!node.blocksRaycasts) return false;
         if (node.clip && !InBox(*node.clip)) return false;
         if (node.rect == nullptr) return true;
-        for (const Graphic* graphic : node.object->GetComponents<Graphic>()) {
+        for (const Graphic* graphic : node.parts->graphics) {
             if (!graphic->enabled() || !graphic->raycastTarget()) continue;
             Vec2 local;
             if (node.ToLocal(point_, local) && node.rect->laidOutRect().Contains(local)) {

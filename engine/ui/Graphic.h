@@ -6,7 +6,7 @@
 
 #include "engine/render/Color.h"
 #include "engine/render/DrawList.h"
-#include "engine/scene/Component.h"
+#include "engine/ui/UiComponent.h"
 #include "engine/ui/UiNode.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ struct GraphicPaint {
     PointF offset;                       // window pixels
 };
 
-class Graphic : public Component {
+class Graphic : public UiComponent {
 public:
     Color color() const { return color_; }
     void SetColor(Color color);

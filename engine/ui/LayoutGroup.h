@@ -2,12 +2,12 @@
 // Vertical and horizontal layout groups: the group places its active children one after the
 // other (see LinearLayout.h), setting their anchors to its top-left corner. The layout pass
 // (UiLayout) runs the arrangement.
-#include "engine/scene/Component.h"
+#include "engine/ui/UiComponent.h"
 #include "engine/ui/LinearLayout.h"
 
 namespace engine {
 
-class LinearLayoutGroup : public Component {
+class LinearLayoutGroup : public UiComponent {
 public:
     const LinearLayoutSettings& settings() const { return settings_; }
     void SetPadding(Padding padding);
@@ -37,7 +37,7 @@ public:
 
 // Sizes its own rect to its preferred size on the chosen axes: the size its layout group asks
 // for, or else the size its text needs.
-class ContentSizeFitter final : public CopyableComponent<ContentSizeFitter> {
+class ContentSizeFitter final : public CopyableComponent<ContentSizeFitter, UiComponent> {
 public:
     enum class Fit { Unconstrained, PreferredSize };
 

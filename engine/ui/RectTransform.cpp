@@ -7,6 +7,7 @@
 namespace engine {
 
 void RectTransform::Awake() {
+    UiComponent::Awake();
     const Vec3 local = transform().localPosition();
     writtenLocal_ = {local.x, local.y};
 }

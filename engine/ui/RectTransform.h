@@ -3,12 +3,12 @@
 // delta (see RectLayout.h). Position, scale and rotation live in the object's Transform; the
 // layout pass writes the pivot's place into its local position, and a move made through the
 // Transform (a tween, a world-position set) is read back as a change of anchored position.
-#include "engine/scene/Component.h"
+#include "engine/ui/UiComponent.h"
 #include "engine/ui/RectLayout.h"
 
 namespace engine {
 
-class RectTransform final : public CopyableComponent<RectTransform> {
+class RectTransform final : public CopyableComponent<RectTransform, UiComponent> {
 public:
     Vec2 anchorMin() const { return spec_.anchorMin; }
     Vec2 anchorMax() const { return spec_.anchorMax; }

@@ -5,7 +5,7 @@
 // content's anchored position anywhere and gets the nearest allowed place.
 #include <string>
 
-#include "engine/scene/Component.h"
+#include "engine/ui/UiComponent.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Geometry.h"
 
@@ -13,7 +13,7 @@ namespace engine {
 
 class RectTransform;
 
-class ScrollRect final : public CopyableComponent<ScrollRect> {
+class ScrollRect final : public CopyableComponent<ScrollRect, UiComponent> {
 public:
     const std::string& contentPath() const { return contentPath_; }
     void SetContentPath(std::string path);

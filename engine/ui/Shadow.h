@@ -2,12 +2,12 @@
 // Draws the graphics of its object once more behind them, in one colour and moved by
 // `distance` canvas units (x right, y up).
 #include "engine/render/Color.h"
-#include "engine/scene/Component.h"
+#include "engine/ui/UiComponent.h"
 #include "engine/ui/Geometry.h"
 
 namespace engine {
 
-class Shadow final : public CopyableComponent<Shadow> {
+class Shadow final : public CopyableComponent<Shadow, UiComponent> {
 public:
     Color effectColor() const { return color_; }
     void SetEffectColor(Color color);

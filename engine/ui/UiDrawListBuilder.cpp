@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiParts.h"
 #include "engine/ui/UiWalker.h"
 
 namespace engine {
@@ -17,11 +18,11 @@ public:
 
     bool Enter(const UiNode& node) override {
         if (node.alpha <= 0.0f) return false;
-        const auto* button = node.object->GetComponent<Button>();
+        const auto* button = node.parts->button;
         const Color tint = button ? button->CurrentTint() : Color::White();
-        const auto graphics = node.object->GetComponents<Graphic>();
+        const auto& graphics = node.parts->graphics;
         if (!graphics.empty()) {
-            for (const Shadow* shadow : node.object->GetComponents<Shadow>()) {
+            for (const Shadow* shadow : node.parts->shadows) {
                 if (!shadow->enabled()) continue;
                 const Vec2 d = shadow->effectDistance();
                 GraphicPaint paint{tint, shadow->effectColor(),
@@ -45,7 +46,7 @@ public:
 
 private:
     static bool Clips(const UiNode& node) {
-        const auto* scroll = node.object->GetComponent<ScrollRect>();
+        const auto* scroll = node.parts->scroll;
         return node.rect != nullptr && scroll != nullptr && scroll->enabled();
     }
 

@@ -1,4 +1,5 @@
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiParts.h"
 
 #include <bit>
 #include <vector>
@@ -54,21 +55,21 @@ std::uint64_t TreeSignature() {
 }
 
 bool Fits(const GameObject& object, bool horizontal) {
-    const auto* fitter = object.GetComponent<ContentSizeFitter>();
+    const auto* fitter = UiParts::Of(object).fitter;
     if (fitter == nullptr || !fitter->enabled()) return false;
     return (horizontal ? fitter->horizontalFit() : fitter->verticalFit()) ==
            ContentSizeFitter::Fit::PreferredSize;
 }
 
 const LinearLayoutGroup* GroupOf(const GameObject& object) {
-    const auto* group = object.GetComponent<LinearLayoutGroup>();
+    const auto* group = UiParts::Of(object).layout;
     return group != nullptr && group->enabled() ? group : nullptr;
 }
 
 std::vector<GameObject*> LaidOutChildren(const GameObject& object) {
     std::vector<GameObject*> children;
     for (const auto& child : object.children()) {
-        if (child->activeSelf() && child->GetComponent<RectTransform>() != nullptr) {
+        if (child->activeSelf() && UiParts::Of(*child).rect != nullptr) {
             children.push_back(child.get());
         }
     }
@@ -80,7 +81,7 @@ Vec2 PreferredSize(const GameObject& object, Vec2 current);
 // The size a layout group counts for a child: preferred on the axes where the child fits its
 // content or the group sizes it along its axis, its current size elsewhere.
 Vec2 SizeForGroup(const GameObject& child, const LinearLayoutSettings& settings, Vec2 groupSize) {
-    const auto& rt = *child.GetComponent<RectTransform>();
+    const auto& rt = *UiParts::Of(child).rect;
     const Vec2 current = ResolvedSize({0.0f, 0.0f, groupSize.x, groupSize.y}, rt.spec());
     const bool vertical = settings.axis == LayoutAxis::Vertical;
     const bool wantWidth = Fits(child, true) || (!vertical && settings.controlChildWidth);
@@ -107,11 +108,8 @@ Vec2 PreferredSize(const GameObject& object, Vec2 current) {
         return PreferredLinearSize(
             group->settings(), ChildSizes(LaidOutChildren(object), group->settings(), current));
     }
-    for (const auto& component : object.components()) {
-        if (component->IsDestroyed() || !component->enabled()) continue;
-        if (auto* source = dynamic_cast<PreferredSizeSource*>(component.get())) {
-            return source->PreferredSize(current.x);
-        }
+    if (PreferredSizeSource* source = UiParts::Of(object).sizeSource) {
+        if (dynamic_cast<Component*>(source)->enabled()) return source->PreferredSize(current.x);
     }
     return current;
 }
@@ -132,7 +130,7 @@ void ArrangeChildren(const GameObject& object, const LinearLayoutGroup& group, c
     const std::vector<ChildSlot> slots = ArrangeLinear(
         group.settings(), own.size(), ChildSizes(children, group.settings(), own.size()));
     for (std::size_t i = 0; i < children.size(); ++i) {
-        auto& rt = *children[i]->GetComponent<RectTransform>();
+        auto& rt = *UiParts::Of(*children[i]).rect;
         const ChildSlot& slot = slots[i];
         const Vec2 pivot = rt.pivot();
         rt.SetAnchorMin({0.0f, 1.0f});
@@ -144,18 +142,19 @@ void ArrangeChildren(const GameObject& object, const LinearLayoutGroup& group, c
 }
 
 void LayoutObject(GameObject& object, const Rect& parent) {
-    auto* rt = object.GetComponent<RectTransform>();
+    const UiParts& parts = UiParts::Of(object);
+    RectTransform* rt = parts.rect;
     if (rt == nullptr) {
         for (const auto& child : object.children()) LayoutObject(*child, parent);
         return;
     }
-    FitToContent(object, *rt, parent);
+    if (parts.fitter != nullptr) FitToContent(object, *rt, parent);
     if (rt->PlaceIn(parent)) UiRevision::Bump();
-    if (const LinearLayoutGroup* group = GroupOf(object)) {
-        ArrangeChildren(object, *group, rt->laidOutRect());
+    if (parts.layout != nullptr && parts.layout->enabled()) {
+        ArrangeChildren(object, *parts.layout, rt->laidOutRect());
     }
     for (const auto& child : object.children()) LayoutObject(*child, rt->laidOutRect());
-    if (auto* scroll = object.GetComponent<ScrollRect>()) scroll->ClampContent();
+    if (parts.scroll != nullptr) parts.scroll->ClampContent();
 }
 
 void LayoutRootCanvas(Canvas& canvas) {
@@ -167,7 +166,7 @@ void LayoutRootCanvas(Canvas& canvas) {
     t.SetLocalScale({scale, scale, 1.0f});
     t.SetLocalRotationZ(0.0f);
     const Rect own{-units.x * 0.5f, -units.y * 0.5f, units.x, units.y};
-    if (auto* rt = object.GetComponent<RectTransform>()) {
+    if (auto* rt = UiParts::Of(object).rect) {
         if (rt->PlaceAsRoot(units, screen * 0.5f)) UiRevision::Bump();
     } else {
         t.SetLocalPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});

@@ -10,9 +10,11 @@ namespace engine {
 
 class GameObject;
 class RectTransform;
+struct UiParts;
 
 struct UiNode {
     GameObject* object = nullptr;
+    const UiParts* parts = nullptr;       // its UI components
     const RectTransform* rect = nullptr;  // null for an object without a rect
     Affine2D world;            // local units to world (window pixels, y up)
     float alpha = 1.0f;        // product of the groups above and on it

@@ -9,14 +9,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine {
 namespace {
 
-void ApplyObject(UiNode& node, GameObject& object) {
+void ApplyObject(UiNode& node, GameObject& object, const UiParts& parts) {
     node.object = &object;
-    node.rect = object.GetComponent<RectTransform>();
-    if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
+    node.parts = &parts;
+    node.rect = parts.rect;
+    if (const auto* group = parts.group; group && group->enabled()) {
         node.alpha *= group->alpha();
         node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts();
         node.interactable = node.interactable && group->interactable();
@@ -42,17 +44,17 @@ RectF UiWalker::WindowBox(const UiNode& node) {
 namespace {
 
 // What a child inherits: the clip of a scroll view is added for everything below it.
-UiNode ChildOf(const UiNode& parent, GameObject& child) {
+UiNode ChildOf(const UiNode& parent, GameObject& child, const UiParts& childParts) {
     UiNode node = parent;
     if (parent.rect != nullptr) {
-        if (const auto* scroll = parent.object->GetComponent<ScrollRect>();
+        if (const auto* scroll = parent.parts->scroll;
             scroll && scroll->enabled()) {
             const RectF box = UiWalker::WindowBox(parent);
             node.clip = parent.clip ? Intersect(*parent.clip, box) : box;
         }
     }
     node.world = parent.world * Affine2D::FromLocal(child.transform());
-    ApplyObject(node, child);
+    ApplyObject(node, child, childParts);
     return node;
 }
 
@@ -60,8 +62,9 @@ void Visit(UiVisitor& visitor, const UiNode& node) {
     if (!visitor.Enter(node)) return;
     for (const auto& child : node.object->children()) {
         if (!child->activeSelf() || child->IsDestroyed()) continue;
-        if (const auto* canvas = child->GetComponent<Canvas>(); canvas && canvas->enabled()) continue;
-        Visit(visitor, ChildOf(node, *child));
+        const UiParts& parts = UiParts::Of(*child);
+        if (parts.canvas != nullptr && parts.canvas->enabled()) continue;
+        Visit(visitor, ChildOf(node, *child, parts));
     }
     visitor.Leave(node);
 }
@@ -74,20 +77,20 @@ std::optional<UiNode> UiWalker::NodeOf(GameObject& object) {
     for (GameObject* o = &object; o != nullptr; o = o->parent()) chain.push_back(o);
     std::reverse(chain.begin(), chain.end());
     auto root = std::find_if(chain.begin(), chain.end(), [](GameObject* o) {
-        const auto* canvas = o->GetComponent<Canvas>();
+        const auto* canvas = UiParts::Of(*o).canvas;
         return canvas != nullptr && canvas->enabled();
     });
     if (root == chain.end()) return std::nullopt;
 
     UiNode node;
     node.windowHeight = Canvas::ScreenSize().y;
-    node.canvasScale = (*root)->GetComponent<Canvas>()->ScaleFactor();
+    node.canvasScale = UiParts::Of(**root).canvas->ScaleFactor();
     for (auto it = chain.begin(); it != root; ++it) {
         node.world = node.world * Affine2D::FromLocal((*it)->transform());
     }
     node.world = node.world * Affine2D::FromLocal((*root)->transform());
-    ApplyObject(node, **root);
-    for (auto it = root + 1; it != chain.end(); ++it) node = ChildOf(node, **it);
+    ApplyObject(node, **root, UiParts::Of(**root));
+    for (auto it = root + 1; it != chain.end(); ++it) node = ChildOf(node, **it, UiParts::Of(**it));
     return node;
 }
 

@@ -1,0 +1,84 @@
+#include "engine/ui/UiParts.h"
+
+#include <unordered_map>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/UiComponent.h"
+
+namespace engine {
+namespace {
+
+std::unordered_map<const GameObject*, UiParts>& Cache() {
+    static std::unordered_map<const GameObject*, UiParts> cache;
+    return cache;
+}
+
+template <typename T>
+void TakeFirst(T*& slot, Component* component) {
+    if (slot == nullptr) slot = dynamic_cast<T*>(component);
+}
+
+UiParts Collect(const GameObject& object) {
+    UiParts parts;
+    for (const auto& owned : object.components()) {
+        Component* component = owned.get();
+        if (component->IsDestroyed()) continue;
+        if (auto* sizeSource = dynamic_cast<PreferredSizeSource*>(component)) {
+            if (parts.sizeSource == nullptr) parts.sizeSource = sizeSource;
+        }
+        if (dynamic_cast<UiComponent*>(component) == nullptr) continue;
+        TakeFirst(parts.rect, component);
+        TakeFirst(parts.canvas, component);
+        TakeFirst(parts.group, component);
+        TakeFirst(parts.scroll, component);
+        TakeFirst(parts.layout, component);
+        TakeFirst(parts.fitter, component);
+        TakeFirst(parts.button, component);
+        if (auto* graphic = dynamic_cast<Graphic*>(component)) parts.graphics.push_back(graphic);
+        if (auto* shadow = dynamic_cast<Shadow*>(component)) parts.shadows.push_back(shadow);
+    }
+    return parts;
+}
+
+// A component removed this frame is still in memory until the frame ends; its entry is made
+// again without it.
+bool StillLive(const UiParts& parts) {
+    auto live = [](const Component* c) { return c == nullptr || !c->IsDestroyed(); };
+    if (!live(parts.rect) || !live(parts.canvas) || !live(parts.group) || !live(parts.scroll) ||
+        !live(parts.layout) || !live(parts.fitter) || !live(parts.button)) {
+        return false;
+    }
+    for (const Graphic* g : parts.graphics) {
+        if (!live(g)) return false;
+    }
+    for (const Shadow* s : parts.shadows) {
+        if (!live(s)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const UiParts& UiParts::Of(const GameObject& object) {
+    auto& cache = Cache();
+    auto it = cache.find(&object);
+    if (it != cache.end() && StillLive(it->second)) return it->second;
+    UiParts& parts = cache[&object];
+    parts = Collect(object);
+    return parts;
+}
+
+void UiParts::Invalidate() { Cache().clear(); }
+
+void UiComponent::Awake() { UiParts::Invalidate(); }
+void UiComponent::OnDestroy() { UiParts::Invalidate(); }
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// The UI components of one object, looked up once and kept until UI components are added to or
+// destroyed on any object. The layout pass, the walk and the draw-list builder read these
+// instead of searching every object's components several times a frame.
+#include <vector>
+
+namespace engine {
+
+class Button;
+class Canvas;
+class CanvasGroup;
+class ContentSizeFitter;
+class GameObject;
+class Graphic;
+class LinearLayoutGroup;
+class PreferredSizeSource;
+class RectTransform;
+class ScrollRect;
+class Shadow;
+
+struct UiParts {
+    // The first of each kind, as GetComponent finds it; enabled flags are checked by the user.
+    RectTransform* rect = nullptr;
+    Canvas* canvas = nullptr;
+    CanvasGroup* group = nullptr;
+    ScrollRect* scroll = nullptr;
+    LinearLayoutGroup* layout = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    Button* button = nullptr;
+    PreferredSizeSource* sizeSource = nullptr;
+    std::vector<Graphic*> graphics;
+    std::vector<Shadow*> shadows;
+
+    static const UiParts& Of(const GameObject& object);
+    // UiComponent calls it when one is added or destroyed.
+    static void Invalidate();
+};
+
+}  // namespace engine
