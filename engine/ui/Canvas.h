@@ -5,6 +5,8 @@
 // reference width and window height / reference height; the other axis gets extra room).
 // A canvas below another one is a layer: it is laid out like any rect, and every canvas is
 // drawn on its own, in order of sortOrder (ties in tree order), lowest first.
+// World space under a root canvas is window pixels with the origin at the bottom-left corner
+// and y up (the root sits at the window's centre, scaled by the scale factor).
 #include <vector>
 
 #include "engine/ui/UiComponent.h"

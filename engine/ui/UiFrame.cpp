@@ -10,12 +10,21 @@
 
 namespace engine {
 
+namespace {
+
+void TakeRendererSize(Renderer& renderer) {
+    Canvas::SetScreenSize(
+        {static_cast<float>(renderer.Width()), static_cast<float>(renderer.Height())});
+}
+
+}  // namespace
+
 void UiFrame::Install(Host& host) {
+    // Start-up code lays windows out before the first frame: give it the real size now.
+    TakeRendererSize(host.renderer());
     auto builder = std::make_shared<UiDrawListBuilder>();
     host.AddFrameHook(kHookName, [&host, builder] {
-        Renderer& renderer = host.renderer();
-        Canvas::SetScreenSize({static_cast<float>(renderer.Width()),
-                               static_cast<float>(renderer.Height())});
+        TakeRendererSize(host.renderer());
         EventSystem::Process(Input::pointerEvents());
         builder->Build(host.drawList());
     });
