@@ -1,17 +1,16 @@
 #include "game/ads/GameEvents.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/TextFormat.h"
+#include "game/ads/AnalyticsSink.h"
+#include "game/ads/SDKBundle.h"
 
 namespace game {
 
 void GameEvents::TrackCustomEvent(std::string_view eventName, const std::vector<std::string>& args) {
-    std::string id(eventName);
-    for (const std::string& arg : args) id += ":" + arg;
-    Design(id);
+    const std::vector<engine::FormatArg> objs(args.begin(), args.end());
+    SDKBundle::TrackCustomEvent(eventName, objs);
 }
 
-void GameEvents::Design(std::string_view eventId) {
-    engine::Log::Info("Design event: " + std::string(eventId));
-}
+void GameEvents::Design(std::string_view eventId) { AnalyticsSink::Instance().DesignEvent(eventId); }
 
 }  // namespace game

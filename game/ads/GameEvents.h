@@ -1,6 +1,5 @@
 #pragma once
-// Analytics design events the game reports. Until the advert and event facade takes them over,
-// they are written to the log as "Design event: <id>".
+// The analytics events the economy reports, routed into the advert and event facade.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,10 +8,10 @@ namespace game {
 
 class GameEvents {
 public:
-    // The event id is the name followed, for each argument, by ":" and the argument's text:
-    // ("AnimalMerge", {"3"}) reports AnimalMerge:3.
+    // Through SDKBundle::TrackCustomEvent: the name followed, for each argument, by ":" and the
+    // argument ("AnimalMerge", {"3"}) reports AnimalMerge:3.
     static void TrackCustomEvent(std::string_view eventName, const std::vector<std::string>& args);
-    // An event whose id is already complete.
+    // An event whose id is already complete, straight to the analytics back end.
     static void Design(std::string_view eventId);
 };
 

@@ -1,0 +1,23 @@
+#include "game/modifiers/CEOSkillText.h"
+
+#include "engine/core/NumberFormat.h"
+#include "engine/core/TextFormat.h"
+
+namespace game {
+
+std::string CEOSkillText(const CEOInfo& info) {
+    std::string text;
+    for (std::size_t i = 0; i < info.skillList.size(); ++i) {
+        const RefCEOSkill& skill = *info.skillList[i];
+        float value = info.GetSkillAddition(skill);
+        if (skill.CEOSkillType != CEOSkillType::AwayTime) value *= 100.0f;
+        if (value == 0.0f) value = 0.0f;  // a cut at level 0 is -0: show "+0", not "+-0"
+        std::string number = engine::FormatGeneral(value, 7);
+        if (value >= 0.0f) number = "+" + number;
+        if (i > 0) text += '\n';
+        text += engine::FormatComposite(skill.Desc, number);
+    }
+    return text;
+}
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#pragma once
+// Shared by the tests of boosts, offline earnings, CEOs, missions and adverts: design tables
+// from text or the shipped assets, frames that move the game time and the wall clock
+// together, and a recorder of bus messages.
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/AssetRoot.h"
+#include "game/app/Payload.h"
+#include "game/app/SendType.h"
+#include "game/refdata/D2TableMgr.h"
+
+namespace modifiers_test {
+
+// The wall clock the tests start at (2023-11-14 22:13:20 UTC).
+inline constexpr double kStartClock = 1'700'000'000.0;
+
+// Replaces the record type's table with `text`: line 1 descriptions, line 2 column names, rows.
+template <typename T>
+void LoadTable(std::string_view text) {
+    T::cacheMap.clear();
+    const std::string name = game::D2TableMgr::ShortName(T::kTypeName);
+    game::D2TableMgr::LoadByTable<int, T>(T::cacheMap,
+                                          game::D2TableMgr::LoadTableByText(name, text, 2, 3));
+}
+
+template <typename T>
+void LoadShippedTable() {
+    const std::string name = game::D2TableMgr::ShortName(T::kTypeName);
+    std::optional<std::string> text = engine::AssetRoot::ReadText("refdata/" + name);
+    if (!text) throw std::runtime_error("shipped table missing: " + name);
+    LoadTable<T>(*text);
+}
+
+// A fresh process state: an empty in-memory store, no managers, no scene objects, no
+// routines, the frame clock at 0, the wall clock pinned at kStartClock.
+void FreshStart();
+// A new session on the same store: managers, scene and routines are forgotten.
+void Restart();
+// One frame lasting `seconds`: the wall clock, the game time, the scene and the routines
+// move on (managers the launch component would tick are up to the test).
+void Frame(float seconds);
+// `count` frames of `seconds` each.
+void Frames(int count, float seconds);
+
+// Every message of the listed types, in the order sent.
+class MessageLog {
+public:
+    explicit MessageLog(std::vector<game::SendType> types);
+    ~MessageLog();
+    MessageLog(const MessageLog&) = delete;
+    MessageLog& operator=(const MessageLog&) = delete;
+
+    std::vector<game::Payload> Of(game::SendType type) const;
+    std::size_t Count(game::SendType type) const { return Of(type).size(); }
+    std::vector<game::SendType> Types() const;
+    void Clear() { received.clear(); }
+
+private:
+    struct Listener {
+        MessageLog* log;
+        game::SendType type;
+        void On(const game::Payload& payload) { log->received.emplace_back(type, payload); }
+    };
+    std::vector<std::unique_ptr<Listener>> listeners;
+    std::vector<std::pair<game::SendType, game::Payload>> received;
+};
+
+}  // namespace modifiers_test
