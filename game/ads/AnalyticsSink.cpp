@@ -55,6 +55,7 @@ void AnalyticsSink::AppEvent(std::string_view eventName, const Properties& prope
 void AnalyticsSink::Append(std::string_view kind, std::string_view event,
                            const Properties* properties) {
     if (!enabled_) return;
+    engine::Log::Info("ADS: " + std::string(kind) + " event " + std::string(event));
     nlohmann::ordered_json line;
     line["time"] = TimeStamp();
     line["kind"] = kind;

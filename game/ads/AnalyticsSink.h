@@ -1,6 +1,7 @@
 #pragma once
 // Where analytics events go on a desktop build: every design event and app event becomes one
-// JSON line with a UTC time stamp, appended to a file (beside the save) and kept in memory.
+// JSON line with a UTC time stamp, appended to a file (beside the save) and kept in memory;
+// the log gets a line per event too ("ADS: design event AnimalMerge:3").
 #include <filesystem>
 #include <fstream>
 #include <map>

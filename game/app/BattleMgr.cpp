@@ -1,9 +1,11 @@
 #include "game/app/BattleMgr.h"
 
+#include "game/modifiers/OfflineMgr.h"
+
 namespace game {
 
 void BattleMgr::StartBattle() {
-    // OfflineMgr::OnPause(false) credits the time away here once offline earnings exist.
+    OfflineMgr::Instance().OnPause(false);
     state = BattleState::Game;
 }
 

@@ -5,7 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/RoutineRunner.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Screen.h"
+#include "game/ads/AdsBackend.h"
 #include "game/app/BattleMgr.h"
 #include "game/app/CoDelegator.h"
 #include "game/app/GameStateMgr.h"
@@ -14,6 +16,10 @@
 #include "game/app/TimeMgr.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
+#include "game/features/MissionMgr.h"
+#include "game/modifiers/BoostMgr.h"
+#include "game/modifiers/CEOMgr.h"
+#include "game/modifiers/OfflineMgr.h"
 #include "game/refdata/RefDataMgr.h"
 
 namespace game {
@@ -30,7 +36,11 @@ void Launch::Awake() {
     engine::Scene::DontDestroyOnLoad(&gameObject());
 }
 
-void Launch::Start() { CoDelegator::StartRoutine(ENGINE_ROUTINE(InitClient())); }
+void Launch::Start() {
+    // The advert back end settles consent and starts the facade on its own, beside the game.
+    AdsBackend::Start(engine::KeyValueStore::Current().Path());
+    CoDelegator::StartRoutine(ENGINE_ROUTINE(InitClient()));
+}
 
 engine::Routine Launch::InitClient() {
     RefDataMgr::Instance().InitBasic();
@@ -50,13 +60,13 @@ void Launch::InitLogic() {
     BattleMgr::Instance().Init();  //  4
     GradeMgr::Instance().Init();  //  5
     CurrencyMgr::Instance().Init();  //  6
-    //  7 MissionMgr
-    //  8 CEOMgr
-    //  9 BoostMgr
+    MissionMgr::Instance().Init();   //  7
+    CEOMgr::Instance().Init();       //  8
+    BoostMgr::Instance().Init();     //  9
     // 10 ShopMgr
     // 11 SpinMgr
-    // 12 OfflineMgr
-    FactoryMgr::Instance().Init();  // 13
+    OfflineMgr::Instance().Init();   // 12
+    FactoryMgr::Instance().Init();   // 13
     // 14 RateMgr
     TimeMgr::Instance().Init();  // 15
     // 16 TipMgr
@@ -76,7 +86,8 @@ void Launch::Update() {
     TimeMgr::Instance().Update();
     if (BattleMgr::Instance().state != BattleState::Game) return;
     FactoryMgr::Instance().Update();
-    // BoostMgr and TipMgr advance here, in that order.
+    BoostMgr::Instance().Update();
+    // TipMgr advances here.
     UpdateView();
 }
 
@@ -84,15 +95,15 @@ void Launch::SaveData() { Send::SendMsg(SendType::SaveGame, {}); }
 
 void Launch::OnApplicationFocus(bool hasFocus) {
     if (hasFocus) {
-        // OfflineMgr::OnPause(false) measures the time away here.
+        OfflineMgr::Instance().OnPause(false);
         return;
     }
-    // OfflineMgr::OnPause(true) stores the time here, before the save.
+    OfflineMgr::Instance().OnPause(true);
     SaveData();
 }
 
 void Launch::OnApplicationQuit() {
-    // OfflineMgr::OnPause(true) stores the time here, before the save.
+    OfflineMgr::Instance().OnPause(true);
     SaveData();
 }
 

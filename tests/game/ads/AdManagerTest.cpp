@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../modifiers/ModifiersTestSupport.h"
+#include "tests/game/modifiers/ModifiersTestSupport.h"
 #include "engine/core/Log.h"
 #include "game/ads/AdsHandler.h"
 #include "game/ads/AnalyticsSink.h"

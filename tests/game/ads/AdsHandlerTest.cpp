@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../modifiers/ModifiersTestSupport.h"
+#include "tests/game/modifiers/ModifiersTestSupport.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 
 using game::AdFormat;
 using game::AdReadiness;

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "../modifiers/ModifiersTestSupport.h"
-#include "TempFolder.h"
+#include "tests/game/modifiers/ModifiersTestSupport.h"
+#include "tests/support/TempFolder.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 

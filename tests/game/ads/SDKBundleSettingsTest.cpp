@@ -69,7 +69,8 @@ TEST(SDKBundleSettingsTest, TextThatIsNoObjectGivesNone) {
 TEST(SDKBundleSettingsTest, TheShippedRecordHoldsTheDefaults) {
     engine::Log::StartCapture();
     SDKBundleSettings shipped = SDKBundleSettings::Load();
-    EXPECT_TRUE(engine::Log::Captured().empty());
+    for (const engine::LogLine& line : engine::Log::Captured())
+        EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
     EXPECT_TRUE(shipped == SDKBundleSettings{});
 }
 

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../modifiers/ModifiersTestSupport.h"
+#include "tests/game/modifiers/ModifiersTestSupport.h"
 #include "engine/core/Log.h"
 #include "game/ads/AnalyticsSink.h"
 
@@ -46,7 +46,7 @@ TEST_F(SDKBundleTest, CustomEventIdsJoinTheArgumentsTextsWithColons) {
 TEST_F(SDKBundleTest, MoreThanFourArgumentsAreLoggedAndStillReported) {
     engine::Log::StartCapture();
     SDKBundle::TrackCustomEvent("Four", {1, 2, 3, 4});
-    EXPECT_TRUE(engine::Log::Captured().empty());
+    EXPECT_FALSE(engine::Log::CapturedContains(engine::LogLevel::Error, "Event Error"));
     SDKBundle::TrackCustomEvent("Five", {1, 2, 3, 4, 5});
     EXPECT_TRUE(engine::Log::CapturedContains(
         engine::LogLevel::Error,

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../modifiers/ModifiersTestSupport.h"
+#include "tests/game/modifiers/ModifiersTestSupport.h"
 #include "engine/core/Random.h"
 #include "game/app/LocalSave.h"
 #include "game/app/Send.h"

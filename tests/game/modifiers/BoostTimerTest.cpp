@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ModifiersTestSupport.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "game/app/LocalSave.h"
 #include "game/modifiers/BoostMgr.h"

@@ -21,7 +21,9 @@ namespace {
 
 class CEOMgrTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { FreshStartWithTables(); }
+
+    static void FreshStartWithTables() {
         modifiers_test::FreshStart();
         modifiers_test::LoadTable<game::RefCEOSkill>(
             "id\ttype\tdesc\tadd\n"
@@ -74,7 +76,7 @@ TEST_F(CEOMgrTest, LaterHiresAreDrawnByWeightAmongTheCEOsNotHiredYet) {
     // Running sums 10, 40, 100.
     const Case cases[] = {{1, 1}, {10, 1}, {11, 2}, {40, 2}, {41, 3}, {100, 3}};
     for (const Case& c : cases) {
-        modifiers_test::FreshStart();
+        FreshStartWithTables();
         LocalSave::SetInt("HireCEOCount", 1);  // the free hire is behind us, and nobody works
         CEOMgr& mgr = Start(20);
         engine::Random::ScriptInts({c.r});

@@ -1,15 +1,14 @@
 #include "ModifiersTestSupport.h"
 
 #include "engine/core/Clock.h"
-#include "engine/core/Random.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Time.h"
-#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneUpdater.h"
 #include "game/app/BroadcastCallBack.h"
 #include "game/app/Send.h"
 #include "game/app/Singleton.h"
+#include "tests/support/GameHarness.h"
 
 namespace modifiers_test {
 
@@ -20,11 +19,8 @@ void Restart() {
 }
 
 void FreshStart() {
-    Restart();
-    engine::KeyValueStore::ResetCurrentForTests();
-    engine::Time::Reset();
+    testsupport::ResetGame();
     engine::Clock::SetUnixSeconds(kStartClock);
-    engine::Random::ClearScript();
 }
 
 void Frame(float seconds) {

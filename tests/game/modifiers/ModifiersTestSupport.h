@@ -37,10 +37,11 @@ void LoadShippedTable() {
     LoadTable<T>(*text);
 }
 
-// A fresh process state: an empty in-memory store, no managers, no scene objects, no
-// routines, the frame clock at 0, the wall clock pinned at kStartClock.
+// A fresh process state (testsupport::ResetGame: no tables, an empty store, ...) with the
+// wall clock pinned at kStartClock.
 void FreshStart();
-// A new session on the same store: managers, scene and routines are forgotten.
+// A new session on the same store: managers, scene and routines are forgotten; the tables stay
+// as the next start-up would load them again.
 void Restart();
 // One frame lasting `seconds`: the wall clock, the game time, the scene and the routines
 // move on (managers the launch component would tick are up to the test).
