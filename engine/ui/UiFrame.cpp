@@ -6,6 +6,7 @@
 #include "engine/host/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiDefaultResources.h"
 #include "engine/ui/UiDrawListBuilder.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ void TakeRendererSize(Renderer& renderer) {
 void UiFrame::Install(Host& host) {
     // Start-up code lays windows out before the first frame: give it the real size now.
     TakeRendererSize(host.renderer());
+    UiDefaultResources::Install();
     auto builder = std::make_shared<UiDrawListBuilder>();
     host.AddFrameHook(kHookName, [&host, builder] {
         TakeRendererSize(host.renderer());

@@ -62,6 +62,13 @@ TEST_F(UiFrameTest, HostFramesTakeClicksAndDrawOnlyWhatChanged) {
     button.GetComponent<UiImage>()->SetColor({10, 20, 30, 255});
     host->RunOneFrame();
     EXPECT_EQ(host->drawList().revision, drawn + 1);
+
+    // The default sprite store finds shipped files and drawn animal pictures.
+    UiImage& icon = *button.GetComponent<UiImage>();
+    EXPECT_TRUE(icon.SetSpriteByName("Atlas/UI/coin"));
+    EXPECT_TRUE(icon.SetSpriteByName("Atlas/UI/animal/animal3"));
+    EXPECT_FALSE(icon.SetSpriteByName("Atlas/UI/nothing"));
+    EXPECT_FALSE(icon.sprite());
 }
 
 }  // namespace

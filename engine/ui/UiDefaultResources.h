@@ -1,0 +1,14 @@
+#pragma once
+// The text system and sprite store the game's UI uses, made once for the process and handed to
+// UiResources: the system's Chinese-capable font, sprites from the asset root's SVG and PNG
+// files, and the drawn animal ("Atlas/UI/animal/animal<ID>") and merge
+// ("Atlas/UI/Fusion/animal<a>_<b>") pictures.
+namespace engine {
+
+class UiDefaultResources {
+public:
+    // Does nothing when UiResources already has a text system.
+    static void Install();
+};
+
+}  // namespace engine
