@@ -22,6 +22,8 @@ constexpr int kAutomationPointer = -1;
 struct PointerState {
     bool down = false;
     bool dragging = false;
+    bool present = false;  // over the window: the mouse once seen, a touch while down
+    PointF at;             // where it was last seen
     PointF downAt;
     PointF lastAt;
     Ref<Component> clickHandler;
@@ -32,6 +34,12 @@ struct PointerState {
 std::map<int, PointerState>& Pointers() {
     static std::map<int, PointerState> pointers;
     return pointers;
+}
+
+// The UI state key hover was last refreshed for.
+std::uint64_t& HoverKey() {
+    static std::uint64_t key = 0;
+    return key;
 }
 
 class RaycastVisitor final : public UiVisitor {
@@ -128,7 +136,13 @@ void UpdateHover(PointerState& state, const PointerEventData& data, GameObject* 
                                       [&](PointerEnterHandler& h) { h.OnPointerEnter(data); });
 }
 
+void Track(PointerState& state, const PointerEventData& data) {
+    state.present = true;
+    state.at = data.position;
+}
+
 void OnDown(PointerState& state, const PointerEventData& data) {
+    Track(state, data);
     GameObject* hit = EventSystem::Raycast(data.position);
     UpdateHover(state, data, hit);
     state.down = true;
@@ -139,6 +153,7 @@ void OnDown(PointerState& state, const PointerEventData& data) {
 }
 
 void OnMove(PointerState& state, const PointerEventData& data) {
+    Track(state, data);
     UpdateHover(state, data, EventSystem::Raycast(data.position));
     if (!state.down) return;
     if (!state.dragging && state.scroll &&
@@ -163,7 +178,11 @@ void OnUp(PointerState& state, const PointerEventData& data, bool isTouch) {
     state.down = state.dragging = false;
     state.clickHandler = {};
     state.scroll = {};
-    if (isTouch) UpdateHover(state, data, nullptr);  // a lifted finger is over nothing
+    Track(state, data);
+    if (isTouch) {  // a lifted finger is over nothing
+        state.present = false;
+        UpdateHover(state, data, nullptr);
+    }
 }
 
 void OnWheel(const PointerEvent& event, const PointerEventData& data) {
@@ -211,6 +230,17 @@ void EventSystem::Handle(const PointerEvent& event) {
 
 void EventSystem::Process(const std::vector<PointerEvent>& events) {
     for (const PointerEvent& event : events) Handle(event);
+    RefreshHover();
+}
+
+void EventSystem::RefreshHover() {
+    const std::uint64_t key = UiLayout::Ensure();
+    if (key == HoverKey()) return;
+    HoverKey() = key;
+    for (auto& [id, state] : Pointers()) {
+        if (id == kAutomationPointer || !state.present) continue;
+        UpdateHover(state, {id, state.at}, Raycast(state.at));
+    }
 }
 
 UiActionResult EventSystem::Click(GameObject& object) {
@@ -252,6 +282,9 @@ UiActionResult EventSystem::PointerEnter(GameObject& object) {
     return {UiActionResult::Outcome::Delivered, {}};
 }
 
-void EventSystem::ResetForTests() { Pointers().clear(); }
+void EventSystem::ResetForTests() {
+    Pointers().clear();
+    HoverKey() = 0;
+}
 
 }  // namespace engine

@@ -34,9 +34,12 @@ public:
     // Movement of a pressed pointer (window pixels) beyond which it is a drag, not a click.
     static constexpr float kDragThreshold = 10.0f;
 
-    // Handles this frame's pointer events in order.
+    // Handles this frame's pointer events in order, then RefreshHover.
     static void Process(const std::vector<PointerEvent>& events);
     static void Handle(const PointerEvent& event);
+    // When the UI changed, what lies under each pointer that stands still is found again, so
+    // something moving under a resting mouse or finger gets its enter and exit.
+    static void RefreshHover();
 
     // The top-most raycast target at a window point, or nullptr.
     static GameObject* Raycast(PointF window);

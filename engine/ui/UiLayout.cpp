@@ -1,5 +1,4 @@
 #include "engine/ui/UiLayout.h"
-#include "engine/ui/UiParts.h"
 
 #include <bit>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiParts.h"
 #include "engine/ui/UiRevision.h"
 
 namespace engine {

@@ -206,6 +206,13 @@ TEST_F(EventSystemTest, PointerEnterAndExitFollowThePointer) {
     log.clear();
     EXPECT_TRUE(EventSystem::PointerEnter(coin));
     EXPECT_EQ(log, "enter ");
+
+    // A coin flying under a mouse that stands still is entered too.
+    log.clear();
+    MoveTo({300, 300});
+    RectOf(coin).SetAnchoredPosition({300, 300});
+    EventSystem::Process({});
+    EXPECT_EQ(log, "enter ");
 }
 
 TEST_F(EventSystemTest, ScrollViewHidesItsClippedContentFromThePointer) {
