@@ -1,0 +1,84 @@
+#pragma once
+// A one-off spray of small sprites: each Play emits `count` particles from the object's
+// origin in random directions; they fly, fall under gravity and fade until their lifetime
+// ends. Only the state lives here; the UI's draw-list builder draws particles() as sprites
+// (position relative to the object, the settings' sprite, size and colour, alpha × color.a).
+// Every change of the particles bumps UiRevision, so a frame with particles in flight is drawn.
+//
+// Particles draw from a generator of their own, so effects never take the game's (possibly
+// scripted) random numbers. They advance on game time in the object's Update, so an inactive
+// object's particles wait.
+//
+// Template fields (all optional): { "sprite": "fx_star", "color": "#FFD700", "count": 12,
+//   "lifetime": [0.4, 0.8], "speed": [150, 300], "gravity": 600, "size": 24,
+//   "direction": 90, "spread": 360, "fadeOut": true }
+// Ranges are [min, max] or one number; angles are degrees counter-clockwise from +x.
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/render/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Vec3.h"
+
+namespace engine {
+
+struct ParticleSettings {
+    std::string sprite;           // sprite name for the UI layer; empty draws a plain square
+    Color color = Color::White();
+    int count = 10;
+    float lifetimeMin = 0.5f, lifetimeMax = 0.5f;  // seconds
+    float speedMin = 100.0f, speedMax = 200.0f;    // units per second
+    float gravity = 0.0f;         // units per second², pulling towards -y
+    float size = 20.0f;           // units across
+    float direction = 90.0f;      // centre of the spray, degrees counter-clockwise from +x
+    float spread = 360.0f;        // width of the spray in degrees (360: every way)
+    bool fadeOut = true;          // alpha from 1 to 0 over each particle's life
+};
+
+struct Particle {
+    Vec3 position;  // relative to the emitting object
+    Vec3 velocity;
+    float age = 0.0f;
+    float lifetime = 0.0f;
+    float alpha = 1.0f;
+};
+
+class ParticleBurst final : public CopyableComponent<ParticleBurst> {
+public:
+    ParticleBurst() = default;
+    // A copy has the settings, not the particles in flight.
+    ParticleBurst(const ParticleBurst& other);
+
+    const ParticleSettings& settings() const { return settings_; }
+    void SetSettings(const ParticleSettings& settings) { settings_ = settings; }
+
+    // Emits a burst; particles of earlier bursts still in flight keep flying.
+    void Play();
+    // Removes every particle at once.
+    void Stop();
+    // Some particle is still alive.
+    bool isPlaying() const { return !particles_.empty(); }
+    const std::vector<Particle>& particles() const { return particles_; }
+
+    // Reads the template fields above; problems are logged ("PARTICLES: ...") and the field
+    // in error keeps its default. False when anything was skipped.
+    bool ReadFields(const nlohmann::json& fields);
+
+protected:
+    void Update() override;
+
+private:
+    float Between(float low, float high);
+    // Each burst its own sequence (so two effects side by side differ), the same every run.
+    static std::uint32_t NextSeed();
+
+    ParticleSettings settings_;
+    std::vector<Particle> particles_;
+    std::minstd_rand random_{NextSeed()};
+};
+
+}  // namespace engine
