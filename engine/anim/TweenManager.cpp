@@ -37,12 +37,13 @@ Tween TweenManager::Start(std::unique_ptr<TweenTrack> track, float duration) {
 }
 
 int TweenManager::Kill(const void* target, Completion completion) {
+    if (target == nullptr) return 0;  // untied tweens are only reached through their handles
     int killed = 0;
     ++busy_;
     // By index: a completion may start tweens and grow the list.
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
         detail::TweenState& tween = *tweens_[i];
-        if (tween.finished || tween.targetKey != target || target == nullptr) continue;
+        if (tween.finished || tween.targetKey != target) continue;
         detail::Finish(tween, completion);
         ++killed;
     }
