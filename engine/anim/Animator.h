@@ -11,7 +11,7 @@
 //   anim.AddTransition("Close", "Close");   // from any state
 //   anim.SetTrigger("Close");               // enters "Close" at its next Update
 //
-// From a template, ReadFields takes the component's fields:
+// In a template, as component "Animator" (ReadFields):
 //   { "defaultState": "Show", "unscaledTime": false,
 //     "states": [ { "name": "Show", "loop": false, "next": "",
 //                   "tracks": [ { "path": "", "property": "scale", "ease": "OutBack",
@@ -32,8 +32,6 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/anim/AnimClip.h"
 #include "engine/anim/TweenState.h"
 #include "engine/scene/Component.h"
@@ -41,6 +39,7 @@
 
 namespace engine {
 
+class FieldReader;
 class GameObject;
 
 class Animator final : public CopyableComponent<Animator> {
@@ -72,9 +71,10 @@ public:
     // The current clip has reached its end and holds its last keys.
     bool isHolding() const;
 
-    // Reads the definition from a template's fields (format above). Problems are logged
-    // ("ANIM: ...") and the part in error is skipped; false when anything was skipped.
-    bool ReadFields(const nlohmann::json& fields);
+    // Reads the definition from a template's fields (format above), before the component is
+    // on its object. Problems are logged with the template ("TEMPLATE: ...") and the part in
+    // error is skipped; false when anything was skipped.
+    bool ReadFields(const FieldReader& fields);
 
 protected:
     void Start() override;

@@ -5,38 +5,30 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Log.h"
-#include "engine/scene/GameObject.h"
+#include "engine/ui/FieldReader.h"
 
 namespace engine {
 namespace {
 
 using nlohmann::json;
 
-class FieldReader {
+// Reads states and their tracks, reporting each problem against the template field it is in.
+class ClipReader {
 public:
-    explicit FieldReader(std::string owner) : owner_(std::move(owner)) {}
+    explicit ClipReader(const FieldReader& fields) : fields_(fields) {}
 
-    void Problem(const std::string& what) {
-        Log::Warning("ANIM: animator of " + owner_ + ": " + what);
+    void Problem(std::string_view key, const std::string& what) {
+        fields_.Warn(key, what);
         clean_ = false;
     }
     bool clean() const { return clean_; }
 
-    std::string String(const json& object, const char* key) {
+    std::string Text(const json& object, const char* key, std::string_view field) {
         const auto found = object.find(key);
         if (found == object.end()) return {};
         if (found->is_string()) return found->get<std::string>();
-        Problem(std::string("\"") + key + "\" is not a text");
+        Problem(field, std::string("has a \"") + key + "\" that is not a text");
         return {};
-    }
-
-    bool Bool(const json& object, const char* key) {
-        const auto found = object.find(key);
-        if (found == object.end()) return false;
-        if (found->is_boolean()) return found->get<bool>();
-        Problem(std::string("\"") + key + "\" is not true or false");
-        return false;
     }
 
     std::optional<AnimProperty> Property(const std::string& name) {
@@ -44,20 +36,21 @@ public:
         if (name == "scale") return AnimProperty::Scale;
         if (name == "rotation") return AnimProperty::RotationZ;
         if (name == "alpha") return AnimProperty::Alpha;
-        Problem("unknown property \"" + name + "\" (position, scale, rotation or alpha)");
+        Problem("states", "has a track of unknown property \"" + name + "\" (position, scale, rotation or alpha)");
         return std::nullopt;
     }
 
     std::optional<Vec3> Value(const json& value, AnimProperty property) {
-        const bool scalar = property == AnimProperty::RotationZ || property == AnimProperty::Alpha;
-        if (scalar) {
+        if (property == AnimProperty::RotationZ || property == AnimProperty::Alpha) {
             if (value.is_number()) return Vec3{value.get<float>(), 0.0f, 0.0f};
-            Problem("a rotation or alpha key needs a number");
+            Problem("states", "has a rotation or alpha key whose value is not a number");
             return std::nullopt;
         }
         const bool sized = value.is_array() && (value.size() == 2 || value.size() == 3);
-        if (!sized || !value[0].is_number() || !value[1].is_number() || (value.size() == 3 && !value[2].is_number())) {
-            Problem("a position or scale key needs [x, y] or [x, y, z]");
+        bool numbers = sized;
+        for (std::size_t i = 0; numbers && i < value.size(); ++i) numbers = value[i].is_number();
+        if (!numbers) {
+            Problem("states", "has a position or scale key whose value is not [x, y] or [x, y, z]");
             return std::nullopt;
         }
         const float z = value.size() == 3 ? value[2].get<float>() : (property == AnimProperty::Scale ? 1.0f : 0.0f);
@@ -66,31 +59,32 @@ public:
 
     std::optional<AnimTrack> Track(const json& object) {
         if (!object.is_object()) {
-            Problem("a track is not an object");
+            Problem("states", "has a track that is not an object");
             return std::nullopt;
         }
-        const auto property = Property(String(object, "property"));
+        const auto property = Property(Text(object, "property", "states"));
         if (!property) return std::nullopt;
         AnimTrack track;
-        track.path = String(object, "path");
+        track.path = Text(object, "path", "states");
         track.property = *property;
-        if (const std::string ease = String(object, "ease"); !ease.empty()) {
+        if (const std::string ease = Text(object, "ease", "states"); !ease.empty()) {
             if (const auto curve = EaseFromName(ease)) {
                 track.ease = *curve;
             } else {
-                Problem("unknown ease \"" + ease + "\"; the track stays linear");
+                Problem("states", "has a track of unknown ease \"" + ease + "\" (it stays linear)");
             }
         }
         const auto keys = object.find("keys");
         if (keys == object.end() || !keys->is_array()) {
-            Problem("a track has no \"keys\" list");
+            Problem("states", "has a track without a \"keys\" list");
             return std::nullopt;
         }
         for (const json& key : *keys) {
-            const auto time = key.is_object() ? key.find("time") : key.end();
-            const auto value = key.is_object() ? key.find("value") : key.end();
-            if (!key.is_object() || time == key.end() || !time->is_number() || value == key.end()) {
-                Problem("a key needs a \"time\" number and a \"value\"");
+            const bool isObject = key.is_object();
+            const auto time = isObject ? key.find("time") : key.end();
+            const auto value = isObject ? key.find("value") : key.end();
+            if (!isObject || time == key.end() || !time->is_number() || value == key.end()) {
+                Problem("states", "has a key without a \"time\" number and a \"value\"");
                 continue;
             }
             if (const auto read = Value(*value, *property)) track.AddKey(time->get<float>(), *read);
@@ -99,70 +93,72 @@ public:
     }
 
 private:
-    std::string owner_;
+    const FieldReader& fields_;
     bool clean_ = true;
 };
 
 }  // namespace
 
-bool Animator::ReadFields(const nlohmann::json& fields) {
-    FieldReader reader(gameObject().name());
-    if (!fields.is_object()) {
-        reader.Problem("the fields are not an object");
-        return false;
-    }
-    if (reader.Bool(fields, "unscaledTime")) SetUpdate(TweenClock::Unscaled);
+bool Animator::ReadFields(const FieldReader& fields) {
+    ClipReader reader(fields);
+    bool unscaled = false;
+    if (fields.Read("unscaledTime", unscaled) && unscaled) SetUpdate(TweenClock::Unscaled);
 
-    const auto states = fields.find("states");
-    if (states != fields.end() && !states->is_array()) reader.Problem("\"states\" is not a list");
-    if (states != fields.end() && states->is_array()) {
-        for (const json& state : *states) {
+    const json& all = fields.fields();
+    if (const auto states = all.find("states"); states != all.end()) {
+        if (!states->is_array()) reader.Problem("states", "must be a list");
+        for (const json& state : states->is_array() ? *states : json::array()) {
             if (!state.is_object()) {
-                reader.Problem("a state is not an object");
+                reader.Problem("states", "has a state that is not an object");
                 continue;
             }
-            const std::string name = reader.String(state, "name");
+            const std::string name = reader.Text(state, "name", "states");
             if (name.empty()) {
-                reader.Problem("a state has no name");
+                reader.Problem("states", "has a state without a name");
                 continue;
             }
             AnimClip clip;
-            clip.loop = reader.Bool(state, "loop");
-            if (const auto tracks = state.find("tracks"); tracks != state.end() && tracks->is_array()) {
-                for (const json& track : *tracks) {
+            if (const auto loop = state.find("loop"); loop != state.end()) {
+                if (loop->is_boolean()) {
+                    clip.loop = loop->get<bool>();
+                } else {
+                    reader.Problem("states", "has a \"loop\" of state \"" + name + "\" that is not true or false");
+                }
+            }
+            if (const auto tracks = state.find("tracks"); tracks != state.end()) {
+                if (!tracks->is_array()) reader.Problem("states", "has \"tracks\" of state \"" + name + "\" that are not a list");
+                for (const json& track : tracks->is_array() ? *tracks : json::array()) {
                     if (auto read = reader.Track(track)) clip.tracks.push_back(std::move(*read));
                 }
-            } else if (tracks != state.end()) {
-                reader.Problem("\"tracks\" of state \"" + name + "\" is not a list");
             }
-            AddState(name, std::move(clip), reader.String(state, "next"));
+            AddState(name, std::move(clip), reader.Text(state, "next", "states"));
         }
     }
 
-    const auto transitions = fields.find("transitions");
-    if (transitions != fields.end() && !transitions->is_array()) reader.Problem("\"transitions\" is not a list");
-    if (transitions != fields.end() && transitions->is_array()) {
-        for (const json& transition : *transitions) {
+    if (const auto transitions = all.find("transitions"); transitions != all.end()) {
+        if (!transitions->is_array()) reader.Problem("transitions", "must be a list");
+        for (const json& transition : transitions->is_array() ? *transitions : json::array()) {
             if (!transition.is_object()) {
-                reader.Problem("a transition is not an object");
+                reader.Problem("transitions", "has a transition that is not an object");
                 continue;
             }
-            const std::string trigger = reader.String(transition, "trigger");
-            const std::string to = reader.String(transition, "to");
-            const std::string from = reader.String(transition, "from");
+            const std::string trigger = reader.Text(transition, "trigger", "transitions");
+            const std::string to = reader.Text(transition, "to", "transitions");
+            const std::string from = reader.Text(transition, "from", "transitions");
             if (trigger.empty() || !FindState(to) || (!from.empty() && !FindState(from))) {
-                reader.Problem("a transition needs a \"trigger\", a known \"to\" state and a known or empty \"from\"");
+                reader.Problem("transitions", "needs a \"trigger\", a known \"to\" state and a known or empty \"from\"");
                 continue;
             }
             AddTransition(trigger, to, from);
         }
     }
 
-    if (const std::string initial = reader.String(fields, "defaultState"); !initial.empty()) {
+    std::string initial;
+    if (fields.Read("defaultState", initial)) {
         if (FindState(initial)) {
             SetDefaultState(initial);
         } else {
-            reader.Problem("unknown default state \"" + initial + "\"");
+            reader.Problem("defaultState", "names no state: " + initial);
         }
     }
     return reader.clean();

@@ -9,22 +9,23 @@
 // scripted) random numbers. They advance on game time in the object's Update, so an inactive
 // object's particles wait.
 //
-// Template fields (all optional): { "sprite": "fx_star", "color": "#FFD700", "count": 12,
-//   "lifetime": [0.4, 0.8], "speed": [150, 300], "gravity": 600, "size": 24,
-//   "direction": 90, "spread": 360, "fadeOut": true }
+// Template component "ParticleBurst", fields all optional:
+//   { "sprite": "fx_star", "color": "#FFD700", "count": 12, "lifetime": [0.4, 0.8],
+//     "speed": [150, 300], "gravity": 600, "size": 24, "direction": 90, "spread": 360,
+//     "fadeOut": true }
 // Ranges are [min, max] or one number; angles are degrees counter-clockwise from +x.
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/render/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vec3.h"
 
 namespace engine {
+
+class FieldReader;
 
 struct ParticleSettings {
     std::string sprite;           // sprite name for the UI layer; empty draws a plain square
@@ -64,9 +65,10 @@ public:
     bool isPlaying() const { return !particles_.empty(); }
     const std::vector<Particle>& particles() const { return particles_; }
 
-    // Reads the template fields above; problems are logged ("PARTICLES: ...") and the field
-    // in error keeps its default. False when anything was skipped.
-    bool ReadFields(const nlohmann::json& fields);
+    // Reads the template fields above, before the component is on its object. Problems are
+    // logged with the template ("TEMPLATE: ...") and the field in error keeps its value.
+    // False when anything was skipped.
+    bool ReadFields(const FieldReader& fields);
 
 protected:
     void Update() override;

@@ -4,117 +4,64 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/ParticleBurst.h"
-#include "engine/core/Log.h"
-#include "engine/scene/GameObject.h"
+#include "engine/ui/FieldReader.h"
 
 namespace engine {
 namespace {
 
-using nlohmann::json;
+constexpr int kMostParticles = 10000;
 
-class FieldReader {
-public:
-    FieldReader(const json& fields, std::string owner) : fields_(fields), owner_(std::move(owner)) {}
-
-    void Problem(const std::string& what) {
-        Log::Warning("PARTICLES: burst of " + owner_ + ": " + what);
-        clean_ = false;
+// [min, max] or one number for both; false (and logged) for anything else.
+bool ReadRange(const FieldReader& fields, const char* key, float& low, float& high) {
+    const nlohmann::json& all = fields.fields();
+    const auto found = all.find(key);
+    if (found == all.end()) return true;
+    if (found->is_number()) {
+        low = high = found->get<float>();
+        return true;
     }
-    bool clean() const { return clean_; }
-
-    void Number(const char* key, float& out) {
-        const auto found = fields_.find(key);
-        if (found == fields_.end()) return;
-        if (found->is_number()) {
-            out = found->get<float>();
-        } else {
-            Problem(std::string("\"") + key + "\" is not a number");
-        }
+    const bool pair = found->is_array() && found->size() == 2 && (*found)[0].is_number() && (*found)[1].is_number();
+    if (pair && (*found)[0].get<float>() <= (*found)[1].get<float>()) {
+        low = (*found)[0].get<float>();
+        high = (*found)[1].get<float>();
+        return true;
     }
+    fields.Warn(key, "must be a number or [min, max] with min <= max");
+    return false;
+}
 
-    // [min, max] or a single number for both.
-    void Range(const char* key, float& low, float& high) {
-        const auto found = fields_.find(key);
-        if (found == fields_.end()) return;
-        if (found->is_number()) {
-            low = high = found->get<float>();
-        } else if (found->is_array() && found->size() == 2 && (*found)[0].is_number() && (*found)[1].is_number() &&
-                   (*found)[0].get<float>() <= (*found)[1].get<float>()) {
-            low = (*found)[0].get<float>();
-            high = (*found)[1].get<float>();
-        } else {
-            Problem(std::string("\"") + key + "\" is not a number or [min, max]");
-        }
-    }
-
-    void Count(const char* key, int& out) {
-        const auto found = fields_.find(key);
-        if (found == fields_.end()) return;
-        if (found->is_number_integer() && found->get<long long>() >= 0 && found->get<long long>() <= 10000) {
-            out = found->get<int>();
-        } else {
-            Problem(std::string("\"") + key + "\" is not a whole number from 0 to 10000");
-        }
-    }
-
-    void Flag(const char* key, bool& out) {
-        const auto found = fields_.find(key);
-        if (found == fields_.end()) return;
-        if (found->is_boolean()) {
-            out = found->get<bool>();
-        } else {
-            Problem(std::string("\"") + key + "\" is not true or false");
-        }
-    }
-
-    void Text(const char* key, std::string& out) {
-        const auto found = fields_.find(key);
-        if (found == fields_.end()) return;
-        if (found->is_string()) {
-            out = found->get<std::string>();
-        } else {
-            Problem(std::string("\"") + key + "\" is not a text");
-        }
-    }
-
-    void Colour(const char* key, Color& out) {
-        std::string text;
-        Text(key, text);
-        if (text.empty()) return;
-        if (const auto colour = ParseHexColor(text)) {
-            out = *colour;
-        } else {
-            Problem(std::string("\"") + key + "\" is not a colour like \"#RRGGBB\"");
-        }
-    }
-
-private:
-    const json& fields_;
-    std::string owner_;
-    bool clean_ = true;
-};
+// Whether the field is absent or holds what the typed read wanted.
+template <typename T>
+bool ReadOptional(const FieldReader& fields, const char* key, T& value) {
+    return fields.Read(key, value) || !fields.Has(key);
+}
 
 }  // namespace
 
-bool ParticleBurst::ReadFields(const nlohmann::json& fields) {
-    FieldReader reader(fields, gameObject().name());
-    if (!fields.is_object()) {
-        reader.Problem("the fields are not an object");
-        return false;
-    }
+bool ParticleBurst::ReadFields(const FieldReader& fields) {
     ParticleSettings s = settings_;
-    reader.Text("sprite", s.sprite);
-    reader.Colour("color", s.color);
-    reader.Count("count", s.count);
-    reader.Range("lifetime", s.lifetimeMin, s.lifetimeMax);
-    reader.Range("speed", s.speedMin, s.speedMax);
-    reader.Number("gravity", s.gravity);
-    reader.Number("size", s.size);
-    reader.Number("direction", s.direction);
-    reader.Number("spread", s.spread);
-    reader.Flag("fadeOut", s.fadeOut);
+    bool clean = ReadOptional(fields, "sprite", s.sprite);
+    clean = ReadOptional(fields, "color", s.color) && clean;
+    int count = s.count;
+    if (fields.Read("count", count)) {
+        if (count >= 0 && count <= kMostParticles) {
+            s.count = count;
+        } else {
+            fields.Warn("count", "must be from 0 to " + std::to_string(kMostParticles));
+            clean = false;
+        }
+    } else {
+        clean = !fields.Has("count") && clean;
+    }
+    clean = ReadRange(fields, "lifetime", s.lifetimeMin, s.lifetimeMax) && clean;
+    clean = ReadRange(fields, "speed", s.speedMin, s.speedMax) && clean;
+    clean = ReadOptional(fields, "gravity", s.gravity) && clean;
+    clean = ReadOptional(fields, "size", s.size) && clean;
+    clean = ReadOptional(fields, "direction", s.direction) && clean;
+    clean = ReadOptional(fields, "spread", s.spread) && clean;
+    clean = ReadOptional(fields, "fadeOut", s.fadeOut) && clean;
     settings_ = s;
-    return reader.clean();
+    return clean;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/anim/AnimComponentReaders.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiComponentReaders.h"
 
@@ -18,6 +19,7 @@ FactoryMap& Factories() {
     if (!builtinsAdded) {
         builtinsAdded = true;
         RegisterUiComponents();
+        RegisterAnimComponents();
     }
     return factories;
 }

@@ -2,7 +2,8 @@
 // Makes components by the type names templates use. Game code registers its own types
 // (windows, proxies, settings); the UI widgets are registered from the start under
 // "Canvas", "CanvasGroup", "Image", "Text", "Shadow", "Button", "ScrollRect",
-// "VerticalLayoutGroup", "HorizontalLayoutGroup" and "ContentSizeFitter".
+// "VerticalLayoutGroup", "HorizontalLayoutGroup" and "ContentSizeFitter", and the animation
+// components under "Animator" and "ParticleBurst".
 //
 // NOTE: a reader runs on the new component before it is attached to its object, so Awake
 // already sees the template's values; a reader sets fields and must not reach for the object.

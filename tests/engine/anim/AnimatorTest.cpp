@@ -14,6 +14,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneUpdater.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FieldReader.h"
+#include "engine/ui/TemplateInstantiate.h"
+#include "engine/ui/TemplateParser.h"
 
 namespace {
 
@@ -188,56 +191,76 @@ TEST_F(AnimatorTest, ACopyAnimatesItsOwnObjects) {
     EXPECT_EQ(anim.currentState(), "");
 }
 
-TEST_F(AnimatorTest, ReadsItsStatesFromTemplateFields) {
-    const auto fields = nlohmann::json::parse(R"({
-        "defaultState": "Show",
-        "states": [
-            { "name": "Close", "next": "Gone",
-              "tracks": [ { "property": "scale", "ease": "InQuad",
-                            "keys": [ { "time": 0, "value": [1, 1] }, { "time": 0.5, "value": [0, 0] } ] },
-                          { "property": "alpha", "keys": [ { "time": 0, "value": 1 }, { "time": 0.5, "value": 0 } ] } ] },
-            { "name": "Show", "tracks": [ { "property": "position", "keys": [ { "time": 0, "value": [0, 10] } ] } ] },
-            { "name": "Gone", "loop": true }
-        ],
-        "transitions": [ { "trigger": "Close", "to": "Close" } ]
-    })");
-    Animator& anim = object.AddComponent<Animator>();
-    ASSERT_TRUE(anim.ReadFields(fields));
+TEST_F(AnimatorTest, ATemplateAnimatorClosesAToast) {
+    const auto node = engine::ParseTemplate(R"({
+        "name": "Toast",
+        "children": [ { "name": "imgBG", "components": [ {
+            "type": "Animator",
+            "defaultState": "Show",
+            "states": [
+                { "name": "Close", "next": "Gone",
+                  "tracks": [ { "property": "scale", "ease": "InQuad",
+                                "keys": [ { "time": 0, "value": [1, 1] }, { "time": 0.5, "value": [0, 0] } ] },
+                              { "property": "alpha", "keys": [ { "time": 0, "value": 1 }, { "time": 0.5, "value": 0 } ] } ] },
+                { "name": "Show", "tracks": [ { "property": "position", "keys": [ { "time": 0, "value": [0, 10] } ] } ] },
+                { "name": "Gone", "loop": true }
+            ],
+            "transitions": [ { "trigger": "Close", "to": "Close" } ] } ] } ]
+    })", "ui/Win_Toast", [](std::string_view) { return std::nullopt; });
+    ASSERT_TRUE(node.has_value());
+    GameObject& toast = engine::Instantiate(*node, nullptr, "ui/Win_Toast");
+    GameObject& background = *toast.Find("imgBG");
+    Animator* anim = background.GetComponent<Animator>();
+    ASSERT_NE(anim, nullptr);
     Frame(0.1f);
-    EXPECT_EQ(anim.currentState(), "Show");
-    EXPECT_EQ(object.transform().localPosition(), (Vec3{0, 10, 0}));
-    anim.SetTrigger("Close");
+    EXPECT_EQ(anim->currentState(), "Show");
+    EXPECT_EQ(background.transform().localPosition(), (Vec3{0, 10, 0}));
+    anim->SetTrigger("Close");
     Frame(0.25f);
-    EXPECT_EQ(object.transform().localScale(), (Vec3{0.75f, 0.75f, 1}));  // in-quad halfway, z kept at 1
-    EXPECT_FLOAT_EQ(object.GetComponent<engine::CanvasGroup>()->alpha(), 0.5f);
+    EXPECT_EQ(background.transform().localScale(), (Vec3{0.75f, 0.75f, 1}));  // in-quad halfway, z kept at 1
+    EXPECT_FLOAT_EQ(background.GetComponent<engine::CanvasGroup>()->alpha(), 0.5f);
     Frame(0.25f);
-    EXPECT_EQ(anim.currentState(), "Gone");
+    EXPECT_EQ(anim->currentState(), "Gone");
 }
 
 TEST_F(AnimatorTest, MalformedFieldsAreReportedAndSkippedWhileTheRestLoads) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {R"({"states": [ {"tracks": []} ]})", "a state has no name"},
-        {R"({"states": [ {"name": "A", "tracks": [ {"property": "colour", "keys": []} ]} ]})", "unknown property \"colour\""},
+        {R"({"states": [ {"tracks": []} ]})", "field 'states' has a state without a name"},
+        {R"({"states": [ {"name": "A", "tracks": [ {"property": "colour", "keys": []} ]} ]})",
+         "field 'states' has a track of unknown property \"colour\""},
         {R"({"states": [ {"name": "A", "tracks": [ {"property": "scale", "keys": [ {"time": 0, "value": 1} ]} ]} ]})",
-         "a position or scale key needs [x, y] or [x, y, z]"},
+         "field 'states' has a position or scale key whose value is not [x, y] or [x, y, z]"},
         {R"({"states": [ {"name": "A", "tracks": [ {"property": "alpha", "keys": [ {"value": 1} ]} ]} ]})",
-         "a key needs a \"time\" number"},
+         "field 'states' has a key without a \"time\" number"},
         {R"({"states": [ {"name": "A", "tracks": [ {"property": "alpha", "ease": "Wobbly", "keys": []} ]} ]})",
-         "unknown ease \"Wobbly\""},
-        {R"({"states": [ {"name": "A"} ], "transitions": [ {"trigger": "Close", "to": "B"} ]})", "a transition needs a \"trigger\", a known \"to\" state"},
-        {R"({"states": [ {"name": "A"} ], "defaultState": "B"})", "unknown default state \"B\""},
-        {R"({"states": {"name": "A"}})", "\"states\" is not a list"},
-        {R"([1, 2])", "the fields are not an object"},
+         "field 'states' has a track of unknown ease \"Wobbly\""},
+        {R"({"states": [ {"name": "A", "loop": "yes"} ]})", "field 'states' has a \"loop\" of state \"A\""},
+        {R"({"states": [ {"name": "A"} ], "transitions": [ {"trigger": "Close", "to": "B"} ]})",
+         "field 'transitions' needs a \"trigger\", a known \"to\" state"},
+        {R"({"states": [ {"name": "A"} ], "defaultState": "B"})", "field 'defaultState' names no state: B"},
+        {R"({"states": {"name": "A"}})", "field 'states' must be a list"},
     };
+    Log::StartCapture();
     for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text);
-        Log::StartCapture();
         Log::ClearCapture();
-        GameObject& holder = Scene::CreateGameObject("holder");
-        Animator& anim = holder.AddComponent<Animator>();
-        EXPECT_FALSE(anim.ReadFields(nlohmann::json::parse(text)));
-        EXPECT_TRUE(Log::CapturedContains(engine::LogLevel::Warning, "ANIM: animator of holder: " + message));
+        const auto fields = nlohmann::json::parse(text);
+        Animator anim;
+        EXPECT_FALSE(anim.ReadFields(engine::FieldReader(fields, "ui/Win_Test: imgBG: Animator")));
+        EXPECT_TRUE(Log::CapturedContains(engine::LogLevel::Warning, "TEMPLATE: ui/Win_Test: imgBG: Animator: " + message));
     }
+}
+
+TEST_F(AnimatorTest, TheGoodPartsOfMalformedFieldsStillPlay) {
+    const auto fields = nlohmann::json::parse(R"({"states": [
+        {"name": "Pop", "tracks": [ {"property": "scale", "keys": [ {"time": 0, "value": [2, 2, 2]}, {"time": 1} ]},
+                                    {"property": "glow", "keys": []} ]} ]})");
+    Animator fresh;
+    EXPECT_FALSE(fresh.ReadFields(engine::FieldReader(fields, "test")));
+    Animator& anim = object.AddComponent<Animator>(fresh);
+    Frame(0.5f);
+    EXPECT_EQ(anim.currentState(), "Pop");
+    EXPECT_EQ(object.transform().localScale(), (Vec3{2, 2, 2}));
 }
 
 }  // namespace

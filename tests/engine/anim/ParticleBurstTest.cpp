@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneUpdater.h"
+#include "engine/ui/FieldReader.h"
 #include "engine/ui/UiRevision.h"
 
 namespace {
@@ -122,10 +123,11 @@ TEST_F(ParticleBurstTest, FramesWithParticlesInFlightAreDrawnAgain) {
 }
 
 TEST_F(ParticleBurstTest, ReadsTemplateFieldsAndReportsTheBadOnes) {
-    ParticleBurst& burst = Burst(ParticleSettings{});
-    EXPECT_TRUE(burst.ReadFields(nlohmann::json::parse(R"({
+    const auto good = nlohmann::json::parse(R"({
         "sprite": "fx_star", "color": "#FFD700", "count": 8, "lifetime": [0.4, 0.8],
-        "speed": 250, "gravity": 600, "size": 24, "direction": 45, "spread": 90, "fadeOut": false })")));
+        "speed": 250, "gravity": 600, "size": 24, "direction": 45, "spread": 90, "fadeOut": false })");
+    ParticleBurst burst;
+    EXPECT_TRUE(burst.ReadFields(engine::FieldReader(good, "fx")));
     const ParticleSettings& s = burst.settings();
     EXPECT_EQ(s.sprite, "fx_star");
     EXPECT_EQ(s.color, (engine::Color{255, 215, 0, 255}));
@@ -141,14 +143,14 @@ TEST_F(ParticleBurstTest, ReadsTemplateFieldsAndReportsTheBadOnes) {
     EXPECT_FALSE(s.fadeOut);
 
     Log::StartCapture();
-    EXPECT_FALSE(burst.ReadFields(nlohmann::json::parse(
-        R"({"count": -1, "color": "gold", "speed": [300, 100], "fadeOut": 1, "gravity": 100})")));
-    for (const char* message : {"\"count\" is not a whole number", "\"color\" is not a colour",
-                                "\"speed\" is not a number or [min, max]", "\"fadeOut\" is not true or false"}) {
-        EXPECT_TRUE(Log::CapturedContains(engine::LogLevel::Warning, std::string("PARTICLES: burst of fx: ") + message))
-            << message;
+    const auto bad = nlohmann::json::parse(R"({"count": -1, "color": "gold", "speed": [300, 100], "fadeOut": 1, "gravity": 100})");
+    EXPECT_FALSE(burst.ReadFields(engine::FieldReader(bad, "fx")));
+    for (const char* message : {"field 'count' must be from 0 to 10000", "field 'color' must be a colour",
+                                "field 'speed' must be a number or [min, max]", "field 'fadeOut' must be true or false"}) {
+        EXPECT_TRUE(Log::CapturedContains(engine::LogLevel::Warning, std::string("TEMPLATE: fx: ") + message)) << message;
     }
     EXPECT_EQ(burst.settings().count, 8);  // the bad fields keep their values, the good one is read
+    EXPECT_EQ(burst.settings().speedMin, 250.0f);
     EXPECT_EQ(burst.settings().gravity, 100.0f);
 }
 
