@@ -90,11 +90,13 @@ BENCHMARK(BM_UiFrameFiftyChangingTexts);
 
 void BM_UiFrameUnchanged(benchmark::State& state) {
     UiScreen screen;
-    for (std::size_t i = 0; i < screen.texts.size(); ++i) screen.texts[i]->SetText("等级" + std::to_string(i));
+    for (std::size_t i = 0; i < screen.texts.size(); ++i)
+        screen.texts[i]->SetText("等级" + std::to_string(i));
     screen.Frame();
     const auto revision = screen.list.revision;
     for (auto _ : state) screen.Frame();
-    if (screen.list.revision != revision) state.SkipWithError("an unchanged frame rebuilt the list");
+    if (screen.list.revision != revision)
+        state.SkipWithError("an unchanged frame rebuilt the list");
 }
 BENCHMARK(BM_UiFrameUnchanged);
 

@@ -7,7 +7,9 @@
 namespace engine {
 
 Button::Button(const Button& other)
-    : CopyableComponent(other), interactable_(other.interactable_), disabledTint_(other.disabledTint_) {}
+    : CopyableComponent(other),
+      interactable_(other.interactable_),
+      disabledTint_(other.disabledTint_) {}
 
 Button::ListenerId Button::AddListener(std::function<void()> listener) {
     const ListenerId id = nextId_++;
@@ -23,10 +25,16 @@ bool Button::RemoveListener(ListenerId id) {
     return true;
 }
 
-void Button::RemoveAllListeners() { listeners_.clear(); }
+void Button::RemoveAllListeners() {
+    listeners_.clear();
+}
 
-void Button::SetInteractable(bool interactable) { SetAndMark(interactable_, interactable); }
-void Button::SetDisabledTint(std::optional<Color> tint) { SetAndMark(disabledTint_, tint); }
+void Button::SetInteractable(bool interactable) {
+    SetAndMark(interactable_, interactable);
+}
+void Button::SetDisabledTint(std::optional<Color> tint) {
+    SetAndMark(disabledTint_, tint);
+}
 
 Color Button::CurrentTint() const {
     return !interactable_ && disabledTint_ ? *disabledTint_ : Color::White();

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/render/Color.h"
-#include "engine/ui/UiComponent.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/UiComponent.h"
 
 namespace engine {
 

@@ -47,13 +47,23 @@ void Canvas::Awake() {
     UiRevision::Bump();
 }
 
-void Canvas::SetSortOrder(int order) { SetAndMark(sortOrder_, order); }
-void Canvas::SetReferenceResolution(Vec2 size) { SetAndMark(reference_, size); }
+void Canvas::SetSortOrder(int order) {
+    SetAndMark(sortOrder_, order);
+}
+void Canvas::SetReferenceResolution(Vec2 size) {
+    SetAndMark(reference_, size);
+}
 
-Vec2 Canvas::ScreenSize() { return Screen(); }
-void Canvas::SetScreenSize(Vec2 pixels) { SetAndMark(Screen(), pixels); }
+Vec2 Canvas::ScreenSize() {
+    return Screen();
+}
+void Canvas::SetScreenSize(Vec2 pixels) {
+    SetAndMark(Screen(), pixels);
+}
 
-float Canvas::ScaleFactor() const { return CanvasScaleFactor(Screen(), reference_); }
+float Canvas::ScaleFactor() const {
+    return CanvasScaleFactor(Screen(), reference_);
+}
 
 bool Canvas::IsRoot() const {
     for (const GameObject* o = gameObject().parent(); o != nullptr; o = o->parent()) {

@@ -9,8 +9,8 @@
 // and y up (the root sits at the window's centre, scaled by the scale factor).
 #include <vector>
 
-#include "engine/ui/UiComponent.h"
 #include "engine/ui/Geometry.h"
+#include "engine/ui/UiComponent.h"
 
 namespace engine {
 

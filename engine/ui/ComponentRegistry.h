@@ -31,12 +31,13 @@ public:
         static_assert(std::is_copy_constructible_v<T>,
                       "template components are copied onto their object: derive from "
                       "CopyableComponent<T>");
-        Add(std::move(typeName), [reader = std::move(reader)](GameObject& object,
-                                                              const FieldReader& fields) -> Component& {
-            T fresh;
-            if (reader) reader(fresh, fields);
-            return object.AddComponent<T>(std::move(fresh));
-        });
+        Add(std::move(typeName),
+            [reader = std::move(reader)](GameObject& object,
+                                         const FieldReader& fields) -> Component& {
+                T fresh;
+                if (reader) reader(fresh, fields);
+                return object.AddComponent<T>(std::move(fresh));
+            });
     }
 
     static bool Has(std::string_view typeName);

@@ -221,10 +221,18 @@ void EventSystem::Handle(const PointerEvent& event) {
     PointerState& state = Pointers()[event.pointerId];
     const PointerEventData data{event.pointerId, {event.x, event.y}};
     switch (event.kind) {
-        case PointerEvent::Kind::Down: OnDown(state, data); break;
-        case PointerEvent::Kind::Move: OnMove(state, data); break;
-        case PointerEvent::Kind::Up: OnUp(state, data, event.pointerId > 0); break;
-        case PointerEvent::Kind::Wheel: OnWheel(event, data); break;
+        case PointerEvent::Kind::Down:
+            OnDown(state, data);
+            break;
+        case PointerEvent::Kind::Move:
+            OnMove(state, data);
+            break;
+        case PointerEvent::Kind::Up:
+            OnUp(state, data, event.pointerId > 0);
+            break;
+        case PointerEvent::Kind::Wheel:
+            OnWheel(event, data);
+            break;
     }
 }
 

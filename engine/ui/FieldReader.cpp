@@ -5,7 +5,8 @@
 namespace engine {
 namespace {
 
-bool ReadNumbers(const nlohmann::json& value, float* out, std::size_t minCount, std::size_t maxCount) {
+bool ReadNumbers(const nlohmann::json& value, float* out, std::size_t minCount,
+                 std::size_t maxCount) {
     if (!value.is_array() || value.size() < minCount || value.size() > maxCount) return false;
     for (std::size_t i = 0; i < value.size(); ++i) {
         if (!value[i].is_number()) return false;

@@ -3,11 +3,10 @@
 // was (the component's default); a field of the wrong type is logged with the template and
 // component it belongs to and leaves the value too.
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/render/Color.h"
 #include "engine/scene/Vec3.h"

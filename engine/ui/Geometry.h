@@ -1,7 +1,5 @@
 #pragma once
 // Plain 2-D values of the UI layer. Rect coordinates grow right and up, as canvas units do.
-#include <algorithm>
-
 namespace engine {
 
 struct Vec2 {
@@ -30,12 +28,8 @@ struct Rect {
     Vec2 min() const { return {x, y}; }
     Vec2 max() const { return {x + width, y + height}; }
     Vec2 size() const { return {width, height}; }
-    bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
-    // The overlap of both; empty (zero size) when they do not meet.
-    Rect Intersect(const Rect& o) const {
-        const float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
-        const float x1 = std::min(x + width, o.x + o.width), y1 = std::min(y + height, o.y + o.height);
-        return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    bool Contains(Vec2 p) const {
+        return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
     }
     friend bool operator==(const Rect& a, const Rect& b) = default;
 };

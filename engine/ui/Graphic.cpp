@@ -6,10 +6,18 @@
 
 namespace engine {
 
-void Graphic::SetColor(Color color) { SetAndMark(color_, color); }
-void Graphic::SetRaycastTarget(bool target) { raycastTarget_ = target; }
-void Graphic::OnEnable() { UiRevision::Bump(); }
-void Graphic::OnDisable() { UiRevision::Bump(); }
+void Graphic::SetColor(Color color) {
+    SetAndMark(color_, color);
+}
+void Graphic::SetRaycastTarget(bool target) {
+    raycastTarget_ = target;
+}
+void Graphic::OnEnable() {
+    UiRevision::Bump();
+}
+void Graphic::OnDisable() {
+    UiRevision::Bump();
+}
 
 WindowPlacement PlaceInWindow(const UiNode& node, const Rect& local, PointF offset) {
     const PointF pivot = node.ToWindow(node.world.Apply({0.0f, 0.0f}));

@@ -13,9 +13,9 @@ namespace engine {
 
 // How a graphic is drawn this time: as itself, or as a shadow (in one colour, moved).
 struct GraphicPaint {
-    Color tint = Color::White();         // multiplies the graphic's own colour
-    std::optional<Color> replaceColor;   // a shadow's colour instead of the graphic's
-    PointF offset;                       // window pixels
+    Color tint = Color::White();        // multiplies the graphic's own colour
+    std::optional<Color> replaceColor;  // a shadow's colour instead of the graphic's
+    PointF offset;                      // window pixels
 };
 
 class Graphic : public UiComponent {

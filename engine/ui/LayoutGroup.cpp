@@ -3,8 +3,12 @@
 #include "engine/ui/UiRevision.h"
 
 namespace engine {
-void LinearLayoutGroup::SetPadding(Padding padding) { SetAndMark(settings_.padding, padding); }
-void LinearLayoutGroup::SetSpacing(float spacing) { SetAndMark(settings_.spacing, spacing); }
+void LinearLayoutGroup::SetPadding(Padding padding) {
+    SetAndMark(settings_.padding, padding);
+}
+void LinearLayoutGroup::SetSpacing(float spacing) {
+    SetAndMark(settings_.spacing, spacing);
+}
 void LinearLayoutGroup::SetChildAlignment(ChildAlignment alignment) {
     SetAndMark(settings_.childAlignment, alignment);
 }

@@ -2,8 +2,8 @@
 // Vertical and horizontal layout groups: the group places its active children one after the
 // other (see LinearLayout.h), setting their anchors to its top-left corner. The layout pass
 // (UiLayout) runs the arrangement.
-#include "engine/ui/UiComponent.h"
 #include "engine/ui/LinearLayout.h"
+#include "engine/ui/UiComponent.h"
 
 namespace engine {
 
@@ -23,8 +23,7 @@ private:
     LinearLayoutSettings settings_;
 };
 
-class VerticalLayoutGroup final
-    : public CopyableComponent<VerticalLayoutGroup, LinearLayoutGroup> {
+class VerticalLayoutGroup final : public CopyableComponent<VerticalLayoutGroup, LinearLayoutGroup> {
 public:
     VerticalLayoutGroup() : CopyableComponent(LayoutAxis::Vertical) {}
 };

@@ -37,8 +37,8 @@ std::vector<ChildSlot> ArrangeLinear(const LinearLayoutSettings& settings, Vec2 
     const bool fillAcross = vertical ? settings.controlChildWidth : settings.controlChildHeight;
 
     const Vec2 content = PreferredLinearSize(settings, childSizes);
-    const float contentAlong = vertical ? content.y - pad.top - pad.bottom
-                                        : content.x - pad.left - pad.right;
+    const float contentAlong =
+        vertical ? content.y - pad.top - pad.bottom : content.x - pad.left - pad.right;
     const float innerAlong = vertical ? inner.y : inner.x;
     const float innerAcross = vertical ? inner.x : inner.y;
     float cursor = std::max(0.0f, innerAlong - contentAlong) * (vertical ? align.y : align.x);

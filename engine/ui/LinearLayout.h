@@ -9,11 +9,18 @@ namespace engine {
 
 enum class LayoutAxis { Horizontal, Vertical };
 
-// Where leftover room goes: the first word is the vertical side, the second the horizontal.
+// Where leftover room goes: the first word is the vertical side, the second the horizontal;
+// listed in rows of three (upper, middle, lower), which the arithmetic relies on.
 enum class ChildAlignment {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 struct Padding {

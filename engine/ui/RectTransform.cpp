@@ -54,12 +54,22 @@ void RectTransform::SetSpec(const RectSpec& spec) {
     SetAnchoredPosition(spec.anchoredPosition);
 }
 
-void RectTransform::SetAnchorMin(Vec2 value) { SetAndMark(spec_.anchorMin, value); }
-void RectTransform::SetAnchorMax(Vec2 value) { SetAndMark(spec_.anchorMax, value); }
-void RectTransform::SetPivot(Vec2 value) { SetAndMark(spec_.pivot, value); }
-void RectTransform::SetSizeDelta(Vec2 value) { SetAndMark(spec_.sizeDelta, value); }
+void RectTransform::SetAnchorMin(Vec2 value) {
+    SetAndMark(spec_.anchorMin, value);
+}
+void RectTransform::SetAnchorMax(Vec2 value) {
+    SetAndMark(spec_.anchorMax, value);
+}
+void RectTransform::SetPivot(Vec2 value) {
+    SetAndMark(spec_.pivot, value);
+}
+void RectTransform::SetSizeDelta(Vec2 value) {
+    SetAndMark(spec_.sizeDelta, value);
+}
 
-void RectTransform::SetSize(Vec2 size) { SetSizeDelta(SizeDeltaFor(parentRect_, spec_, size)); }
+void RectTransform::SetSize(Vec2 size) {
+    SetSizeDelta(SizeDeltaFor(parentRect_, spec_, size));
+}
 
 bool RectTransform::PlaceIn(const Rect& parent) {
     AdoptTransformMove();

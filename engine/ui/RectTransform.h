@@ -3,8 +3,8 @@
 // delta (see RectLayout.h). Position, scale and rotation live in the object's Transform; the
 // layout pass writes the pivot's place into its local position, and a move made through the
 // Transform (a tween, a world-position set) is read back as a change of anchored position.
-#include "engine/ui/UiComponent.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/UiComponent.h"
 
 namespace engine {
 

@@ -28,7 +28,9 @@ ScrollRect::ScrollRect(const ScrollRect& other)
       vertical_(other.vertical_),
       wheelStep_(other.wheelStep_) {}
 
-void ScrollRect::SetContentPath(std::string path) { contentPath_ = std::move(path); }
+void ScrollRect::SetContentPath(std::string path) {
+    contentPath_ = std::move(path);
+}
 
 RectTransform* ScrollRect::content() const {
     if (content_ && foundPath_ == contentPath_) return content_.get();

@@ -5,9 +5,9 @@
 // content's anchored position anywhere and gets the nearest allowed place.
 #include <string>
 
-#include "engine/ui/UiComponent.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Geometry.h"
+#include "engine/ui/UiComponent.h"
 
 namespace engine {
 

@@ -4,9 +4,17 @@
 
 namespace engine {
 
-void Shadow::SetEffectColor(Color color) { SetAndMark(color_, color); }
-void Shadow::SetEffectDistance(Vec2 distance) { SetAndMark(distance_, distance); }
-void Shadow::OnEnable() { UiRevision::Bump(); }
-void Shadow::OnDisable() { UiRevision::Bump(); }
+void Shadow::SetEffectColor(Color color) {
+    SetAndMark(color_, color);
+}
+void Shadow::SetEffectDistance(Vec2 distance) {
+    SetAndMark(distance_, distance);
+}
+void Shadow::OnEnable() {
+    UiRevision::Bump();
+}
+void Shadow::OnDisable() {
+    UiRevision::Bump();
+}
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 // Draws the graphics of its object once more behind them, in one colour and moved by
 // `distance` canvas units (x right, y up).
 #include "engine/render/Color.h"
-#include "engine/ui/UiComponent.h"
 #include "engine/ui/Geometry.h"
+#include "engine/ui/UiComponent.h"
 
 namespace engine {
 

@@ -42,6 +42,8 @@ GameObject* TemplateLibrary::Instantiate(std::string_view path, GameObject* pare
     return node ? &engine::Instantiate(*node, parent, path) : nullptr;
 }
 
-void TemplateLibrary::Clear() { Cache().clear(); }
+void TemplateLibrary::Clear() {
+    Cache().clear();
+}
 
 }  // namespace engine

@@ -157,9 +157,8 @@ private:
             path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
             auto children = current->find("children");
             if (children == current->end() || !children->is_array()) return nullptr;
-            auto match = std::find_if(children->begin(), children->end(), [&](const json& c) {
-                return c.value("name", "") == step;
-            });
+            auto match = std::find_if(children->begin(), children->end(),
+                                      [&](const json& c) { return c.value("name", "") == step; });
             if (match == children->end()) return nullptr;
             current = &*match;
         }

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-// Width of the box a text may wrap in; the height it may take is open when measuring.
+// Measuring keeps the width (the text wraps in it) and leaves the height open.
 constexpr float kUnboundedHeight = 1e6f;
 
 }  // namespace
@@ -26,7 +26,8 @@ void Text::SetFontSize(float size) {
 }
 
 void Text::SetAlignment(HAlign horizontal, VAlign vertical) {
-    const bool changed = SetAndMark(style_.horizontal, horizontal) | SetAndMark(style_.vertical, vertical);
+    const bool changed =
+        SetAndMark(style_.horizontal, horizontal) | SetAndMark(style_.vertical, vertical);
     if (changed) own_.valid = shadow_.valid = false;
 }
 
@@ -54,14 +55,6 @@ std::shared_ptr<const TextLayout> Text::LayoutFor(Cached& cache, const TextStyle
     cache.scale = scale;
     cache.valid = system != nullptr;
     return cache.layout;
-}
-
-std::shared_ptr<const TextLayout> Text::CurrentLayout(float canvasScale) {
-    const auto* rt = gameObject().GetComponent<RectTransform>();
-    const Rect r = rt ? rt->laidOutRect() : Rect{};
-    TextStyle style = style_;
-    style.color = color();
-    return LayoutFor(own_, style, {r.width, r.height}, canvasScale);
 }
 
 Vec2 Text::PreferredSize(float width) {

@@ -27,10 +27,6 @@ public:
     bool richText() const { return style_.richText; }
     void SetRichText(bool rich);
 
-    // The laid-out text for the current rect (empty without a text system); for tests and
-    // tools. Lays out only when an input changed.
-    std::shared_ptr<const TextLayout> CurrentLayout(float canvasScale);
-
     Vec2 PreferredSize(float width) override;
     void AppendDrawItems(const UiNode& node, const GraphicPaint& paint,
                          std::vector<DrawItem>& out) override;

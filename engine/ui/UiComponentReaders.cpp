@@ -48,10 +48,11 @@ void ReadImage(UiImage& image, const FieldReader& f) {
     if (f.Read("filled", filled)) image.SetFilled(filled);
     auto method = image.fillMethod();
     auto origin = image.fillOrigin();
-    f.ReadEnum("fillMethod", method, {{"Horizontal", UiImage::FillMethod::Horizontal},
-                                      {"Vertical", UiImage::FillMethod::Vertical}});
-    f.ReadEnum("fillOrigin", origin, {{"Start", UiImage::FillOrigin::Start},
-                                      {"End", UiImage::FillOrigin::End}});
+    f.ReadEnum("fillMethod", method,
+               {{"Horizontal", UiImage::FillMethod::Horizontal},
+                {"Vertical", UiImage::FillMethod::Vertical}});
+    f.ReadEnum("fillOrigin", origin,
+               {{"Start", UiImage::FillOrigin::Start}, {"End", UiImage::FillOrigin::End}});
     image.SetFillMethod(method, origin);
     float amount = image.fillAmount();
     if (f.Read("fillAmount", amount)) image.SetFillAmount(amount);
@@ -67,8 +68,10 @@ void ReadText(Text& text, const FieldReader& f) {
     if (f.Read("fontSize", size)) text.SetFontSize(size);
     HAlign h = text.horizontalAlignment();
     VAlign v = text.verticalAlignment();
-    f.ReadEnum("align", h, {{"Left", HAlign::Left}, {"Center", HAlign::Center}, {"Right", HAlign::Right}});
-    f.ReadEnum("valign", v, {{"Top", VAlign::Top}, {"Middle", VAlign::Middle}, {"Bottom", VAlign::Bottom}});
+    f.ReadEnum("align", h,
+               {{"Left", HAlign::Left}, {"Center", HAlign::Center}, {"Right", HAlign::Right}});
+    f.ReadEnum("valign", v,
+               {{"Top", VAlign::Top}, {"Middle", VAlign::Middle}, {"Bottom", VAlign::Bottom}});
     text.SetAlignment(h, v);
     bool wrap = text.wrap();
     if (f.Read("wrap", wrap)) text.SetWrap(wrap);
@@ -118,11 +121,15 @@ void ReadLayoutGroup(LinearLayoutGroup& group, const FieldReader& f) {
     if (f.Read("spacing", spacing)) group.SetSpacing(spacing);
     ChildAlignment alignment = group.settings().childAlignment;
     f.ReadEnum("childAlignment", alignment,
-               {{"UpperLeft", ChildAlignment::UpperLeft}, {"UpperCenter", ChildAlignment::UpperCenter},
-                {"UpperRight", ChildAlignment::UpperRight}, {"MiddleLeft", ChildAlignment::MiddleLeft},
+               {{"UpperLeft", ChildAlignment::UpperLeft},
+                {"UpperCenter", ChildAlignment::UpperCenter},
+                {"UpperRight", ChildAlignment::UpperRight},
+                {"MiddleLeft", ChildAlignment::MiddleLeft},
                 {"MiddleCenter", ChildAlignment::MiddleCenter},
-                {"MiddleRight", ChildAlignment::MiddleRight}, {"LowerLeft", ChildAlignment::LowerLeft},
-                {"LowerCenter", ChildAlignment::LowerCenter}, {"LowerRight", ChildAlignment::LowerRight}});
+                {"MiddleRight", ChildAlignment::MiddleRight},
+                {"LowerLeft", ChildAlignment::LowerLeft},
+                {"LowerCenter", ChildAlignment::LowerCenter},
+                {"LowerRight", ChildAlignment::LowerRight}});
     group.SetChildAlignment(alignment);
     bool width = group.settings().controlChildWidth;
     bool height = group.settings().controlChildHeight;
@@ -135,8 +142,10 @@ void ReadFitter(ContentSizeFitter& fitter, const FieldReader& f) {
     using Fit = ContentSizeFitter::Fit;
     Fit h = fitter.horizontalFit();
     Fit v = fitter.verticalFit();
-    f.ReadEnum("horizontalFit", h, {{"Unconstrained", Fit::Unconstrained}, {"PreferredSize", Fit::PreferredSize}});
-    f.ReadEnum("verticalFit", v, {{"Unconstrained", Fit::Unconstrained}, {"PreferredSize", Fit::PreferredSize}});
+    f.ReadEnum("horizontalFit", h,
+               {{"Unconstrained", Fit::Unconstrained}, {"PreferredSize", Fit::PreferredSize}});
+    f.ReadEnum("verticalFit", v,
+               {{"Unconstrained", Fit::Unconstrained}, {"PreferredSize", Fit::PreferredSize}});
     fitter.SetFit(h, v);
 }
 
@@ -151,9 +160,11 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<Button>("Button", ReadButton);
     ComponentRegistry::Register<ScrollRect>("ScrollRect", ReadScrollRect);
     ComponentRegistry::Register<VerticalLayoutGroup>(
-        "VerticalLayoutGroup", [](VerticalLayoutGroup& g, const FieldReader& f) { ReadLayoutGroup(g, f); });
+        "VerticalLayoutGroup",
+        [](VerticalLayoutGroup& g, const FieldReader& f) { ReadLayoutGroup(g, f); });
     ComponentRegistry::Register<HorizontalLayoutGroup>(
-        "HorizontalLayoutGroup", [](HorizontalLayoutGroup& g, const FieldReader& f) { ReadLayoutGroup(g, f); });
+        "HorizontalLayoutGroup",
+        [](HorizontalLayoutGroup& g, const FieldReader& f) { ReadLayoutGroup(g, f); });
     ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter", ReadFitter);
 }
 

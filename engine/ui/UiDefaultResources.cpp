@@ -36,16 +36,16 @@ void UiDefaultResources::Install() {
     held.text = std::make_unique<TextSystem>(TextSystem::FindDefaultFont());
     held.sprites = std::make_unique<SpriteStore>();
     SpriteStore& sprites = *held.sprites;
-    sprites.SetFileResolver([](std::string_view name) {
-        return AssetRoot::Resolve(name, AssetKind::Sprite);
-    });
+    sprites.SetFileResolver(
+        [](std::string_view name) { return AssetRoot::Resolve(name, AssetKind::Sprite); });
     const auto emojiMap = AssetRoot::Resolve(kEmojiMap, AssetKind::Any);
     sprites.AddProvider(kUiAtlas, std::make_unique<AnimalSpriteProvider>(
                                       emojiMap.value_or(std::filesystem::path()),
                                       FontLocator::FindEmoji(), held.text.get()));
-    sprites.AddProvider(kUiAtlas, std::make_unique<FusionSpriteProvider>([&sprites](int id) {
-        return sprites.Find(std::string(kUiAtlas) + "animal/animal" + std::to_string(id));
-    }));
+    sprites.AddProvider(
+        kUiAtlas, std::make_unique<FusionSpriteProvider>([&sprites](int id) {
+            return sprites.Find(std::string(kUiAtlas) + "animal/animal" + std::to_string(id));
+        }));
     UiResources::Set(held.text.get(), held.sprites.get());
 }
 

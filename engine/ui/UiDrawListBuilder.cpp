@@ -25,7 +25,8 @@ public:
             for (const Shadow* shadow : node.parts->shadows) {
                 if (!shadow->enabled()) continue;
                 const Vec2 d = shadow->effectDistance();
-                GraphicPaint paint{tint, shadow->effectColor(),
+                GraphicPaint paint{tint,
+                                   shadow->effectColor(),
                                    {d.x * node.world.ScaleX(), -d.y * node.world.ScaleY()}};
                 for (Graphic* graphic : graphics) {
                     if (graphic->enabled()) graphic->AppendDrawItems(node, paint, out_);

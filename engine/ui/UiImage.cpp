@@ -43,15 +43,21 @@ bool UiImage::SetSpriteByName(std::string name) {
     return ok;
 }
 
-void UiImage::SetFilled(bool filled) { SetAndMark(filled_, filled); }
+void UiImage::SetFilled(bool filled) {
+    SetAndMark(filled_, filled);
+}
 
 void UiImage::SetFillMethod(FillMethod method, FillOrigin origin) {
     SetAndMark(fillMethod_, method);
     SetAndMark(fillOrigin_, origin);
 }
 
-void UiImage::SetFillAmount(float amount) { SetAndMark(fillAmount_, std::clamp(amount, 0.0f, 1.0f)); }
-void UiImage::SetPreserveAspect(bool preserve) { SetAndMark(preserveAspect_, preserve); }
+void UiImage::SetFillAmount(float amount) {
+    SetAndMark(fillAmount_, std::clamp(amount, 0.0f, 1.0f));
+}
+void UiImage::SetPreserveAspect(bool preserve) {
+    SetAndMark(preserveAspect_, preserve);
+}
 
 void UiImage::SetNativeSize() {
     if (!sprite_) return;

@@ -28,7 +28,9 @@ LayoutState& State() {
 void Mix(std::uint64_t& hash, std::uint64_t value) {
     hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
 }
-void Mix(std::uint64_t& hash, float value) { Mix(hash, std::uint64_t{std::bit_cast<std::uint32_t>(value)}); }
+void Mix(std::uint64_t& hash, float value) {
+    Mix(hash, std::uint64_t{std::bit_cast<std::uint32_t>(value)});
+}
 
 void SignatureOf(const GameObject& object, std::uint64_t& hash) {
     Mix(hash, reinterpret_cast<std::uintptr_t>(&object));
@@ -105,8 +107,8 @@ std::vector<Vec2> ChildSizes(const std::vector<GameObject*>& children,
 // text's size, or else the size it has.
 Vec2 PreferredSize(const GameObject& object, Vec2 current) {
     if (const LinearLayoutGroup* group = GroupOf(object)) {
-        return PreferredLinearSize(
-            group->settings(), ChildSizes(LaidOutChildren(object), group->settings(), current));
+        return PreferredLinearSize(group->settings(),
+                                   ChildSizes(LaidOutChildren(object), group->settings(), current));
     }
     if (PreferredSizeSource* source = UiParts::Of(object).sizeSource) {
         if (dynamic_cast<Component*>(source)->enabled()) return source->PreferredSize(current.x);
@@ -136,8 +138,8 @@ void ArrangeChildren(const GameObject& object, const LinearLayoutGroup& group, c
         rt.SetAnchorMin({0.0f, 1.0f});
         rt.SetAnchorMax({0.0f, 1.0f});
         rt.SetSizeDelta(slot.size);
-        rt.SetAnchoredPosition({slot.left + pivot.x * slot.size.x,
-                                -(slot.top + (1.0f - pivot.y) * slot.size.y)});
+        rt.SetAnchoredPosition(
+            {slot.left + pivot.x * slot.size.x, -(slot.top + (1.0f - pivot.y) * slot.size.y)});
     }
 }
 

@@ -16,8 +16,8 @@ struct UiNode {
     GameObject* object = nullptr;
     const UiParts* parts = nullptr;       // its UI components
     const RectTransform* rect = nullptr;  // null for an object without a rect
-    Affine2D world;            // local units to world (window pixels, y up)
-    float alpha = 1.0f;        // product of the groups above and on it
+    Affine2D world;                       // local units to world (window pixels, y up)
+    float alpha = 1.0f;                   // product of the groups above and on it
     bool blocksRaycasts = true;
     bool interactable = true;
     std::optional<RectF> clip;  // window pixels (y down)

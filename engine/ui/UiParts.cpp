@@ -76,9 +76,15 @@ const UiParts& UiParts::Of(const GameObject& object) {
     return parts;
 }
 
-void UiParts::Invalidate() { Cache().clear(); }
+void UiParts::Invalidate() {
+    Cache().clear();
+}
 
-void UiComponent::Awake() { UiParts::Invalidate(); }
-void UiComponent::OnDestroy() { UiParts::Invalidate(); }
+void UiComponent::Awake() {
+    UiParts::Invalidate();
+}
+void UiComponent::OnDestroy() {
+    UiParts::Invalidate();
+}
 
 }  // namespace engine

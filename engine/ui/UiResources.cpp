@@ -8,8 +8,12 @@ TextSystem* textSystem = nullptr;
 SpriteStore* spriteStore = nullptr;
 }  // namespace
 
-TextSystem* UiResources::text() { return textSystem; }
-SpriteStore* UiResources::sprites() { return spriteStore; }
+TextSystem* UiResources::text() {
+    return textSystem;
+}
+SpriteStore* UiResources::sprites() {
+    return spriteStore;
+}
 
 void UiResources::Set(TextSystem* text, SpriteStore* sprites) {
     textSystem = text;

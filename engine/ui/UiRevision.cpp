@@ -5,7 +5,11 @@ namespace {
 std::uint64_t revision = 1;
 }
 
-std::uint64_t UiRevision::Current() { return revision; }
-void UiRevision::Bump() { ++revision; }
+std::uint64_t UiRevision::Current() {
+    return revision;
+}
+void UiRevision::Bump() {
+    ++revision;
+}
 
 }  // namespace engine

@@ -47,8 +47,7 @@ namespace {
 UiNode ChildOf(const UiNode& parent, GameObject& child, const UiParts& childParts) {
     UiNode node = parent;
     if (parent.rect != nullptr) {
-        if (const auto* scroll = parent.parts->scroll;
-            scroll && scroll->enabled()) {
+        if (const auto* scroll = parent.parts->scroll; scroll && scroll->enabled()) {
             const RectF box = UiWalker::WindowBox(parent);
             node.clip = parent.clip ? Intersect(*parent.clip, box) : box;
         }

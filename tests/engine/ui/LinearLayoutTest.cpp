@@ -25,8 +25,10 @@ TEST(LinearLayout, AlignmentPlacesLeftoverRoom) {
     };
     // One 20 x 10 child in a 100 x 50 vertical group: 80 spare across, 40 along.
     const Case cases[] = {
-        {ChildAlignment::UpperLeft, 0, 0},     {ChildAlignment::UpperRight, 80, 0},
-        {ChildAlignment::MiddleCenter, 40, 20}, {ChildAlignment::LowerCenter, 40, 40},
+        {ChildAlignment::UpperLeft, 0, 0},
+        {ChildAlignment::UpperRight, 80, 0},
+        {ChildAlignment::MiddleCenter, 40, 20},
+        {ChildAlignment::LowerCenter, 40, 40},
     };
     for (const auto& c : cases) {
         LinearLayoutSettings settings;

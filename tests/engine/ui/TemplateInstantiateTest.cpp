@@ -27,7 +27,8 @@ struct TipSettings : CopyableComponent<TipSettings> {
 
     void Awake() override {
         animTimeInAwake = animTime;
-        if (GameObject* child = gameObject().Find("Root/txtTitle")) title = child->GetComponent<Text>();
+        if (GameObject* child = gameObject().Find("Root/txtTitle"))
+            title = child->GetComponent<Text>();
     }
 };
 
@@ -35,12 +36,13 @@ class TemplateInstantiateTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::StartCapture();
-        ComponentRegistry::Register<TipSettings>("TipSettings", [](TipSettings& s, const FieldReader& f) {
-            f.ReadEnum("windowType", s.windowType, {{"Normal", 0}, {"Modal", 1}, {"Tips", 2}});
-            f.Read("animTime", s.animTime);
-            f.Read("mask", s.mask);
-            f.Read("openPos", s.openPos);
-        });
+        ComponentRegistry::Register<TipSettings>(
+            "TipSettings", [](TipSettings& s, const FieldReader& f) {
+                f.ReadEnum("windowType", s.windowType, {{"Normal", 0}, {"Modal", 1}, {"Tips", 2}});
+                f.Read("animTime", s.animTime);
+                f.Read("mask", s.mask);
+                f.Read("openPos", s.openPos);
+            });
         ASSERT_TRUE(AssetRoot::SetFolder(assets.Path()));
         assets.Write("ui/Prefab/WindowMask.json", R"({"name": "WindowMask",
             "rect": {"stretch": true},
@@ -86,7 +88,10 @@ TEST_F(TemplateInstantiateTest, BuildsTheTreeWithRegisteredComponentsAndTheirFie
     EXPECT_EQ(settings->title->color(), (Color{255, 238, 0, 255}));
     EXPECT_EQ(settings->title->horizontalAlignment(), HAlign::Center);
 
-    EXPECT_TRUE(Log::CapturedContains(LogLevel::Warning, "unknown component type 'NoSuchComponent' skipped"));
+    EXPECT_TRUE(Log::CapturedContains(LogLevel::Warning,
+                                      "unknown component type 'NoSuchComponent' skipped"));
+    EXPECT_FALSE(ComponentRegistry::Has("NoSuchComponent"));
+    EXPECT_TRUE(ComponentRegistry::Has("Image"));
     EXPECT_EQ(window->components().size(), 2u);  // the rect transform and the settings
 
     GameObject* mask = window->Find("Mask");

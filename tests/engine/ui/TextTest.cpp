@@ -70,7 +70,8 @@ TEST_F(TextTest, RichTextLinesAndGroupScaleComeThrough) {
     ASSERT_NE(OnlyText(), nullptr);
     EXPECT_EQ(OnlyText()->layout->lineCount, 2);
     bool yellow = false;
-    for (const GlyphQuad& q : OnlyText()->layout->quads) yellow |= q.color == Color{255, 238, 0, 255};
+    for (const GlyphQuad& q : OnlyText()->layout->quads)
+        yellow |= q.color == Color{255, 238, 0, 255};
     EXPECT_TRUE(yellow);
 
     earn.gameObject().transform().SetLocalScale({10, 10, 1});  // the pool's scale: no re-layout

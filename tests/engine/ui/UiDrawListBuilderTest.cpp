@@ -37,7 +37,8 @@ protected:
     const FillItem& Fill(std::size_t index) const {
         std::size_t seen = 0;
         for (const DrawItem& item : list.items) {
-            if (const auto* fill = std::get_if<FillItem>(&item); fill && seen++ == index) return *fill;
+            if (const auto* fill = std::get_if<FillItem>(&item); fill && seen++ == index)
+                return *fill;
         }
         throw std::out_of_range("no such fill");
     }
@@ -58,15 +59,34 @@ TEST_F(UiDrawListBuilderTest, OnlyChangesOnScreenMakeANewList) {
         std::function<void()> change;
     };
     const Case cases[] = {
-        {"colour", [&] { image.SetColor({255, 0, 0, 255}); }},
-        {"fill amount", [&] { image.SetFilled(true); image.SetFillAmount(0.5f); }},
-        {"anchored position", [&] { RectOf(panel).SetAnchoredPosition({5, 5}); }},
-        {"a tween moving the transform", [&] { panel.transform().SetLocalScale({2, 2, 1}); }},
+        {"colour",
+         [&] {
+             image.SetColor({255, 0, 0, 255});
+         }},
+        {"fill amount",
+         [&] {
+             image.SetFilled(true);
+             image.SetFillAmount(0.5f);
+         }},
+        {"anchored position",
+         [&] {
+             RectOf(panel).SetAnchoredPosition({5, 5});
+         }},
+        {"a tween moving the transform",
+         [&] {
+             panel.transform().SetLocalScale({2, 2, 1});
+         }},
         {"active flag", [&] { panel.SetActive(false); }},
         {"active again", [&] { panel.SetActive(true); }},
-        {"a new object", [&] { MakeImage(*root, "more", {10, 10}); }},
+        {"a new object",
+         [&] {
+             MakeImage(*root, "more", {10, 10});
+         }},
         {"sibling order", [&] { panel.SetAsLastSibling(); }},
-        {"window size", [&] { Canvas::SetScreenSize({540, 960}); }},
+        {"window size",
+         [&] {
+             Canvas::SetScreenSize({540, 960});
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -25,9 +25,9 @@ TEST_F(UiLayoutTest, RootCanvasScalesTheReferenceToTheWindowKeepingItAllVisible)
         Vec2 units;
     };
     const Case cases[] = {
-        {{540, 960}, 0.5f, {1080, 1920}},   // same shape
+        {{540, 960}, 0.5f, {1080, 1920}},         // same shape
         {{1280, 720}, 0.375f, {3413.33f, 1920}},  // landscape desktop: wider canvas
-        {{1080, 2340}, 1.0f, {1080, 2340}},  // tall phone: taller canvas
+        {{1080, 2340}, 1.0f, {1080, 2340}},       // tall phone: taller canvas
     };
     for (const auto& c : cases) {
         GameObject& root = MakeCanvas(c.screen);

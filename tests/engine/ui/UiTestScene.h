@@ -9,7 +9,8 @@
 
 namespace engine::test {
 
-inline GameObject& MakeCanvas(Vec2 screen = Canvas::kDefaultReference, std::string name = "UIRoot") {
+inline GameObject& MakeCanvas(Vec2 screen = Canvas::kDefaultReference,
+                              std::string name = "UIRoot") {
     Canvas::SetScreenSize(screen);
     GameObject& root = Scene::CreateGameObject(std::move(name));
     root.AddComponent<RectTransform>();
@@ -45,7 +46,9 @@ inline RectSpec Stretch() {
     return spec;
 }
 
-inline RectTransform& RectOf(GameObject& object) { return *object.GetComponent<RectTransform>(); }
+inline RectTransform& RectOf(GameObject& object) {
+    return *object.GetComponent<RectTransform>();
+}
 
 }  // namespace engine::test
 
@@ -72,7 +75,9 @@ inline GameObject& MakeLayer(GameObject& root, std::string name, int sortOrder) 
 }
 
 // Window pixels of a canvas point on a 1080 x 1920 window (scale 1): y flips.
-inline PointF WindowPoint(Vec2 canvas) { return {540.0f + canvas.x, 960.0f - canvas.y}; }
+inline PointF WindowPoint(Vec2 canvas) {
+    return {540.0f + canvas.x, 960.0f - canvas.y};
+}
 
 inline void Press(Vec2 canvas, int pointer = 0) {
     const PointF p = WindowPoint(canvas);
