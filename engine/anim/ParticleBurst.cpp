@@ -4,13 +4,24 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/assets/SpriteStore.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UiResources.h"
 #include "engine/ui/UiRevision.h"
 
 namespace engine {
 
+ParticleBurst::ParticleBurst() { SetRaycastTarget(false); }
+
 ParticleBurst::ParticleBurst(const ParticleBurst& other)
-    : CopyableComponent<ParticleBurst>(other), settings_(other.settings_) {}
+    : CopyableComponent<ParticleBurst, Graphic>(other), settings_(other.settings_) {}
+
+void ParticleBurst::SetSettings(const ParticleSettings& settings) {
+    settings_ = settings;
+    spriteLookedUp_ = false;
+    UiRevision::Bump();
+}
 
 void ParticleBurst::Play() {
     const ParticleSettings& s = settings_;
@@ -50,6 +61,34 @@ void ParticleBurst::Update() {
 std::uint32_t ParticleBurst::NextSeed() {
     static std::uint32_t made = 0;
     return 20240611u + 7919u * ++made;
+}
+
+void ParticleBurst::AppendDrawItems(const UiNode& node, const GraphicPaint& paint, std::vector<DrawItem>& out) {
+    const std::optional<Sprite>& sprite = SpriteToDraw();
+    const float half = settings_.size / 2.0f;
+    for (const Particle& particle : particles_) {
+        Color own = color();
+        own.a = static_cast<std::uint8_t>(std::lround(own.a * particle.alpha));
+        const Color c = PaintedColor(own, paint, node.alpha);
+        if (c.a == 0) continue;
+        const Rect local{particle.position.x - half, particle.position.y - half, settings_.size, settings_.size};
+        const WindowPlacement at = PlaceInWindow(node, local, paint.offset);
+        if (sprite && sprite->image) {
+            out.push_back(SpriteItem{sprite->image, sprite->source, at.box, c, at.rotation, at.pivot});
+        } else {
+            out.push_back(FillItem{at.box, c, at.rotation, at.pivot});
+        }
+    }
+}
+
+const std::optional<Sprite>& ParticleBurst::SpriteToDraw() {
+    if (spriteLookedUp_) return sprite_;
+    spriteLookedUp_ = true;
+    sprite_.reset();
+    if (settings_.sprite.empty()) return sprite_;
+    if (SpriteStore* store = UiResources::sprites()) sprite_ = store->Find(settings_.sprite);
+    if (!sprite_) Log::Warning("PARTICLES: no sprite \"" + settings_.sprite + "\"; the particles are drawn as squares");
+    return sprite_;
 }
 
 float ParticleBurst::Between(float low, float high) {

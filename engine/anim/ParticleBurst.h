@@ -1,9 +1,10 @@
 #pragma once
 // A one-off spray of small sprites: each Play emits `count` particles from the object's
 // origin in random directions; they fly, fall under gravity and fade until their lifetime
-// ends. Only the state lives here; the UI's draw-list builder draws particles() as sprites
-// (position relative to the object, the settings' sprite, size and colour, alpha × color.a).
-// Every change of the particles bumps UiRevision, so a frame with particles in flight is drawn.
+// ends. It is a UI graphic: the draw-list builder draws every particle as the settings'
+// sprite (a plain square without one) `size` units across, in the graphic's colour times the
+// particle's alpha; it never catches the pointer. Every change of the particles bumps
+// UiRevision, so a frame with particles in flight is drawn.
 //
 // Particles draw from a generator of their own, so effects never take the game's (possibly
 // scripted) random numbers. They advance on game time in the object's Update, so an inactive
@@ -15,21 +16,21 @@
 //     "fadeOut": true }
 // Ranges are [min, max] or one number; angles are degrees counter-clockwise from +x.
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "engine/render/Color.h"
-#include "engine/scene/Component.h"
+#include "engine/assets/Sprite.h"
 #include "engine/scene/Vec3.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
 class FieldReader;
 
 struct ParticleSettings {
-    std::string sprite;           // sprite name for the UI layer; empty draws a plain square
-    Color color = Color::White();
+    std::string sprite;           // a sprite store name; empty draws a plain square
     int count = 10;
     float lifetimeMin = 0.5f, lifetimeMax = 0.5f;  // seconds
     float speedMin = 100.0f, speedMax = 200.0f;    // units per second
@@ -48,14 +49,14 @@ struct Particle {
     float alpha = 1.0f;
 };
 
-class ParticleBurst final : public CopyableComponent<ParticleBurst> {
+class ParticleBurst final : public CopyableComponent<ParticleBurst, Graphic> {
 public:
-    ParticleBurst() = default;
+    ParticleBurst();
     // A copy has the settings, not the particles in flight.
     ParticleBurst(const ParticleBurst& other);
 
     const ParticleSettings& settings() const { return settings_; }
-    void SetSettings(const ParticleSettings& settings) { settings_ = settings; }
+    void SetSettings(const ParticleSettings& settings);
 
     // Emits a burst; particles of earlier bursts still in flight keep flying.
     void Play();
@@ -70,15 +71,21 @@ public:
     // False when anything was skipped.
     bool ReadFields(const FieldReader& fields);
 
+    void AppendDrawItems(const UiNode& node, const GraphicPaint& paint, std::vector<DrawItem>& out) override;
+
 protected:
     void Update() override;
 
 private:
     float Between(float low, float high);
+    // The settings' sprite, looked up in the sprite store at the first draw after a change.
+    const std::optional<Sprite>& SpriteToDraw();
     // Each burst its own sequence (so two effects side by side differ), the same every run.
     static std::uint32_t NextSeed();
 
     ParticleSettings settings_;
+    std::optional<Sprite> sprite_;
+    bool spriteLookedUp_ = false;
     std::vector<Particle> particles_;
     std::minstd_rand random_{NextSeed()};
 };

@@ -41,7 +41,12 @@ bool ReadOptional(const FieldReader& fields, const char* key, T& value) {
 bool ParticleBurst::ReadFields(const FieldReader& fields) {
     ParticleSettings s = settings_;
     bool clean = ReadOptional(fields, "sprite", s.sprite);
-    clean = ReadOptional(fields, "color", s.color) && clean;
+    Color colour = color();
+    if (fields.Read("color", colour)) {
+        SetColor(colour);
+    } else {
+        clean = !fields.Has("color") && clean;
+    }
     int count = s.count;
     if (fields.Read("count", count)) {
         if (count >= 0 && count <= kMostParticles) {
@@ -60,7 +65,7 @@ bool ParticleBurst::ReadFields(const FieldReader& fields) {
     clean = ReadOptional(fields, "direction", s.direction) && clean;
     clean = ReadOptional(fields, "spread", s.spread) && clean;
     clean = ReadOptional(fields, "fadeOut", s.fadeOut) && clean;
-    settings_ = s;
+    SetSettings(s);
     return clean;
 }
 

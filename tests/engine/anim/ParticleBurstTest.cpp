@@ -13,7 +13,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneUpdater.h"
+#include "tests/engine/ui/UiTestScene.h"
 #include "engine/ui/FieldReader.h"
+#include "engine/ui/UiDrawListBuilder.h"
 #include "engine/ui/UiRevision.h"
 
 namespace {
@@ -122,6 +124,39 @@ TEST_F(ParticleBurstTest, FramesWithParticlesInFlightAreDrawnAgain) {
     EXPECT_EQ(engine::UiRevision::Current(), seen);
 }
 
+TEST_F(ParticleBurstTest, TheUiDrawsEachParticleAroundTheObjectInItsFadingColour) {
+    engine::GameObject& canvas = engine::test::MakeCanvas();  // 1080 x 1920 window, scale 1
+    engine::GameObject& fx = engine::test::MakeRect(canvas, "fx", engine::test::Sized({10, 10}, {100, 0}));
+    ParticleSettings settings;
+    settings.count = 1;
+    settings.speedMin = settings.speedMax = 0.0f;
+    settings.size = 20.0f;
+    settings.lifetimeMin = settings.lifetimeMax = 1.0f;
+    auto& burst = fx.AddComponent<ParticleBurst>();
+    burst.SetSettings(settings);
+    burst.SetColor({255, 0, 0, 255});
+    EXPECT_FALSE(burst.raycastTarget());
+    burst.Play();
+    Frame(0.5f);
+
+    engine::UiDrawListBuilder builder;
+    engine::DrawList list;
+    builder.Build(list);
+    std::vector<engine::FillItem> fills;
+    for (const auto& item : list.items) {
+        if (const auto* fill = std::get_if<engine::FillItem>(&item)) fills.push_back(*fill);
+    }
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_FLOAT_EQ(fills[0].rect.x, 540 + 100 - 10);
+    EXPECT_FLOAT_EQ(fills[0].rect.y, 960 - 10);
+    EXPECT_FLOAT_EQ(fills[0].rect.w, 20);
+    EXPECT_EQ(fills[0].color, (engine::Color{255, 0, 0, 128}));
+
+    Frame(0.5f);  // gone: nothing more to draw
+    EXPECT_TRUE(builder.Build(list));
+    EXPECT_TRUE(list.items.empty());
+}
+
 TEST_F(ParticleBurstTest, ReadsTemplateFieldsAndReportsTheBadOnes) {
     const auto good = nlohmann::json::parse(R"({
         "sprite": "fx_star", "color": "#FFD700", "count": 8, "lifetime": [0.4, 0.8],
@@ -130,7 +165,7 @@ TEST_F(ParticleBurstTest, ReadsTemplateFieldsAndReportsTheBadOnes) {
     EXPECT_TRUE(burst.ReadFields(engine::FieldReader(good, "fx")));
     const ParticleSettings& s = burst.settings();
     EXPECT_EQ(s.sprite, "fx_star");
-    EXPECT_EQ(s.color, (engine::Color{255, 215, 0, 255}));
+    EXPECT_EQ(burst.color(), (engine::Color{255, 215, 0, 255}));
     EXPECT_EQ(s.count, 8);
     EXPECT_EQ(s.lifetimeMin, 0.4f);
     EXPECT_EQ(s.lifetimeMax, 0.8f);
