@@ -7,6 +7,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/Input.h"
 #include "engine/scene/Scene.h"
+#include "support/IgnoreLeaks.h"
 
 // The desktop-bus library SDL's video uses keeps a buffer for the life of the process; the
 // leak checker of the sanitizer build reads this list and leaves that one alone.
@@ -18,6 +19,8 @@ TEST(HostWindow, OpensAPortraitWindowAndTurnsItsEventsIntoInputAndQuit) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
     engine::HostOptions options;
     options.dt = 0.01f;
+    // The display and GL libraries keep what they allocate while a window lives.
+    const testsupport::IgnoreLeaks displayLibraries;
     std::unique_ptr<engine::Host> host = engine::Host::Create(options);
     ASSERT_TRUE(host);
     ASSERT_NE(host->window(), nullptr);
