@@ -9,6 +9,7 @@
 #include "engine/platform/StoreAutoSave.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiFrame.h"
 #include "game/app/Launch.h"
 
 namespace game {
@@ -58,9 +59,14 @@ bool Boot(engine::Host& host) {
     if (!OpenSave(options)) return false;
     OpenLog(options);
     if (!options.assets.empty() && !engine::AssetRoot::SetFolder(options.assets)) return false;
-    engine::StoreAutoSave::Install(host);
-    engine::Scene::CreateGameObject("Launch").AddComponent<Launch>();
+    StartGame(host);
     return true;
+}
+
+void StartGame(engine::Host& host) {
+    engine::StoreAutoSave::Install(host);
+    engine::UiFrame::Install(host);
+    engine::Scene::CreateGameObject("Launch").AddComponent<Launch>();
 }
 
 }  // namespace game

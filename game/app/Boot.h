@@ -10,4 +10,8 @@ namespace game {
 // False (after a clear message) when the game cannot start, e.g. a save file it must not touch.
 bool Boot(engine::Host& host);
 
+// The per-frame services (store flush, UI) and the launch object, on a host whose save is
+// already installed. Boot ends with it; the test harness calls it for each new run.
+void StartGame(engine::Host& host);
+
 }  // namespace game

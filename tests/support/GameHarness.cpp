@@ -7,11 +7,10 @@
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Time.h"
 #include "engine/platform/KeyValueStore.h"
-#include "engine/platform/StoreAutoSave.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/app/BattleMgr.h"
-#include "game/app/Launch.h"
+#include "game/app/Boot.h"
 #include "game/app/Singleton.h"
 #include "game/refdata/records/RefAnimal.h"
 #include "game/refdata/records/RefBoost.h"
@@ -83,8 +82,7 @@ HeadlessGame::~HeadlessGame() {
 
 void HeadlessGame::Boot() {
     host_ = engine::Host::Create(options_);
-    engine::StoreAutoSave::Install(*host_);
-    engine::Scene::CreateGameObject("Launch").AddComponent<game::Launch>();
+    game::StartGame(*host_);
 }
 
 bool HeadlessGame::RunUntilMain(int maxFrames) {
