@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "game/app/BattleMgr.h"
+#include "game/screens/MainWindow.h"
+#include "game/screens/TopDataWindow.h"
 
 namespace game {
 
@@ -32,7 +34,8 @@ void GameStateMgr::SwitchState(GameState state) {
             // Opens LoadingWindow once the window manager exists.
             break;
         case GameState::Main:
-            // Opens MainWindow and TopDataWindow once the window manager exists.
+            MainWindow::Open();
+            TopDataWindow::Open();
             BattleMgr::Instance().StartBattle();
             break;
         default: engine::Log::Error("Undefined:" + std::string(ToString(state))); break;

@@ -21,6 +21,8 @@
 #include "game/modifiers/CEOMgr.h"
 #include "game/modifiers/OfflineMgr.h"
 #include "game/refdata/RefDataMgr.h"
+#include "game/screens/FactoryViewMgr.h"
+#include "game/screens/ScreenComponents.h"
 
 namespace game {
 
@@ -75,12 +77,11 @@ void Launch::InitLogic() {
 }
 
 void Launch::InitView() {
-    // FactoryViewMgr builds the factory views here once the screens exist.
+    RegisterScreenComponents();
+    FactoryViewMgr::Instance().Init();
 }
 
-void Launch::UpdateView() {
-    // FactoryViewMgr has no per-frame work in this version.
-}
+void Launch::UpdateView() { FactoryViewMgr::Instance().Update(); }
 
 void Launch::Update() {
     TimeMgr::Instance().Update();

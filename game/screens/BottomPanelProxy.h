@@ -1,0 +1,60 @@
+#pragma once
+// The bottom button bar of the main window: shop, spin, missions, CEO and merge, with the
+// mission counter badge and the badges telling that a merge can be made or a free animal waits.
+#include <utility>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "game/app/BroadcastCallBack.h"
+#include "game/app/Payload.h"
+#include "game/app/SendType.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+class Text;
+class UiImage;
+}  // namespace engine
+
+namespace game {
+
+class BottomPanelProxy {
+public:
+    explicit BottomPanelProxy(engine::GameObject* itemGO);
+    ~BottomPanelProxy();
+    BottomPanelProxy(const BottomPanelProxy&) = delete;
+    BottomPanelProxy& operator=(const BottomPanelProxy&) = delete;
+
+    void OnOpen();
+    void OnClose();
+    // Shop, spin, mission and CEO buttons; the merge button always stays.
+    void ShowBtn(bool isShow);
+    void FreshMerge();
+    void OnUnlockClick();
+
+    engine::GameObject* ItemGO;
+    engine::Transform* Trans;
+    engine::Button* btnShop;
+    engine::Button* btnSpin;
+    engine::Button* btnMission;
+    engine::Button* btnMerge;
+    engine::Text* txtMissionTip;
+    engine::GameObject* missionTipTR;
+    engine::Button* btnCEO;
+    engine::UiImage* imgMergeTip;
+    engine::UiImage* imgMergeADTip;
+    engine::UiImage* imgIcon;
+
+private:
+    std::vector<std::pair<SendType, BroadcastCallBack>> Handlers();
+    void FreshMissionTip();
+    void OnMissionTip(const Payload& o);
+    void OnGoldChange(const Payload& o);
+    void OnFreeUnlock(const Payload& o);
+    void OnMergeClick();
+
+    std::vector<std::pair<engine::Button*, engine::Button::ListenerId>> listeners_;
+    bool open_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+// Keeps one factory view per factory, builds the view of the current factory at start-up and
+// routes the floor messages of the bus to it.
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "game/app/BroadcastCallBack.h"
+#include "game/app/Payload.h"
+#include "game/app/SendType.h"
+#include "game/app/Singleton.h"
+#include "game/screens/FactoryView.h"
+#include "game/screens/ScreenViews.h"
+
+namespace game {
+
+class FactoryInfo;
+class FloorView;
+
+class FactoryViewMgr : public Singleton<FactoryViewMgr> {
+public:
+    ~FactoryViewMgr() override;
+
+    void Init();
+    void Update() {}
+    void Clear() { ClearMsg(); }
+    void InitFactory();
+    // The view of `factoryInfo`, filled; nullptr when it is the model handed in last time.
+    FactoryView* CreateView(game::FactoryInfo* factoryInfo, int factoryID);
+    FloorView* GetFloorView(int floorID) const;
+    void InitMsg();
+    void ClearMsg();
+
+    std::map<int, std::unique_ptr<FactoryView>> factoryViewDic;
+    FactoryView* currentFactoryView = nullptr;
+    game::FactoryInfo* lastFactoryInfo = nullptr;
+
+private:
+    std::vector<std::pair<SendType, BroadcastCallBack>> Handlers();
+    void OnFloorUnlock(const Payload& o);
+    void OnFloorRefresh(const Payload& o);
+    void OnUnlockAllView(const Payload& o);
+    void OnFloorEarnCoin(const Payload& o);
+    void OnSkinUnlock(const Payload& o);
+
+    ScreenViews screenViews_;
+};
+
+}  // namespace game

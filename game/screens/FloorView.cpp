@@ -1,0 +1,211 @@
+#include "game/screens/FloorView.h"
+
+#include <algorithm>
+
+#include "engine/anim/TransformTweens.h"
+#include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "game/app/BroadcastCallBack.h"
+#include "game/app/Send.h"
+#include "game/economy/FactoryInfo.h"
+#include "game/economy/FloorInfo.h"
+#include "game/economy/ToolMgr.h"
+#include "game/screens/FxEarnProxy.h"
+#include "game/screens/MainWindow.h"
+#include "game/screens/ScreenControls.h"
+
+namespace game {
+namespace {
+
+engine::Color Hex(const std::string& hex) { return ToolMgr::Instance().HexToColor(hex); }
+
+// "3_1" -> {"3", "1"}; a key without "_" gives itself and an empty second part.
+std::pair<std::string, std::string> SplitKey(const std::string& key) {
+    const auto cut = key.find('_');
+    if (cut == std::string::npos) return {key, ""};
+    return {key.substr(0, cut), key.substr(cut + 1)};
+}
+
+}  // namespace
+
+FloorView::FloorView(engine::GameObject* itemGO)
+    : ItemGO(itemGO),
+      Trans(&itemGO->transform()),
+      rect(itemGO->GetComponent<engine::RectTransform>()),
+      animEarn(itemGO->Find("window/coinCount")),
+      imgIcon(FindControl<engine::UiImage>(*itemGO, "window/btnBG/imgIcon")),
+      btnSwitch(FindControl<engine::Button>(*itemGO, "window/btnSwitch")),
+      imgParent1(FindControl<engine::UiImage>(*itemGO, "window/parent1/mask/imgIcon")),
+      imgParent2(FindControl<engine::UiImage>(*itemGO, "window/parent2/mask/imgIcon")),
+      txtLevel(FindControl<engine::Text>(*itemGO, "window/imgLv/txtLv")),
+      txtIncome(FindControl<engine::Text>(*itemGO, "window/imgIncome/txtIncome")),
+      btnUpgrade(FindControl<engine::Button>(*itemGO, "window/btnUpgrade")),
+      imgUpgrade(FindControl<engine::UiImage>(*itemGO, "window/btnUpgrade")),
+      shadowUpgrade(FindControl<engine::Shadow>(*itemGO, "window/btnUpgrade")),
+      txtCost(FindControl<engine::Text>(*itemGO, "window/btnUpgrade/txtCost")),
+      btnReset(FindControl<engine::Button>(*itemGO, "window/btnReset")),
+      imgMax(itemGO->Find("window/imgMax")),
+      imgRank(FindControl<engine::UiImage>(*itemGO, "window/rank")),
+      star(itemGO->Find("window/imgStarBG")),
+      imgStarProgress(FindControl<engine::UiImage>(*itemGO, "window/imgStarBG/imgProgress")),
+      imgIncome(FindControl<engine::UiImage>(*itemGO, "window/imgIncome")),
+      btnBG(FindControl<engine::Button>(*itemGO, "window/btnBG")) {
+    if (imgStarProgress) {
+        for (const auto& child : imgStarProgress->gameObject().children()) {
+            if (auto* image = child->GetComponent<engine::UiImage>()) starList.push_back(image);
+        }
+    }
+}
+
+FloorView::~FloorView() {
+    if (State == ItemState::InUse) RemoveListeners();
+}
+
+void FloorView::SetData(game::FloorInfo* floorInfo) {
+    FloorInfo = floorInfo;
+    FloorInfo->GetFloorView(this);
+    if (animEarn) animEarn->SetActive(true);
+    const auto [p0, p1] = SplitKey(FloorInfo->AnimalKey());
+    SetUISprite(imgIcon, "Fusion/animal" + FloorInfo->AnimalKey());
+    SetUISprite(imgParent1, "animal/animal" + p0);
+    SetUISprite(imgParent2, "animal/animal" + p1);
+    if (btnSwitch) SetShown(&btnSwitch->gameObject(), FloorInfo->hasSkin);
+    const bool wasInUse = State == ItemState::InUse;
+    State = ItemState::InUse;
+    ItemGO->SetActive(true);
+    Fresh();
+    FreshProgress();
+    if (!wasInUse) AddListeners();
+}
+
+void FloorView::ClearData() {
+    FloorInfo = nullptr;
+    if (State == ItemState::InUse) RemoveListeners();
+    State = ItemState::None;
+    Trans->SetLocalPosition({0, 0, 0});
+    ItemGO->SetActive(false);
+}
+
+void FloorView::Fresh() {
+    if (!FloorInfo) return;
+    const ToolMgr& tools = ToolMgr::Instance();
+    const int level = FloorInfo->Level();
+    const int prestige = FloorInfo->PrestigeLv();
+    if (txtLevel) txtLevel->SetText("等级" + std::to_string(level));
+    if (txtIncome) txtIncome->SetText(tools.ACNum(FloorInfo->GetPerSecondIncome(), false, 3) + "/秒");
+    if (txtCost) txtCost->SetText(tools.ACNum(FloorInfo->GetUpgradeCost(), false, 3));
+    int cap = FloorInfo->RefFloor.FloorID % 10;
+    if (cap == 0) cap = 10;
+    const bool atTop = level >= FactoryInfo::MAX_FLOOR_LEVEL;
+    if (btnReset) SetShown(&btnReset->gameObject(), prestige < cap && atTop);
+    SetShown(imgMax, prestige >= cap && atTop);
+    if (imgRank) {
+        SetShown(&imgRank->gameObject(), prestige > 0);
+        if (prestige > 0) SetUISprite(imgRank, "ranking" + std::to_string(prestige));
+    }
+    if (btnUpgrade) SetShown(&btnUpgrade->gameObject(), !atTop);
+    FreshBtn(FloorInfo->CanUpgrade());
+}
+
+void FloorView::FreshProgress() {
+    if (!FloorInfo) return;
+    if (imgStarProgress) imgStarProgress->SetFillAmount(FloorInfo->GetStepProgress());
+    const int level = FloorInfo->Level();
+    const int lit = level <= 15 ? level / 5 + 1 : (level - 15) / 10 + 4;
+    for (int i = 0; i < static_cast<int>(starList.size()); ++i) {
+        starList[i]->SetColor(Hex(i < lit ? lightStarColor : greyStarColor));
+    }
+}
+
+void FloorView::FreshBtn(bool canUpgrade) {
+    if (!btnUpgrade || btnUpgrade->interactable() == canUpgrade) return;
+    btnUpgrade->SetInteractable(canUpgrade);
+    if (imgUpgrade) imgUpgrade->SetColor(Hex(canUpgrade ? lightColor : greyColor));
+    if (shadowUpgrade) shadowUpgrade->SetEffectColor(Hex(canUpgrade ? lightShadowColor : greyShadowColor));
+}
+
+void FloorView::ShowEarn(double gain) {
+    if (!animEarn) return;
+    const float r = engine::Random::Range(-0.25f, 0.25f);
+    FxEarnProxy* proxy = FxEarnProxy::Take(*animEarn);
+    if (!proxy) return;
+    engine::GameObject& number = proxy->gameObject();
+    number.transform().SetPosition(animEarn->transform().position() +
+                                   engine::Vec3{r * FxEarnProxy::kSpread, 0, 0});
+    number.transform().SetLocalRotationZ(0);
+    number.transform().SetLocalScale({1, 1, 1});
+    if (engine::GameObject* layer = MainWindow::Instance().coinCount) number.SetParent(layer, true);
+    proxy->SetData(gain, this, &animEarn->transform());
+    if (std::find(earnProxyList.begin(), earnProxyList.end(), proxy) == earnProxyList.end()) {
+        earnProxyList.push_back(proxy);
+    }
+}
+
+void FloorView::HideEarn(FxEarnProxy* fxEarnProxy) {
+    std::erase(earnProxyList, fxEarnProxy);
+}
+
+void FloorView::OnSkinUnlock() {
+    if (FloorInfo && btnSwitch) SetShown(&btnSwitch->gameObject(), FloorInfo->hasSkin);
+}
+
+void FloorView::OnUpgradeClick() {
+    if (!FloorInfo) return;
+    FloorInfo->TryUpgrade();
+    FreshProgress();
+    if (imgIncome) ClickAnim(imgIncome->transform());
+}
+
+void FloorView::OnSwitchClick() {
+    if (!FloorInfo) return;
+    FloorInfo->isOnSkin = !FloorInfo->isOnSkin;
+    SetUISprite(imgIcon, "Fusion/animal" + (FloorInfo->isOnSkin ? FloorInfo->SkinKey() : FloorInfo->AnimalKey()));
+}
+
+void FloorView::OnResetClick() {
+    // The prestige window takes this floor from here once it exists.
+    FreshProgress();
+}
+
+void FloorView::OnBGClick() {
+    // The reveal window shows the animal from here once it exists.
+}
+
+void FloorView::ClickAnim(engine::Transform& target) {
+    tween.Kill();
+    engine::Transform* shown = &target;
+    const engine::Vec3 peak = maxScale;
+    const float time = scaleTime;
+    tween = engine::TweenScale(target, minScale, scaleTime).OnComplete([shown, peak, time] {
+        engine::TweenScale(*shown, peak, time).OnComplete([shown, time] {
+            engine::TweenScale(*shown, {1, 1, 1}, time);
+        });
+    });
+}
+
+void FloorView::GoldChange(const Payload& /*o*/) {
+    if (FloorInfo) FreshBtn(FloorInfo->CanUpgrade());
+}
+
+void FloorView::AddListeners() {
+    if (btnSwitch) listenerIds_.swap = btnSwitch->AddListener([this] { OnSwitchClick(); });
+    if (btnUpgrade) listenerIds_.upgrade = btnUpgrade->AddListener([this] { OnUpgradeClick(); });
+    if (btnReset) listenerIds_.reset = btnReset->AddListener([this] { OnResetClick(); });
+    if (btnBG) listenerIds_.background = btnBG->AddListener([this] { OnBGClick(); });
+    Send::RegisterMsg(SendType::GoldChange, BroadcastCallBack::Bind(this, &FloorView::GoldChange));
+}
+
+void FloorView::RemoveListeners() {
+    if (btnSwitch) btnSwitch->RemoveListener(listenerIds_.swap);
+    if (btnUpgrade) btnUpgrade->RemoveListener(listenerIds_.upgrade);
+    if (btnReset) btnReset->RemoveListener(listenerIds_.reset);
+    if (btnBG) btnBG->RemoveListener(listenerIds_.background);
+    listenerIds_ = {};
+    Send::UnregisterMsg(SendType::GoldChange, BroadcastCallBack::Bind(this, &FloorView::GoldChange));
+}
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#pragma once
+// The row of one unlocked floor in the main window's list: the animal and its parents, level,
+// income, upgrade button with its cost, the star bar, the prestige rank, and the buttons to
+// prestige, view the animal and switch to its skin. Earned cash rises from it as numbers.
+#include <string>
+#include <vector>
+
+#include "engine/anim/Tween.h"
+#include "engine/scene/Vec3.h"
+#include "engine/ui/Button.h"
+#include "game/app/Payload.h"
+#include "game/economy/EconomyViews.h"
+#include "game/economy/ItemState.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+class RectTransform;
+class Text;
+class UiImage;
+class Shadow;
+}  // namespace engine
+
+namespace game {
+
+class FloorInfo;
+class FxEarnProxy;
+
+class FloorView : public FloorRowView {
+public:
+    // Finds the row's controls in `itemGO`, a copy of the floor template.
+    explicit FloorView(engine::GameObject* itemGO);
+    ~FloorView() override;
+    FloorView(const FloorView&) = delete;
+    FloorView& operator=(const FloorView&) = delete;
+
+    void SetData(game::FloorInfo* floorInfo);
+    void ClearData();
+    void Fresh();
+    void FreshProgress();
+    void FreshBtn(bool canUpgrade);
+    void ShowEarn(double gain);
+    void HideEarn(FxEarnProxy* fxEarnProxy);
+    void OnSkinUnlock();
+
+    void OnUpgradeClick();
+    void OnSwitchClick();
+    void OnResetClick();
+    void OnBGClick();
+    void ClickAnim(engine::Transform& target);
+    void GoldChange(const Payload& o);
+
+    engine::GameObject* ItemGO;
+    engine::Transform* Trans;
+    game::FloorInfo* FloorInfo = nullptr;
+    ItemState State = ItemState::None;
+    engine::RectTransform* rect;
+    engine::GameObject* animEarn;
+    std::vector<FxEarnProxy*> earnProxyList;
+    engine::UiImage* imgIcon;
+    engine::Button* btnSwitch;
+    engine::UiImage* imgParent1;
+    engine::UiImage* imgParent2;
+    engine::Text* txtLevel;
+    engine::Text* txtIncome;
+    engine::Button* btnUpgrade;
+    engine::UiImage* imgUpgrade;
+    engine::Shadow* shadowUpgrade;
+    engine::Text* txtCost;
+    engine::Button* btnReset;
+    engine::GameObject* imgMax;
+    engine::UiImage* imgRank;
+    const std::string lightColor = "#55CF73";
+    const std::string lightShadowColor = "#27893F";
+    const std::string greyColor = "#D1D1D1";
+    const std::string greyShadowColor = "#989898";
+    const std::string lightStarColor = "#FFED00";
+    const std::string greyStarColor = "#8C8C8C";
+    engine::GameObject* star;
+    engine::UiImage* imgStarProgress;
+    std::vector<engine::UiImage*> starList;
+    engine::UiImage* imgIncome;
+    engine::Tween tween;
+    const engine::Vec3 maxScale{1.2f, 1.2f, 1.2f};
+    const engine::Vec3 minScale{0.8f, 0.8f, 0.8f};
+    const float scaleTime = 0.1f;
+    engine::Button* btnBG;
+
+private:
+    void AddListeners();
+    void RemoveListeners();
+
+    struct ListenerIds {
+        engine::Button::ListenerId upgrade = 0, swap = 0, reset = 0, background = 0;
+    } listenerIds_;
+};
+
+}  // namespace game

@@ -1,0 +1,115 @@
+#include "game/screens/FxEarnProxy.h"
+
+#include <cmath>
+#include <deque>
+#include <sstream>
+
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TemplateLibrary.h"
+#include "engine/ui/Text.h"
+#include "game/economy/FactoryMgr.h"
+#include "game/economy/ToolMgr.h"
+#include "game/modifiers/BoostMgr.h"
+#include "game/screens/FloorView.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kTemplate = "Prefab/coinCount";
+constexpr const char* kPooledName = "coinCount(Clone)";
+
+// Numbers that finished, waiting inactive under their last parent.
+std::deque<engine::Ref<FxEarnProxy>>& FreeNumbers() {
+    static std::deque<engine::Ref<FxEarnProxy>> free;
+    return free;
+}
+
+// A float the way it prints by default: 1.5 -> "1.5", 3 -> "3".
+std::string FloatText(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+}  // namespace
+
+FxEarnProxy* FxEarnProxy::Take(engine::GameObject& parent) {
+    auto& free = FreeNumbers();
+    while (!free.empty()) {
+        engine::Ref<FxEarnProxy> pooled = free.front();
+        free.pop_front();
+        if (!pooled) continue;
+        pooled->gameObject().SetParent(&parent, true);
+        pooled->gameObject().SetActive(true);
+        return pooled.get();
+    }
+    engine::GameObject* made = engine::TemplateLibrary::Instantiate(kTemplate, &parent);
+    if (!made) return nullptr;
+    made->SetName(kPooledName);
+    if (auto* proxy = made->GetComponent<FxEarnProxy>()) return proxy;
+    return &made->AddComponent<FxEarnProxy>();
+}
+
+void FxEarnProxy::Awake() {
+    engine::GameObject& self = gameObject();
+    for (const auto& child : self.children()) {
+        if ((txtEarn = child->GetComponent<engine::Text>())) break;
+    }
+    group_ = self.GetComponent<engine::CanvasGroup>();
+    if (!group_) group_ = &self.AddComponent<engine::CanvasGroup>();
+    group_->SetBlocksRaycasts(false);
+}
+
+void FxEarnProxy::SetData(double gain, game::FloorView* floorView, engine::Transform* anchor) {
+    FloorView = floorView;
+    State = ItemState::InUse;
+    coinCount = anchor;
+    offset = transform().position() - anchor->position();
+    shownFor_ = 0.0f;
+    Animate();
+
+    const ToolMgr& tools = ToolMgr::Instance();
+    std::string text = "+" + (gain > 1000.0 ? tools.ACNum(gain, true, 3) : tools.ACNumToRound(gain, 3));
+    const float mul = BoostMgr::Instance().GetTotalMul() * (FactoryMgr::Instance().DoubleIncome ? 2.0f : 1.0f);
+    if (mul > 1.0f) text += "\nx" + FloatText(mul);
+    if (txtEarn) txtEarn->SetText(std::move(text));
+
+    gameObject().SetActive(true);
+    StartRoutine(ENGINE_ROUTINE(Delay()));
+}
+
+engine::Routine FxEarnProxy::Delay() {
+    co_await engine::WaitSeconds{kShowTime};
+    ClearData();
+}
+
+void FxEarnProxy::ClearData() {
+    State = ItemState::None;
+    StopRoutine("Delay");
+    gameObject().SetActive(false);
+    FreeNumbers().push_back(engine::Ref<FxEarnProxy>(this));
+    if (FloorView) FloorView->HideEarn(this);
+    FloorView = nullptr;
+}
+
+void FxEarnProxy::Update() {
+    if (State != ItemState::InUse) return;
+    if (coinCount) transform().SetPosition(coinCount->position() + offset);
+    shownFor_ += engine::Time::deltaTime();
+    Animate();
+}
+
+void FxEarnProxy::Animate() {
+    const float t = std::min(shownFor_ / kShowTime, 1.0f);
+    if (txtEarn) {
+        const float rise = 1.0f - (1.0f - t) * (1.0f - t);  // fast at first, then slowing
+        txtEarn->transform().SetLocalPosition({0, kRise * rise, 0});
+    }
+    // Fully shown for the first three quarters, then fading out.
+    if (group_) group_->SetAlpha(t < 0.75f ? 1.0f : (1.0f - t) / 0.25f);
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+// The floating "+gain" number that rises from a floor row each time the floor pays. It lives
+// on a pooled copy of the "Prefab/coinCount" template, follows its row while the list scrolls
+// and goes back to the pool after two seconds.
+#include "engine/core/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Vec3.h"
+#include "game/economy/ItemState.h"
+
+namespace engine {
+class GameObject;
+class Text;
+class Transform;
+class CanvasGroup;
+}  // namespace engine
+
+namespace game {
+
+class FloorView;
+
+class FxEarnProxy final : public engine::CopyableComponent<FxEarnProxy> {
+public:
+    // How far apart (canvas units) numbers of one row may start, either side of the anchor.
+    static constexpr float kSpread = 100.0f;
+    // Seconds a number is shown.
+    static constexpr float kShowTime = 2.0f;
+    // Canvas units the text rises over its life.
+    static constexpr float kRise = 110.0f;
+
+    // A number from the pool (or a new copy of the template) under `parent`; nullptr when the
+    // template is missing.
+    static FxEarnProxy* Take(engine::GameObject& parent);
+
+    void SetData(double gain, game::FloorView* floorView, engine::Transform* anchor);
+    void ClearData();
+    engine::Routine Delay();
+
+    engine::Text* txtEarn = nullptr;
+    ItemState State = ItemState::None;
+    game::FloorView* FloorView = nullptr;
+    engine::Vec3 offset;
+    engine::Transform* coinCount = nullptr;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    // The number's own animation: the text rises and fades out towards the end.
+    void Animate();
+
+    engine::CanvasGroup* group_ = nullptr;
+    float shownFor_ = 0.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,156 @@
+#include "game/screens/MainWindow.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "game/app/Send.h"
+#include "game/economy/FactoryMgr.h"
+#include "game/economy/ToolMgr.h"
+#include "game/screens/BottomPanelProxy.h"
+#include "game/screens/FloorView.h"
+#include "game/screens/ScreenControls.h"
+#include "game/screens/TimePanelProxy.h"
+#include "game/screens/TopPanelProxy.h"
+#include "game/screens/WindowHost.h"
+
+namespace game {
+
+MainWindow::MainWindow() = default;
+// A copy of the template's component finds its own controls in Awake.
+MainWindow::MainWindow(const MainWindow& /*other*/) : MainWindow() {}
+MainWindow::~MainWindow() {
+    if (hasOpen) ClearMsg();
+}
+
+MainWindow& MainWindow::Instance() { return WindowHost::Get<MainWindow>("MainWindow"); }
+
+void MainWindow::Open() { WindowHost::Open<MainWindow>("MainWindow"); }
+
+void MainWindow::Close() { WindowHost::Close<MainWindow>("MainWindow"); }
+
+void MainWindow::Awake() { InitCtrl(); }
+
+void MainWindow::InitCtrl() {
+    engine::GameObject& self = gameObject();
+    bottomPanelProxy = nullptr;
+    if (engine::GameObject* bottom = self.Find("Root/Bottom")) bottomPanelProxy = std::make_unique<BottomPanelProxy>(bottom);
+    floorTemplate = self.Find("Root/Scroll/Viewport/Photo");
+    imgUnlock = FindControl<engine::UiImage>(self, "Root/Scroll/Viewport/Unlock");
+    btnUnlock = FindControl<engine::Button>(self, "Root/Scroll/Viewport/Unlock");
+    txtCoin = FindControl<engine::Text>(self, "Root/Scroll/Viewport/Unlock/txtCoin");
+    leftPanel = self.Find("Root/LeftPanel");
+    timeProgress = self.Find("Root/TimeProgress");
+    if (timeProgress) timePanelProxy = std::make_unique<TimePanelProxy>(timeProgress);
+    if (leftPanel) topPanelProxy = std::make_unique<TopPanelProxy>(leftPanel);
+    Finger = self.Find("Root/Guide");
+    coinCount = self.Find("Root/coinCount");
+    viewPort = FindControl<engine::RectTransform>(self, "Root/Scroll/Viewport");
+    SetShown(floorTemplate, false);
+}
+
+void MainWindow::OnPreOpen() { ShowBtn(); }
+
+void MainWindow::OnOpen() {
+    if (timePanelProxy) timePanelProxy->SetData();
+    if (topPanelProxy) topPanelProxy->OnOpen();
+    if (bottomPanelProxy) bottomPanelProxy->OnOpen();
+    ShowMergeCost();
+}
+
+void MainWindow::OnClose() {
+    if (timePanelProxy) timePanelProxy->ClearData();
+    if (topPanelProxy) topPanelProxy->OnClose();
+    if (bottomPanelProxy) bottomPanelProxy->OnClose();
+}
+
+void MainWindow::InitMsg() {
+    Send::RegisterMsg(SendType::FloorUnlock, BroadcastCallBack::Bind(this, &MainWindow::OnFloorUnlock));
+    Send::RegisterMsg(SendType::FreshFingerPos, BroadcastCallBack::Bind(this, &MainWindow::FreshFingerPos));
+    if (btnUnlock) unlockListener_ = btnUnlock->AddListener([this] { OnUnlockClick(); });
+}
+
+void MainWindow::ClearMsg() {
+    Send::UnregisterMsg(SendType::FloorUnlock, BroadcastCallBack::Bind(this, &MainWindow::OnFloorUnlock));
+    Send::UnregisterMsg(SendType::FreshFingerPos, BroadcastCallBack::Bind(this, &MainWindow::FreshFingerPos));
+    if (btnUnlock) btnUnlock->RemoveListener(unlockListener_);
+    unlockListener_ = 0;
+}
+
+void MainWindow::Update() {
+    if (timePanelProxy) timePanelProxy->Update();
+}
+
+FloorView* MainWindow::CreateFloorView() {
+    if (!floorTemplate) return nullptr;
+    engine::GameObject* copy = engine::Instantiate(*floorTemplate, floorTemplate->parent());
+    if (!copy) return nullptr;
+    floorList.push_back(std::make_unique<FloorView>(copy));
+    FreshUnlock();
+    return floorList.back().get();
+}
+
+void MainWindow::FreshUnlock() {
+    if (imgUnlock) {
+        engine::GameObject& unlock = imgUnlock->gameObject();
+        engine::GameObject* parent = unlock.parent();
+        if (parent) {
+            unlock.SetParent(parent->parent());
+            unlock.SetParent(parent);
+        }
+    }
+    ShowMergeCost();
+}
+
+void MainWindow::ShowMergeCost() {
+    if (txtCoin) txtCoin->SetText(ToolMgr::Instance().ACNum(FactoryMgr::Instance().GetMergeCost(), false, 3));
+}
+
+void MainWindow::FreshView(FloorView* floorView, bool isUnlock) {
+    if (!viewPort) return;
+    const engine::Vec2 at = viewPort->anchoredPosition();
+    const float height = viewPort->rect().height;
+    if (isUnlock) {
+        viewPort->SetAnchoredPosition({at.x, height});
+        return;
+    }
+    if (!floorView || !floorView->rect) return;
+    float y = std::abs(floorView->rect->anchoredPosition().y) - floorView->rect->rect().height;
+    y = std::clamp(y, 0.0f, height);
+    viewPort->SetAnchoredPosition({at.x, y});
+}
+
+void MainWindow::FreshMerge() {
+    if (bottomPanelProxy) bottomPanelProxy->FreshMerge();
+    ShowMergeCost();
+}
+
+void MainWindow::ShowBtn() {
+    if (isShowBtn) return;
+    const int unlocked = FactoryMgr::Instance().GetUnlcokFloorCount();
+    isShowBtn = unlocked > 0;
+    if (bottomPanelProxy) bottomPanelProxy->ShowBtn(unlocked > 0);
+}
+
+void MainWindow::FreshFingerPos(const Payload& o) {
+    if (!Finger) return;
+    engine::GameObject* target = o.GetRef<engine::GameObject>(0);
+    if (!target) return;
+    Finger->SetActive(true);
+    Finger->SetParent(target);
+    Finger->transform().SetLocalPosition({0, 0, 0});
+    Finger->transform().SetLocalRotationZ(0);
+}
+
+void MainWindow::HideFinger() { SetShown(Finger, false); }
+
+void MainWindow::OnUnlockClick() {
+    // The merge window opens from here once it exists.
+    if (bottomPanelProxy) bottomPanelProxy->OnUnlockClick();
+}
+
+void MainWindow::OnFloorUnlock(const Payload& /*o*/) { ShowBtn(); }
+
+}  // namespace game

@@ -1,0 +1,83 @@
+#pragma once
+// The main screen: the current factory's floors as a scrollable list ending in the unlock
+// button, the bottom button bar, the left-hand panel, the boost timer panel, the earn number
+// layer and the tutorial finger. It stays open for the whole game.
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Button.h"
+#include "game/app/BroadcastCallBack.h"
+#include "game/app/Payload.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+class RectTransform;
+class Text;
+class UiImage;
+}  // namespace engine
+
+namespace game {
+
+class BottomPanelProxy;
+class FloorView;
+class TimePanelProxy;
+class TopPanelProxy;
+
+class MainWindow final : public engine::CopyableComponent<MainWindow> {
+public:
+    MainWindow();
+    MainWindow(const MainWindow& other);
+    ~MainWindow() override;
+
+    // The window, made hidden from its template on first use.
+    static MainWindow& Instance();
+    // Shows the window (the open steps run when it is not open yet).
+    static void Open();
+    static void Close();
+
+    FloorView* CreateFloorView();
+    void FreshUnlock();
+    void FreshView(FloorView* floorView, bool isUnlock);
+    void FreshMerge();
+    void ShowBtn();
+    void FreshFingerPos(const Payload& o);
+    void HideFinger();
+    void OnUnlockClick();
+
+    void InitCtrl();
+    void OnPreOpen();
+    void OnOpen();
+    void OnClose();
+    void InitMsg();
+    void ClearMsg();
+
+    bool isShowBtn = false;
+    std::unique_ptr<BottomPanelProxy> bottomPanelProxy;
+    std::vector<std::unique_ptr<FloorView>> floorList;
+    engine::GameObject* floorTemplate = nullptr;
+    engine::UiImage* imgUnlock = nullptr;
+    engine::Button* btnUnlock = nullptr;
+    engine::Text* txtCoin = nullptr;
+    engine::GameObject* leftPanel = nullptr;
+    engine::GameObject* timeProgress = nullptr;
+    std::unique_ptr<TimePanelProxy> timePanelProxy;
+    std::unique_ptr<TopPanelProxy> topPanelProxy;
+    engine::GameObject* Finger = nullptr;
+    engine::GameObject* coinCount = nullptr;
+    engine::RectTransform* viewPort = nullptr;
+    bool hasOpen = false;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void OnFloorUnlock(const Payload& o);
+    void ShowMergeCost();
+
+    engine::Button::ListenerId unlockListener_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#include "game/screens/TimePanelProxy.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "game/app/Send.h"
+#include "game/screens/ScreenControls.h"
+
+namespace game {
+
+TimePanelProxy::TimePanelProxy(engine::GameObject* itemGO) : ItemGO(itemGO), Trans(&itemGO->transform()) {
+    SetShown(ItemGO, false);
+    viewList.emplace_back(itemGO->Find("DoubleIncome"), FlyRewardType::DoubleIncome);
+}
+
+TimePanelProxy::~TimePanelProxy() {
+    if (subscribed_) Send::UnregisterMsg(SendType::DoubleIncomeOpen, Handler());
+}
+
+void TimePanelProxy::SetData() {
+    CountActive();
+    if (!subscribed_) Send::RegisterMsg(SendType::DoubleIncomeOpen, Handler());
+    subscribed_ = true;
+    SetShown(ItemGO, true);
+}
+
+void TimePanelProxy::ClearData() {
+    if (subscribed_) Send::UnregisterMsg(SendType::DoubleIncomeOpen, Handler());
+    subscribed_ = false;
+    SetShown(ItemGO, false);
+}
+
+void TimePanelProxy::Update() {
+    if (!ItemGO->activeInHierarchy()) return;
+    curTime += engine::Time::deltaTime();
+    if (curTime < refreshTime) return;
+    curTime = 0.0f;
+    for (TimeProgressView& view : viewList) view.Refresh();
+}
+
+void TimePanelProxy::CountActive() {
+    activeCount = 0;
+    for (const TimeProgressView& view : viewList) {
+        if (view.ItemGO && view.ItemGO->activeSelf()) ++activeCount;
+    }
+}
+
+void TimePanelProxy::OnDoubleIncomeOpen(const Payload& o) {
+    const bool open = o.Get<bool>(0);
+    for (TimeProgressView& view : viewList) {
+        if (view.FLyType == FlyRewardType::DoubleIncome) view.Show(open);
+    }
+    CountActive();
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#pragma once
+// The always-open strip on top of the main screen: cash and diamonds with their "add"
+// buttons, and a close button full-screen windows ask for.
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Button.h"
+#include "game/app/BroadcastCallBack.h"
+#include "game/app/Payload.h"
+
+namespace engine {
+class Text;
+class UiImage;
+}  // namespace engine
+
+namespace game {
+
+class TopDataWindow final : public engine::CopyableComponent<TopDataWindow> {
+public:
+    TopDataWindow() = default;
+    // A copy of the template's component finds its own controls in Awake.
+    TopDataWindow(const TopDataWindow& /*other*/) {}
+    ~TopDataWindow() override;
+
+    static TopDataWindow& Instance();
+    static void Open();
+    static void Close();
+
+    void InitCtrl();
+    void OnPreOpen();
+    void OnOpen() {}
+    void OnClose() {}
+    void InitMsg();
+    void ClearMsg();
+
+    engine::Text* txtCurrency = nullptr;
+    engine::Text* txtDiamond = nullptr;
+    engine::UiImage* imgCoin = nullptr;
+    engine::UiImage* imgDiamond = nullptr;
+    engine::Button* btnAddMoney = nullptr;
+    engine::Button* btnAddDiamond = nullptr;
+    engine::Button* btnClose = nullptr;
+    std::string closeWindowName;
+    bool isShowOtherWindow = false;
+    bool hasOpen = false;
+
+protected:
+    void Awake() override { InitCtrl(); }
+
+private:
+    void FreshCurrency();
+    void OnCurrencyChange(const Payload& o);
+    void ShowTopClose(const Payload& o);
+    void OnCloseClick();
+
+    engine::Button::ListenerId closeListener_ = 0;
+};
+
+}  // namespace game

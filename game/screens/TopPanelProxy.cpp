@@ -1,0 +1,76 @@
+#include "game/screens/TopPanelProxy.h"
+
+#include <optional>
+#include <sstream>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/app/Send.h"
+#include "game/modifiers/BoostMgr.h"
+#include "game/screens/ScreenControls.h"
+
+namespace game {
+namespace {
+
+// None while the total multiplier is at most 1, else "x" and the multiplier: "x2", "x1.5".
+std::optional<std::string> BoostLabel() {
+    const float mul = BoostMgr::Instance().GetTotalMul();
+    if (mul <= 1.0f) return std::nullopt;
+    std::ostringstream out;
+    out << "x" << mul;
+    return out.str();
+}
+
+}  // namespace
+
+TopPanelProxy::TopPanelProxy(engine::GameObject* itemGO)
+    : ItemGO(itemGO),
+      Trans(&itemGO->transform()),
+      txtMultiple(FindControl<engine::Text>(*itemGO, "BtnMul/mul/btnMul/Image/Text")),
+      btnMultiple(FindControl<engine::Button>(*itemGO, "BtnMul/mul/btnMul")),
+      recMul(FindControl<engine::RectTransform>(*itemGO, "BtnMul")) {}
+
+TopPanelProxy::~TopPanelProxy() {
+    if (open_) OnClose();
+}
+
+std::vector<std::pair<SendType, BroadcastCallBack>> TopPanelProxy::Handlers() {
+    return {
+        {SendType::TotalBoostMulChange, BroadcastCallBack::Bind(this, &TopPanelProxy::OnTotalBoostMulChange)},
+        {SendType::UnlockAllView, BroadcastCallBack::Bind(this, &TopPanelProxy::OnUnlockAllView)},
+    };
+}
+
+void TopPanelProxy::OnOpen() {
+    if (open_) return;
+    open_ = true;
+    // The CEO and tip rows fill in here once those panels exist; the multiplier button opens
+    // the shop once it exists.
+    RefreshBoost();
+    for (const auto& [type, callback] : Handlers()) Send::RegisterMsg(type, callback);
+}
+
+void TopPanelProxy::OnClose() {
+    if (!open_) return;
+    open_ = false;
+    for (const auto& [type, callback] : Handlers()) Send::UnregisterMsg(type, callback);
+}
+
+void TopPanelProxy::RefreshBoost() {
+    const std::optional<std::string> label = BoostLabel();
+    if (txtMultiple) txtMultiple->SetText(label.value_or(""));
+    if (recMul) SetShown(&recMul->gameObject(), label.has_value());
+    if (!btnMultiple) return;
+    SetShown(&btnMultiple->gameObject(), label.has_value());
+    if (recMul) {
+        const float height = recMul->rect().height;
+        recMul->SetSize({btnMultiple->gameObject().activeSelf() ? width : 0.0f, height});
+    }
+}
+
+void TopPanelProxy::OnTotalBoostMulChange(const Payload& /*o*/) { RefreshBoost(); }
+
+void TopPanelProxy::OnUnlockAllView(const Payload& /*o*/) { SetShown(ItemGO, true); }
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#pragma once
+// The left-hand panel of the main window: the current boost multiplier button (it opens the
+// shop), and the rows of hired CEOs and tips.
+#include <utility>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "game/app/BroadcastCallBack.h"
+#include "game/app/Payload.h"
+#include "game/app/SendType.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+class Text;
+class RectTransform;
+}  // namespace engine
+
+namespace game {
+
+class TopPanelProxy {
+public:
+    explicit TopPanelProxy(engine::GameObject* itemGO);
+    ~TopPanelProxy();
+    TopPanelProxy(const TopPanelProxy&) = delete;
+    TopPanelProxy& operator=(const TopPanelProxy&) = delete;
+
+    void OnOpen();
+    void OnClose();
+    void RefreshBoost();
+
+    engine::GameObject* ItemGO;
+    engine::Transform* Trans;
+    engine::Text* txtMultiple;
+    engine::Button* btnMultiple;
+    engine::RectTransform* recMul;
+    const float width = 75.0f;
+
+private:
+    std::vector<std::pair<SendType, BroadcastCallBack>> Handlers();
+    void OnTotalBoostMulChange(const Payload& o);
+    void OnUnlockAllView(const Payload& o);
+
+    bool open_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "game/screens/WindowHost.h"
+
+#include <cstdlib>
+
+#include "engine/ui/TemplateLibrary.h"
+
+namespace game {
+namespace {
+
+engine::GameObject* NormalLayer() {
+    engine::GameObject* root = nullptr;
+    for (const auto& object : engine::Scene::roots()) {
+        if (object->name() == "UIRoot" && !object->IsDestroyed()) root = object.get();
+    }
+    if (!root) {
+        root = engine::TemplateLibrary::Instantiate("ui/UIRoot", nullptr);
+        if (!root) return nullptr;
+        root->SetName("UIRoot");
+        engine::Scene::DontDestroyOnLoad(root);
+    }
+    engine::GameObject* layer = root->Find("NormalPanel");
+    return layer ? layer : root;
+}
+
+}  // namespace
+
+engine::GameObject* WindowHost::Make(std::string_view name) {
+    engine::GameObject* layer = NormalLayer();
+    if (!layer) return nullptr;
+    const std::string path = "ui/Win_" + std::string(name);
+    engine::GameObject* window = engine::TemplateLibrary::Instantiate(path, layer);
+    if (!window) {
+        engine::Log::Error("无法获得窗口" + std::string(name) + "资源！");
+        return nullptr;
+    }
+    window->SetName("Win_" + std::string(name));
+    window->SetActive(false);
+    return window;
+}
+
+void WindowHost::Fail(std::string_view name) {
+    engine::Log::Error("预制上没有挂对应的脚本:" + std::string(name));
+    std::abort();
+}
+
+}  // namespace game

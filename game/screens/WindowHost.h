@@ -1,0 +1,54 @@
+#pragma once
+// Makes, shows and hides the main screens' windows: each is a copy of "ui/Win_" + its class
+// name under the UI root's normal layer, made hidden on first use and kept for the process.
+#include <string>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace game {
+
+class WindowHost {
+public:
+    // The window's component; the template must carry it (a missing one stops the program
+    // with a message, as the screens cannot run without their windows).
+    template <typename T>
+    static T& Get(std::string_view name) {
+        if (T* found = engine::Scene::FindObjectOfType<T>()) return *found;
+        engine::GameObject* window = Make(name);
+        T* made = window ? window->GetComponent<T>() : nullptr;
+        if (!made) Fail(name);
+        return *made;
+    }
+
+    template <typename T>
+    static void Open(std::string_view name) {
+        T& window = Get<T>(name);
+        if (window.hasOpen) return;
+        window.hasOpen = true;
+        window.gameObject().SetAsLastSibling();
+        window.OnPreOpen();
+        window.InitMsg();
+        window.gameObject().SetActive(true);
+        window.OnOpen();
+    }
+
+    template <typename T>
+    static void Close(std::string_view name) {
+        T& window = Get<T>(name);
+        if (!window.hasOpen) return;
+        window.hasOpen = false;
+        window.ClearMsg();
+        window.OnClose();
+        window.gameObject().SetActive(false);
+    }
+
+private:
+    // The hidden copy of the window's template under the normal layer; nullptr when absent.
+    static engine::GameObject* Make(std::string_view name);
+    [[noreturn]] static void Fail(std::string_view name);
+};
+
+}  // namespace game
