@@ -24,8 +24,9 @@ BottomPanelProxy::BottomPanelProxy(engine::GameObject* itemGO)
       imgMergeADTip(FindControl<engine::UiImage>(*itemGO, "BtnMerge/ADTip")),
       imgIcon(FindControl<engine::UiImage>(*itemGO, "BtnMerge/ADTip/Icon")) {}
 
+// The buttons die with the bar; only the bus must forget it.
 BottomPanelProxy::~BottomPanelProxy() {
-    if (open_) OnClose();
+    for (const auto& [type, callback] : Handlers()) Send::UnregisterMsg(type, callback);
 }
 
 std::vector<std::pair<SendType, BroadcastCallBack>> BottomPanelProxy::Handlers() {

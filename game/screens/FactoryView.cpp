@@ -22,7 +22,8 @@ void FactoryView::CreateFloorView() {
             view = *released;
             floorViewList.erase(released);
         } else {
-            view = MainWindow::Instance().CreateFloorView();
+            MainWindow* window = MainWindow::Instance();
+            view = window ? window->CreateFloorView() : nullptr;
         }
         if (!view) return;
         floorViewDic[floorID] = view;

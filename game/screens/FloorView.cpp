@@ -61,8 +61,9 @@ FloorView::FloorView(engine::GameObject* itemGO)
     }
 }
 
+// The row's buttons die with the row; only the bus must forget this view.
 FloorView::~FloorView() {
-    if (State == ItemState::InUse) RemoveListeners();
+    Send::UnregisterMsg(SendType::GoldChange, BroadcastCallBack::Bind(this, &FloorView::GoldChange));
 }
 
 void FloorView::SetData(game::FloorInfo* floorInfo) {
@@ -138,7 +139,8 @@ void FloorView::ShowEarn(double gain) {
                                    engine::Vec3{r * FxEarnProxy::kSpread, 0, 0});
     number.transform().SetLocalRotationZ(0);
     number.transform().SetLocalScale({1, 1, 1});
-    if (engine::GameObject* layer = MainWindow::Instance().coinCount) number.SetParent(layer, true);
+    MainWindow* window = MainWindow::Instance();
+    if (window && window->coinCount) number.SetParent(window->coinCount, true);
     proxy->SetData(gain, this, &animEarn->transform());
     if (std::find(earnProxyList.begin(), earnProxyList.end(), proxy) == earnProxyList.end()) {
         earnProxyList.push_back(proxy);

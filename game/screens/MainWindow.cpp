@@ -21,11 +21,13 @@ namespace game {
 MainWindow::MainWindow() = default;
 // A copy of the template's component finds its own controls in Awake.
 MainWindow::MainWindow(const MainWindow& /*other*/) : MainWindow() {}
+// The controls die with the window's children; only the bus must forget the window.
 MainWindow::~MainWindow() {
-    if (hasOpen) ClearMsg();
+    Send::UnregisterMsg(SendType::FloorUnlock, BroadcastCallBack::Bind(this, &MainWindow::OnFloorUnlock));
+    Send::UnregisterMsg(SendType::FreshFingerPos, BroadcastCallBack::Bind(this, &MainWindow::FreshFingerPos));
 }
 
-MainWindow& MainWindow::Instance() { return WindowHost::Get<MainWindow>("MainWindow"); }
+MainWindow* MainWindow::Instance() { return WindowHost::Get<MainWindow>("MainWindow"); }
 
 void MainWindow::Open() { WindowHost::Open<MainWindow>("MainWindow"); }
 

@@ -31,8 +31,8 @@ public:
     MainWindow(const MainWindow& other);
     ~MainWindow() override;
 
-    // The window, made hidden from its template on first use.
-    static MainWindow& Instance();
+    // The window, made hidden from its template on first use; nullptr when it cannot be made.
+    static MainWindow* Instance();
     // Shows the window (the open steps run when it is not open yet).
     static void Open();
     static void Close();

@@ -6,7 +6,8 @@
 namespace game {
 
 void ScreenViews::RefreshFloorRow(int floorId, bool newlyUnlocked) {
-    MainWindow::Instance().FreshView(FactoryViewMgr::Instance().GetFloorView(floorId), newlyUnlocked);
+    if (MainWindow* window = MainWindow::Instance())
+        window->FreshView(FactoryViewMgr::Instance().GetFloorView(floorId), newlyUnlocked);
 }
 
 }  // namespace game

@@ -11,11 +11,14 @@
 
 namespace game {
 
+// The controls die with the window's children; only the bus must forget the window.
 TopDataWindow::~TopDataWindow() {
-    if (hasOpen) ClearMsg();
+    Send::UnregisterMsg(SendType::GoldChange, BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
+    Send::UnregisterMsg(SendType::DiamondChange, BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
+    Send::UnregisterMsg(SendType::ShowTopClose, BroadcastCallBack::Bind(this, &TopDataWindow::ShowTopClose));
 }
 
-TopDataWindow& TopDataWindow::Instance() { return WindowHost::Get<TopDataWindow>("TopDataWindow"); }
+TopDataWindow* TopDataWindow::Instance() { return WindowHost::Get<TopDataWindow>("TopDataWindow"); }
 
 void TopDataWindow::Open() { WindowHost::Open<TopDataWindow>("TopDataWindow"); }
 

@@ -22,7 +22,7 @@ public:
     TopDataWindow(const TopDataWindow& /*other*/) {}
     ~TopDataWindow() override;
 
-    static TopDataWindow& Instance();
+    static TopDataWindow* Instance();
     static void Open();
     static void Close();
 

@@ -32,7 +32,7 @@ TopPanelProxy::TopPanelProxy(engine::GameObject* itemGO)
       recMul(FindControl<engine::RectTransform>(*itemGO, "BtnMul")) {}
 
 TopPanelProxy::~TopPanelProxy() {
-    if (open_) OnClose();
+    for (const auto& [type, callback] : Handlers()) Send::UnregisterMsg(type, callback);
 }
 
 std::vector<std::pair<SendType, BroadcastCallBack>> TopPanelProxy::Handlers() {

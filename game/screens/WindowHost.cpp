@@ -1,8 +1,7 @@
 #include "game/screens/WindowHost.h"
 
-#include <cstdlib>
-
 #include "engine/ui/TemplateLibrary.h"
+#include "game/screens/ScreenComponents.h"
 
 namespace game {
 namespace {
@@ -25,6 +24,7 @@ engine::GameObject* NormalLayer() {
 }  // namespace
 
 engine::GameObject* WindowHost::Make(std::string_view name) {
+    RegisterScreenComponents();
     engine::GameObject* layer = NormalLayer();
     if (!layer) return nullptr;
     const std::string path = "ui/Win_" + std::string(name);
@@ -38,9 +38,12 @@ engine::GameObject* WindowHost::Make(std::string_view name) {
     return window;
 }
 
-void WindowHost::Fail(std::string_view name) {
+void WindowHost::MissingComponent(std::string_view name) {
     engine::Log::Error("预制上没有挂对应的脚本:" + std::string(name));
-    std::abort();
+}
+
+void WindowHost::OpenFailed(std::string_view name) {
+    engine::Log::Error("open window fail window is null " + std::string(name));
 }
 
 }  // namespace game

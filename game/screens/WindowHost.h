@@ -12,20 +12,24 @@ namespace game {
 
 class WindowHost {
 public:
-    // The window's component; the template must carry it (a missing one stops the program
-    // with a message, as the screens cannot run without their windows).
+    // The window's component, or nullptr (logged) when its template or component is missing.
     template <typename T>
-    static T& Get(std::string_view name) {
-        if (T* found = engine::Scene::FindObjectOfType<T>()) return *found;
+    static T* Get(std::string_view name) {
+        if (T* found = engine::Scene::FindObjectOfType<T>()) return found;
         engine::GameObject* window = Make(name);
         T* made = window ? window->GetComponent<T>() : nullptr;
-        if (!made) Fail(name);
-        return *made;
+        if (window && !made) MissingComponent(name);
+        return made;
     }
 
     template <typename T>
     static void Open(std::string_view name) {
-        T& window = Get<T>(name);
+        T* found = Get<T>(name);
+        if (!found) {
+            OpenFailed(name);
+            return;
+        }
+        T& window = *found;
         if (window.hasOpen) return;
         window.hasOpen = true;
         window.gameObject().SetAsLastSibling();
@@ -37,8 +41,9 @@ public:
 
     template <typename T>
     static void Close(std::string_view name) {
-        T& window = Get<T>(name);
-        if (!window.hasOpen) return;
+        T* found = Get<T>(name);
+        if (!found || !found->hasOpen) return;
+        T& window = *found;
         window.hasOpen = false;
         window.ClearMsg();
         window.OnClose();
@@ -48,7 +53,8 @@ public:
 private:
     // The hidden copy of the window's template under the normal layer; nullptr when absent.
     static engine::GameObject* Make(std::string_view name);
-    [[noreturn]] static void Fail(std::string_view name);
+    static void MissingComponent(std::string_view name);
+    static void OpenFailed(std::string_view name);
 };
 
 }  // namespace game

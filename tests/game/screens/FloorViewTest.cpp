@@ -1,0 +1,187 @@
+#include "game/screens/FloorView.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/Shadow.h"
+#include "engine/ui/UiImage.h"
+#include "game/app/Send.h"
+#include "game/economy/CurrencyMgr.h"
+#include "game/economy/ToolMgr.h"
+#include "game/screens/FxEarnProxy.h"
+#include "tests/game/screens/ScreenTestSupport.h"
+
+namespace {
+
+using screens_test::MainScreen;
+
+engine::Color Hex(const std::string& hex) { return game::ToolMgr::Instance().HexToColor(hex); }
+
+int LitStars(const game::FloorView& row) {
+    int lit = 0;
+    for (const engine::UiImage* star : row.starList) lit += star->color() == Hex(row.lightStarColor);
+    return lit;
+}
+
+TEST(FloorViewTest, ClickingUpgradeBuysALevelAndShowsTheNextCost) {
+    MainScreen screen;
+    screen.UnlockFloor("1_2");
+    game::FloorView& row = *screen.row(1);
+    game::FloorInfo& floor = screen.floor(1);
+    game::CurrencyMgr::Instance().SetGold(1e9);
+    const std::string firstCost = row.txtCost->text();
+    const double gold = game::CurrencyMgr::Instance().Gold();
+    const double cost = floor.GetUpgradeCost();
+
+    ASSERT_TRUE(screen.click(row.btnUpgrade->gameObject()));
+    EXPECT_EQ(floor.Level(), 2);
+    EXPECT_EQ(row.txtLevel->text(), "等级2");
+    EXPECT_NE(row.txtCost->text(), firstCost);
+    EXPECT_EQ(row.txtCost->text(), game::ToolMgr::Instance().ACNum(floor.GetUpgradeCost(), false, 3));
+    EXPECT_EQ(row.txtIncome->text(), game::ToolMgr::Instance().ACNum(floor.GetPerSecondIncome(), false, 3) + "/秒");
+    EXPECT_DOUBLE_EQ(game::CurrencyMgr::Instance().Gold(), gold - cost);
+}
+
+TEST(FloorViewTest, TheUpgradeButtonGreysOutWhileCashIsShort) {
+    MainScreen screen;
+    screen.UnlockFloor("1_2");
+    game::FloorView& row = *screen.row(1);
+    const double cost = screen.floor(1).GetUpgradeCost();
+    struct Step {
+        double gold;
+        bool lit;
+    };
+    for (const Step& step : {Step{0, false}, Step{cost - 1, false}, Step{cost, true}, Step{cost * 3, true}, Step{1, false}}) {
+        SCOPED_TRACE(step.gold);
+        game::CurrencyMgr::Instance().SetGold(step.gold);
+        EXPECT_EQ(row.btnUpgrade->interactable(), step.lit);
+        EXPECT_EQ(row.imgUpgrade->color(), Hex(step.lit ? row.lightColor : row.greyColor));
+        EXPECT_EQ(row.shadowUpgrade->effectColor(), Hex(step.lit ? row.lightShadowColor : row.greyShadowColor));
+    }
+    const int level = screen.floor(1).Level();
+    EXPECT_EQ(screen.click(row.btnUpgrade->gameObject()).outcome, engine::UiActionResult::Outcome::NotInteractable);
+    EXPECT_EQ(screen.floor(1).Level(), level);
+}
+
+TEST(FloorViewTest, LevelAndPrestigeDecideStarsAndWhichButtonShows) {
+    MainScreen screen;
+    screen.UnlockFloor("1_2");  // floor 1: it can be prestiged once
+    game::FloorView& row = *screen.row(1);
+    game::FloorInfo& floor = screen.floor(1);
+    struct Case {
+        int level, prestige, stars;
+        bool upgrade, reset, max, rank;
+    };
+    const Case cases[] = {
+        {1, 0, 1, true, false, false, false},  {4, 0, 1, true, false, false, false},
+        {5, 0, 2, true, false, false, false},  {14, 0, 3, true, false, false, false},
+        {15, 0, 4, true, false, false, false}, {16, 0, 4, true, false, false, false},
+        {24, 0, 4, true, false, false, false}, {25, 0, 5, false, true, false, false},
+        {25, 1, 5, false, false, true, true},  {3, 1, 1, true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " prestige " + std::to_string(c.prestige));
+        floor.SetLevel(c.level);
+        floor.SetPrestigeLv(c.prestige);
+        row.Fresh();
+        row.FreshProgress();
+        EXPECT_EQ(LitStars(row), c.stars);
+        EXPECT_EQ(row.btnUpgrade->gameObject().activeSelf(), c.upgrade);
+        EXPECT_EQ(row.btnReset->gameObject().activeSelf(), c.reset);
+        EXPECT_EQ(row.imgMax->activeSelf(), c.max);
+        EXPECT_EQ(row.imgRank->gameObject().activeSelf(), c.rank);
+        EXPECT_FLOAT_EQ(row.imgStarProgress->fillAmount(), floor.GetStepProgress());
+    }
+    EXPECT_EQ(row.imgRank->spriteName(), "Atlas/UI/ranking1");
+}
+
+TEST(FloorViewTest, ThePrestigeCapIsTheFloorsPlaceInItsFactory) {
+    MainScreen screen;
+    for (const char* key : {"1_2", "2_3", "1_3"}) screen.UnlockFloor(key);
+    game::FloorView& row = *screen.row(3);
+    game::FloorInfo& floor = screen.floor(3);
+    floor.SetLevel(25);
+    floor.SetPrestigeLv(2);
+    row.Fresh();
+    EXPECT_TRUE(row.btnReset->gameObject().activeSelf());
+    EXPECT_FALSE(row.imgMax->activeSelf());
+    floor.SetPrestigeLv(3);
+    row.Fresh();
+    EXPECT_FALSE(row.btnReset->gameObject().activeSelf());
+    EXPECT_TRUE(row.imgMax->activeSelf());
+}
+
+TEST(FloorViewTest, TheSwitchShowsTheSkinOnceTheFloorHasOne) {
+    MainScreen screen;
+    screen.UnlockFloor("1_2");
+    game::FloorView& row = *screen.row(1);
+    EXPECT_FALSE(row.btnSwitch->gameObject().activeSelf());
+    screen.UnlockFloor("2_1");  // the same pair the other way round: a skin
+    game::Send::SendMsg(game::SendType::OnSkinUnlock, {game::Payload::Int(1)});
+    ASSERT_TRUE(row.btnSwitch->gameObject().activeSelf());
+    EXPECT_EQ(row.imgIcon->spriteName(), "Atlas/UI/Fusion/animal1_2");
+    ASSERT_TRUE(screen.click(row.btnSwitch->gameObject()));
+    EXPECT_TRUE(screen.floor(1).isOnSkin);
+    EXPECT_EQ(row.imgIcon->spriteName(), "Atlas/UI/Fusion/animal2_1");
+    ASSERT_TRUE(screen.click(row.btnSwitch->gameObject()));
+    EXPECT_EQ(row.imgIcon->spriteName(), "Atlas/UI/Fusion/animal1_2");
+}
+
+TEST(FloorViewTest, AnEarnedCycleRisesAsANumberOnTheEarnLayerForTwoSeconds) {
+    MainScreen screen;
+    screen.UnlockFloor("1_2");
+    game::FloorView& row = *screen.row(1);
+    engine::GameObject* layer = screen.window().coinCount;
+    const double gain = screen.floor(1).Gain();
+    game::Send::SendMsg(game::SendType::FloorEarnCoin, {game::Payload::Int(1), game::Payload::Double(gain)});
+    ASSERT_EQ(row.earnProxyList.size(), 1u);
+    game::FxEarnProxy* number = row.earnProxyList.front();
+    EXPECT_EQ(number->gameObject().parent(), layer);
+    EXPECT_TRUE(number->gameObject().activeSelf());
+    EXPECT_EQ(number->txtEarn->text(), "+" + game::ToolMgr::Instance().ACNumToRound(gain, 3));
+
+    game::Send::SendMsg(game::SendType::FloorEarnCoin, {game::Payload::Int(99), game::Payload::Double(5)});
+    EXPECT_EQ(row.earnProxyList.size(), 1u) << "a floor without a row is ignored";
+
+    screen.game.RunSeconds(2.1);
+    EXPECT_TRUE(row.earnProxyList.empty());
+    EXPECT_FALSE(number->gameObject().activeSelf());
+    game::Send::SendMsg(game::SendType::FloorEarnCoin, {game::Payload::Int(1), game::Payload::Double(gain)});
+    ASSERT_EQ(row.earnProxyList.size(), 1u);
+    EXPECT_EQ(row.earnProxyList.front(), number) << "the finished number is reused";
+}
+
+TEST(FloorViewTest, TheEarnNumberTextDependsOnSizeAndMultiplier) {
+    MainScreen screen;
+    screen.UnlockFloor("1_2");
+    game::FloorView& row = *screen.row(1);
+    struct Case {
+        double gain;
+        bool doubleIncome;
+        std::string text;
+    };
+    const Case cases[] = {
+        {999, false, "+999"},
+        {1000, false, "+1K"},
+        {1500, false, "+1.5K"},
+        {12, true, "+12\nx2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        game::FactoryMgr::Instance().DoubleIncome = c.doubleIncome;
+        row.ShowEarn(c.gain);
+        EXPECT_EQ(row.earnProxyList.back()->txtEarn->text(), c.text);
+    }
+}
+
+TEST(FloorViewTest, TheIncomeBoxPulsesOnAnUpgradeClick) {
+    MainScreen screen;
+    screen.UnlockFloor("1_2");
+    game::FloorView& row = *screen.row(1);
+    game::CurrencyMgr::Instance().SetGold(1e9);
+    ASSERT_TRUE(screen.click(row.btnUpgrade->gameObject()));
+    EXPECT_LT(row.imgIncome->transform().localScale().x, 1.0f) << "shrinking first";
+    screen.game.RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(row.imgIncome->transform().localScale().x, 1.0f);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "game/screens/MainWindow.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/RectTransform.h"
+#include "game/app/Send.h"
+#include "game/screens/FactoryViewMgr.h"
+#include "tests/game/screens/ScreenTestSupport.h"
+
+namespace {
+
+using screens_test::MainScreen;
+
+TEST(MainWindowTest, FloorRowsAreAddedBeforeTheUnlockButtonAsFloorsOpen) {
+    MainScreen screen;
+    EXPECT_EQ(screen.listOrder(), "Photo(hidden) Unlock");
+    for (const char* bar : {"Root/Bottom/BtnShop", "Root/Bottom/BtnSpin", "Root/Bottom/btnMisson", "Root/Bottom/BtnCEO"}) {
+        EXPECT_FALSE(screen.at(bar).activeSelf()) << bar;
+    }
+    EXPECT_TRUE(screen.at("Root/Bottom/BtnMerge").activeSelf());
+
+    screen.UnlockFloor("1_2");
+    EXPECT_EQ(screen.listOrder(), "Photo(hidden) Photo(Clone) Unlock");
+    for (const char* bar : {"Root/Bottom/BtnShop", "Root/Bottom/BtnSpin", "Root/Bottom/btnMisson", "Root/Bottom/BtnCEO"}) {
+        EXPECT_TRUE(screen.at(bar).activeSelf()) << bar;
+    }
+
+    game::FloorView* first = screen.row(1);
+    ASSERT_NE(first, nullptr);
+    screen.UnlockFloor("2_3");
+    EXPECT_EQ(screen.listOrder(), "Photo(hidden) Photo(Clone) Photo(Clone) Unlock");
+    EXPECT_EQ(screen.row(1), first) << "the first row keeps its view";
+    ASSERT_NE(screen.row(2), nullptr);
+    EXPECT_EQ(screen.row(2)->FloorInfo, &screen.floor(2));
+    EXPECT_EQ(screen.window().floorList.size(), 2u);
+}
+
+TEST(MainWindowTest, TheUnlockButtonShowsTheMergeCost) {
+    MainScreen screen;
+    screen.UnlockFloor("1_2");
+    screen.window().FreshMerge();  // as the merge window does after a merge
+    const double cost = game::FactoryMgr::Instance().GetMergeCost();
+    EXPECT_GT(cost, 0.0);
+    EXPECT_EQ(screen.window().txtCoin->text(), game::ToolMgr::Instance().ACNum(cost, false, 3));
+}
+
+TEST(MainWindowTest, UnlockAllViewBuildsMissingRowsAndRefreshesThemAll) {
+    MainScreen screen;
+    screen.UnlockFloor("1_2");
+    // Floors opened behind the views' back (as an "unlock all" reward would do).
+    screen.floor(2).SetAnimalKey("2_3");
+    screen.floor(2).SetLevel(1);
+    screen.floor(2).State = game::FloorState::Unlock;
+    screen.floor(1).SetLevel(9);
+    game::Send::SendMsg(game::SendType::UnlockAllView);
+    ASSERT_NE(screen.row(2), nullptr);
+    EXPECT_EQ(screen.row(1)->txtLevel->text(), "等级9");
+    EXPECT_EQ(screen.listOrder(), "Photo(hidden) Photo(Clone) Photo(Clone) Unlock");
+}
+
+TEST(MainWindowTest, CreatingTheViewOfTheSameFactoryTwiceGivesNone) {
+    MainScreen screen;
+    game::FactoryViewMgr& views = game::FactoryViewMgr::Instance();
+    ASSERT_NE(views.currentFactoryView, nullptr);
+    EXPECT_EQ(views.CreateView(views.lastFactoryInfo, 1), nullptr);
+    EXPECT_EQ(views.factoryViewDic.size(), 1u);
+}
+
+TEST(MainWindowTest, FreshViewScrollsToAFloorWithoutPassingTheListHeight) {
+    MainScreen screen;
+    for (const char* key : {"1_2", "2_3", "1_3", "3_4", "2_4", "1_4"}) screen.UnlockFloor(key);
+    game::MainWindow& window = screen.window();
+    engine::RectTransform& list = *window.viewPort;
+    const float height = list.rect().height;
+
+    window.FreshView(screen.row(1), false);
+    EXPECT_EQ(list.anchoredPosition().y, 0.0f) << "the first row is at the top already";
+
+    list.SetAnchoredPosition({0, 0});
+    window.FreshView(screen.row(6), false);
+    const engine::RectTransform& sixth = *screen.row(6)->rect;
+    // The scroll view keeps the list inside itself, so the furthest place is the list's end.
+    const float furthest = height - screen.at("Root/Scroll").GetComponent<engine::RectTransform>()->rect().height;
+    const float wanted = std::abs(sixth.anchoredPosition().y) - sixth.rect().height;
+    EXPECT_FLOAT_EQ(list.anchoredPosition().y, std::min(wanted, furthest));
+    EXPECT_LE(list.anchoredPosition().y, height);
+
+    window.FreshView(nullptr, false);  // nothing happens for a floor without a row
+    window.FreshView(nullptr, true);
+    EXPECT_FLOAT_EQ(list.anchoredPosition().y, height);
+}
+
+TEST(MainWindowTest, TheFingerMovesToEachControlItIsSentToAndHidesInPlace) {
+    MainScreen screen;
+    engine::GameObject& merge = screen.at("Root/Bottom/BtnMerge");
+    engine::GameObject& unlock = screen.at("Root/Scroll/Viewport/Unlock");
+    game::Send::SendMsg(game::SendType::FreshFingerPos, {game::Payload::Ref<engine::GameObject>(&merge)});
+    engine::GameObject* finger = screen.window().Finger;
+    EXPECT_EQ(finger->parent(), &merge);
+    EXPECT_TRUE(finger->activeSelf());
+    game::Send::SendMsg(game::SendType::FreshFingerPos, {game::Payload::Ref<engine::GameObject>(&unlock)});
+    EXPECT_EQ(finger->parent(), &unlock);
+    EXPECT_EQ(finger->transform().localPosition().y, 0.0f);
+    screen.window().HideFinger();
+    EXPECT_FALSE(finger->activeSelf());
+    EXPECT_EQ(finger->parent(), &unlock);
+}
+
+}  // namespace

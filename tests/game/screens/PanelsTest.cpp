@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/RectTransform.h"
+#include "game/app/Send.h"
+#include "game/economy/CurrencyMgr.h"
+#include "game/economy/ToolMgr.h"
+#include "game/screens/BottomPanelProxy.h"
+#include "game/screens/TimePanelProxy.h"
+#include "game/screens/TopPanelProxy.h"
+#include "tests/game/screens/ScreenTestSupport.h"
+
+namespace {
+
+using screens_test::MainScreen;
+
+TEST(TopDataWindowTest, TheCountersFollowCashAndDiamonds) {
+    MainScreen screen;
+    game::CurrencyMgr& money = game::CurrencyMgr::Instance();
+    money.SetGold(1234);
+    EXPECT_EQ(screen.top().txtCurrency->text(), "1.23K");
+    money.SetGold(12);
+    EXPECT_EQ(screen.top().txtCurrency->text(), "12");
+    money.SetDiamond(250);
+    EXPECT_EQ(screen.top().txtDiamond->text(), "250");
+}
+
+TEST(TopDataWindowTest, TheCloseButtonIsOfferedOnRequestAndHidesWhenClicked) {
+    MainScreen screen;
+    engine::GameObject& close = screen.top().btnClose->gameObject();
+    EXPECT_FALSE(close.activeSelf());
+    game::Send::SendMsg(game::SendType::ShowTopClose, {game::Payload::String("ShopWindow")});
+    EXPECT_TRUE(close.activeSelf());
+    EXPECT_TRUE(screen.top().isShowOtherWindow);
+    ASSERT_TRUE(screen.click(close));
+    EXPECT_FALSE(close.activeSelf());
+    EXPECT_FALSE(screen.top().isShowOtherWindow);
+    EXPECT_EQ(screen.top().closeWindowName, "ShopWindow");
+}
+
+TEST(BottomPanelTest, TheMergeBadgeFollowsWhetherAMergeCanBePaid) {
+    MainScreen screen;
+    screen.UnlockFloor("1_2");
+    game::BottomPanelProxy& bar = *screen.window().bottomPanelProxy;
+    game::CurrencyMgr& money = game::CurrencyMgr::Instance();
+    for (double gold : {0.0, 1e12, 0.0}) {
+        money.SetGold(gold);
+        EXPECT_EQ(bar.imgMergeTip->gameObject().activeSelf(), game::FactoryMgr::Instance().MergeCheck(""));
+    }
+    money.SetGold(1e12);
+    EXPECT_TRUE(bar.imgMergeTip->gameObject().activeSelf());
+
+    // A free animal on offer replaces the badge until the merge button is used.
+    game::FusionInfo* offered = game::FactoryMgr::Instance().GetFusionInfo(3);
+    game::Send::SendMsg(game::SendType::OnFreeUnlock, {game::Payload::Ref<game::FusionInfo>(offered)});
+    EXPECT_TRUE(bar.imgMergeADTip->gameObject().activeSelf());
+    EXPECT_FALSE(bar.imgMergeTip->gameObject().activeSelf());
+    EXPECT_EQ(bar.imgIcon->spriteName(), "Atlas/UI/animal/animal3");
+    money.SetGold(2e12);
+    EXPECT_FALSE(bar.imgMergeTip->gameObject().activeSelf());
+    ASSERT_TRUE(screen.click(screen.at("Root/Scroll/Viewport/Unlock")));
+    EXPECT_FALSE(bar.imgMergeADTip->gameObject().activeSelf());
+}
+
+TEST(BottomPanelTest, TheMissionBadgeIsHiddenWithNoCompletedMission) {
+    MainScreen screen;
+    EXPECT_FALSE(screen.window().bottomPanelProxy->missionTipTR->activeSelf());
+}
+
+TEST(TopPanelTest, AMultiplierOfOneHidesTheButtonAndClosesItsSlot) {
+    MainScreen screen;
+    game::TopPanelProxy& panel = *screen.window().topPanelProxy;
+    EXPECT_FALSE(panel.btnMultiple->gameObject().activeSelf());
+    EXPECT_FALSE(panel.recMul->gameObject().activeSelf());
+    EXPECT_EQ(panel.recMul->rect().width, 0.0f);
+}
+
+TEST(TimePanelTest, TheDoubleIncomeRowCountsDownWhileTheBonusRuns) {
+    MainScreen screen;
+    game::TimePanelProxy& panel = *screen.window().timePanelProxy;
+    game::TimeProgressView& row = panel.viewList.front();
+    EXPECT_TRUE(panel.ItemGO->activeSelf());
+    EXPECT_FALSE(row.ItemGO->activeSelf());
+    EXPECT_EQ(panel.activeCount, 0);
+
+    game::Send::SendMsg(game::SendType::OnDoubleIncomeOpen);
+    EXPECT_TRUE(row.ItemGO->activeSelf());
+    EXPECT_EQ(panel.activeCount, 1);
+    EXPECT_EQ(row.txtTime->text(), game::ToolMgr::Instance().GetTimeDesc(300, true));
+
+    screen.game.RunSeconds(10.5);
+    const int left = game::FactoryMgr::Instance().GetIncomeTime();
+    EXPECT_LT(left, 300);
+    EXPECT_EQ(row.txtTime->text(), game::ToolMgr::Instance().GetTimeDesc(static_cast<float>(left), true));
+
+    game::Send::SendMsg(game::SendType::DoubleIncomeOpen, {game::Payload::Bool(false)});
+    EXPECT_FALSE(row.ItemGO->activeSelf());
+    EXPECT_EQ(panel.activeCount, 0);
+}
+
+}  // namespace
