@@ -2,8 +2,33 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberParse.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "game/refdata/LocalAssetMgr.h"
 
 namespace game {
+
+void Util::SetTextFormat(engine::Text* text, std::string_view str,
+                         std::span<const engine::FormatArg> objs) {
+    if (!text) return;
+    text->SetText(engine::FormatComposite(str, objs));
+}
+
+void Util::SetSprite(engine::UiImage* image, std::string_view spriteName,
+                     std::string_view atlasName, bool setNative) {
+    if (!image) return;
+    const auto asset = LocalAssetMgr::Instance().Load_UISprite(atlasName, spriteName);
+    if (!asset || !image->SetSpriteByName(asset->path)) {
+        engine::Log::Error("Sprite is null " + std::string(atlasName) + "/" + std::string(spriteName));
+        image->SetSprite(std::nullopt);
+        return;
+    }
+    if (setNative) image->SetNativeSize();
+}
+
+void Util::SetExpandActive(engine::GameObject* obj, bool active) {
+    if (obj && obj->activeSelf() != active) obj->SetActive(active);
+}
 
 bool Util::TryDoubleParse(std::string_view str, double& value) {
     std::string error;

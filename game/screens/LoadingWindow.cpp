@@ -1,0 +1,19 @@
+#include "game/screens/LoadingWindow.h"
+
+#include "game/app/Send.h"
+
+namespace game {
+
+void LoadingWindow::InitMsg() {
+    Send::RegisterMsg(SendType::LoadingProgress,
+                      BroadcastCallBack::Bind(this, &LoadingWindow::OnLoadingProgress));
+}
+
+void LoadingWindow::ClearMsg() {
+    Send::UnregisterMsg(SendType::LoadingProgress,
+                        BroadcastCallBack::Bind(this, &LoadingWindow::OnLoadingProgress));
+}
+
+void LoadingWindow::OnLoadingProgress(const Payload&) {}
+
+}  // namespace game

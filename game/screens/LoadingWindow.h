@@ -1,0 +1,18 @@
+#pragma once
+// The window of the loading state. It has no controls; it listens for LoadingProgress while
+// it is open and ignores the value (nothing sends it yet).
+#include "game/app/Payload.h"
+#include "game/ui/BaseWindowWrapper.h"
+
+namespace game {
+
+class LoadingWindow : public BaseWindowWrapper<LoadingWindow> {
+public:
+    void InitMsg() override;
+    void ClearMsg() override;
+
+private:
+    void OnLoadingProgress(const Payload& payload);
+};
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+// The game-wide toast: a line of text shown for closeTime (1.5 s), then its "Close" animation
+// for 0.5 s, then closed. Showing it again while it is open only replaces the text.
+//
+//   MsgTipWindow::ShowTip("请等待");
+#include <span>
+#include <string_view>
+
+#include "engine/core/Routine.h"
+#include "engine/core/TextFormat.h"
+#include "game/ui/BaseWindowWrapper.h"
+
+namespace engine {
+class Animator;
+class Button;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class MsgTipWindow : public BaseWindowWrapper<MsgTipWindow> {
+public:
+    static constexpr float kCloseAnimSeconds = 0.5f;
+
+    // Sets the text (titleStr formatted with objs) and opens the toast.
+    static void ShowTip(std::string_view titleStr, std::span<const engine::FormatArg> objs = {});
+
+    void InitCtrl() override;
+    void OnPreOpen() override;
+    void OnOpen() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+
+    engine::Text* txtTitle = nullptr;     // "Root/imgBG/txtTitle"
+    engine::Animator* m_anim = nullptr;   // "Root/imgBG"
+    engine::Button* btnClose = nullptr;   // "Root/btnClose"
+    float curTime = 0.0f;
+    float closeTime = 1.5f;
+    engine::RoutineHandle coDelay;
+
+protected:
+    void Update() override;
+
+private:
+    void OnCloseClick();
+    engine::Routine CloseDelay();
+    bool Closing() const;
+
+    std::uint64_t closeListener_ = 0;
+};
+
+}  // namespace game

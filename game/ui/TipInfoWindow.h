@@ -1,0 +1,59 @@
+#pragma once
+// The base of the tip windows: the five common controls under "Root/BG", the tip shown, and
+// its close and OK buttons wired to OnCloseClick and OnOKClick while the window is open.
+// Closing the window recycles the tip, which frees its source's slot.
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "game/ui/BaseWindowWrapper.h"
+#include "game/ui/Util.h"
+
+namespace game {
+
+class TipInfo;
+
+// Info: the tip type (anything with Recycle()); the tip windows use TipInfo.
+template <typename T, typename Info = TipInfo>
+class TipInfoWindow : public BaseWindowWrapper<T> {
+public:
+    virtual void OnCloseClick() {}
+    virtual void OnOKClick() {}
+    virtual void Refresh() {}
+
+    void InitCtrl() override {
+        const engine::GameObject& root = this->gameObject();
+        btnClose = Util::GetChildControl<engine::Button>(root, "Root/BG/btnClose");
+        btnOK = Util::GetChildControl<engine::Button>(root, "Root/BG/btnOK");
+        txtTitle = Util::GetChildControl<engine::Text>(root, "Root/BG/title");
+        txtBtn = Util::GetChildControl<engine::Text>(root, "Root/BG/btnOK/Text");
+        imgIcon = Util::GetChildControl<engine::UiImage>(root, "Root/BG/icon");
+    }
+    void OnPreOpen() override { Refresh(); }
+    void OnOpen() override {}
+    void OnPreClose() override {
+        BaseWindow::OnPreClose();
+        if (tipInfo) tipInfo->Recycle();
+        tipInfo = nullptr;
+    }
+    void InitMsg() override {
+        if (btnClose) closeListener_ = btnClose->AddListener([this] { OnCloseClick(); });
+        if (btnOK) okListener_ = btnOK->AddListener([this] { OnOKClick(); });
+    }
+    void ClearMsg() override {
+        if (btnClose) btnClose->RemoveListener(closeListener_);
+        if (btnOK) btnOK->RemoveListener(okListener_);
+    }
+
+    engine::Button* btnClose = nullptr;
+    engine::Button* btnOK = nullptr;
+    engine::Text* txtTitle = nullptr;
+    engine::Text* txtBtn = nullptr;
+    engine::UiImage* imgIcon = nullptr;
+    Info* tipInfo = nullptr;
+
+private:
+    engine::Button::ListenerId closeListener_ = 0;
+    engine::Button::ListenerId okListener_ = 0;
+};
+
+}  // namespace game
