@@ -2,8 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "game/app/BattleMgr.h"
+#include "game/screens/LoadingWindow.h"
 #include "game/screens/MainWindow.h"
 #include "game/screens/TopDataWindow.h"
+#include "game/ui/WindowMgr.h"
 
 namespace game {
 
@@ -24,14 +26,11 @@ void GameStateMgr::SwitchState(GameState state) {
     curState = state;
     engine::Log::Info("SwitchState " + std::string(ToString(preState)) + " -> " +
                       std::string(ToString(state)));
-    for (int group = 0; group < kGameStateCount; ++group) {
-        // Window groups close here once the window manager exists.
-        (void)group;
-    }
+    for (int group = 0; group < kGameStateCount; ++group) WindowMgr::Instance().CloseGroupWindow(group);
     switch (state) {
         case GameState::None: break;
         case GameState::Loading:
-            // Opens LoadingWindow once the window manager exists.
+            WindowMgr::Instance().OpenWindow<LoadingWindow>();
             break;
         case GameState::Main:
             MainWindow::Open();

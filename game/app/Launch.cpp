@@ -13,6 +13,8 @@
 #include "game/app/GameStateMgr.h"
 #include "game/app/GradeMgr.h"
 #include "game/app/Send.h"
+#include "game/app/SettingsMgr.h"
+#include "game/app/SoundMgr.h"
 #include "game/app/TimeMgr.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
@@ -23,6 +25,7 @@
 #include "game/refdata/RefDataMgr.h"
 #include "game/screens/FactoryViewMgr.h"
 #include "game/screens/ScreenComponents.h"
+#include "game/ui/ObjectPool.h"
 
 namespace game {
 
@@ -33,7 +36,7 @@ void Launch::Awake() {
     std::locale::global(std::locale::classic());
     std::setlocale(LC_ALL, "C");
     if (!gameObject().GetComponent<CoDelegator>()) gameObject().AddComponent<CoDelegator>();
-    // SoundMgr joins CoDelegator on this object once sound exists.
+    if (!gameObject().GetComponent<SoundMgr>()) gameObject().AddComponent<SoundMgr>();
     engine::Screen::SetNeverSleep();
     engine::Scene::DontDestroyOnLoad(&gameObject());
 }
@@ -56,8 +59,8 @@ engine::Routine Launch::InitClient() {
 
 void Launch::InitLogic() {
     // Every manager's Init, in this order; later ones may read the earlier ones.
-    //  1 SettingsMgr
-    //  2 ObjectPool
+    SettingsMgr::Instance().Init();  //  1
+    ObjectPool::Instance().Init();   //  2
     //  3 GuideMgr
     BattleMgr::Instance().Init();  //  4
     GradeMgr::Instance().Init();  //  5

@@ -2,8 +2,8 @@
 
 #include <typeinfo>
 
-#include "engine/anim/Tweens.h"
 #include "engine/anim/TransformTweens.h"
+#include "engine/anim/UiTweens.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeName.h"
@@ -111,12 +111,7 @@ void BaseWindow::Track(engine::Tween tween, void (BaseWindow::*done)()) {
 }
 
 engine::Tween BaseWindow::Fade(float to) {
-    engine::CanvasGroup* group = canvasGroup;
-    return engine::TweenFloat([group] { return group->alpha(); },
-                              [group](float alpha) { group->SetAlpha(alpha); }, to,
-                              windowInfo().animTime)
-        .SetTarget(group, group->lifetime().Watch())
-        .SetUpdate(engine::TweenClock::Unscaled);
+    return engine::TweenFade(*canvasGroup, to, windowInfo().animTime).SetUpdate(engine::TweenClock::Unscaled);
 }
 
 void BaseWindow::PlayOpenAnim() {
