@@ -1,0 +1,43 @@
+#pragma once
+// One row of the CEO list: icon, level, name, skill lines and the level-up button with its
+// price; the lock image covers a CEO not hired yet.
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+class Button;
+class ParticleBurst;
+class Text;
+class UiImage;
+}  // namespace engine
+
+namespace game {
+
+class CEOInfo;
+
+class CEOView {
+public:
+    // Finds the row's controls and listens to its button for the row's whole life.
+    explicit CEOView(engine::GameObject& row);
+
+    void SetData(CEOInfo& info);
+    void Refresh();
+
+    engine::GameObject& gameObject() const { return row_; }
+    CEOInfo* info() const { return info_; }
+
+private:
+    void OnUpgradeClick();
+
+    engine::GameObject& row_;
+    CEOInfo* info_ = nullptr;
+    engine::UiImage* imgIcon_ = nullptr;
+    engine::Text* txtLevel_ = nullptr;
+    engine::Text* txtName_ = nullptr;
+    engine::Text* txtSkill_ = nullptr;
+    engine::Button* btnUpgrade_ = nullptr;
+    engine::Text* txtCost_ = nullptr;
+    engine::ParticleBurst* fxDiamond_ = nullptr;
+    engine::GameObject* unactive_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+// The CEO list: one row per CEO in table order, and the hire panel while someone is still
+// to be hired (free the first time, then 20 diamonds more each hire).
+#include <memory>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "game/app/Payload.h"
+#include "game/screens/CEOView.h"
+#include "game/ui/BaseWindowWrapper.h"
+
+namespace engine {
+class ParticleBurst;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class CEOWindow : public BaseWindowWrapper<CEOWindow> {
+public:
+    CEOWindow() = default;
+    // A copy is a fresh window: it finds its own controls and makes its own rows.
+    CEOWindow(const CEOWindow& other) : BaseWindowWrapper<CEOWindow>(other) {}
+
+    void InitCtrl() override;
+    void OnPreOpen() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+
+    // Rows and hire panel as the CEOs stand now.
+    void Refresh();
+
+    const std::vector<std::unique_ptr<CEOView>>& views() const { return views_; }
+
+private:
+    void OnHireClick();
+    void OnCEOUpgrade(const Payload& payload);
+    void RefreshHire();
+    void RefreshList();
+
+    engine::Button* btnClose_ = nullptr;
+    engine::GameObject* hire_ = nullptr;
+    engine::Button* btnHire_ = nullptr;
+    engine::Text* txtHireCost_ = nullptr;
+    engine::ParticleBurst* fxHire_ = nullptr;
+    engine::GameObject* rowTemplate_ = nullptr;
+    std::vector<std::unique_ptr<CEOView>> views_;
+    engine::Button::ListenerId closeListener_ = 0;
+    engine::Button::ListenerId hireListener_ = 0;
+};
+
+}  // namespace game

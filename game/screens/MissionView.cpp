@@ -1,0 +1,103 @@
+#include "game/screens/MissionView.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/anim/TransformTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "game/app/Send.h"
+#include "game/economy/CurrencyType.h"
+#include "game/economy/ToolMgr.h"
+#include "game/features/MissionInfo.h"
+#include "game/screens/ScreenTexts.h"
+#include "game/ui/Util.h"
+
+namespace game {
+
+MissionView::MissionView(engine::GameObject& row)
+    : row_(row),
+      bg_(row.Find("BG")),
+      txtDesc_(Util::GetChildControl<engine::Text>(row, "BG/Text")),
+      imgFill_(Util::GetChildControl<engine::UiImage>(row, "BG/fillBg/fill")),
+      btnCollect_(Util::GetChildControl<engine::Button>(row, "BG/btnCollect")),
+      txtReward_(Util::GetChildControl<engine::Text>(row, "BG/btnCollect/txtCount")),
+      collectUnactive_(row.Find("BG/btnCollect/btnCollectUnactive")) {
+    if (btnCollect_) btnCollect_->AddListener([this] { OnCollectClick(); });
+}
+
+void MissionView::SetData(MissionInfo& info) {
+    info_ = &info;
+    Refresh();
+}
+
+void MissionView::Refresh() {
+    if (!sliding_) Show();
+}
+
+void MissionView::Show() {
+    if (!info_) return;
+    const MissionInfo& info = *info_;
+    const bool present = info.MissionType() != MissionType::Null;
+    Util::SetExpandActive(&row_, present);
+    if (!present) return;
+    const std::string target = ToolMgr::Instance().ACNum(info.TargetValue(), false, 3);
+    Util::SetTextFormat(txtDesc_, info.GetDesc(), target);
+    SetLabel(txtReward_, std::to_string(info.Reward()));
+    const double target_value = info.TargetValue();
+    const double progress = target_value > 0.0 ? info.CurValue() / target_value : 0.0;
+    if (imgFill_) imgFill_->SetFillAmount(static_cast<float>(std::clamp(progress, 0.0, 1.0)));
+    Util::SetExpandActive(collectUnactive_,
+                          target_value <= 0.0 || info.CurValue() < target_value);
+}
+
+void MissionView::OnCollectClick() {
+    if (sliding_ || !info_ || !info_->CanComplete()) return;
+    Send::SendMsg(SendType::ShowFlyCoin,
+                  {Payload::Enum(CurrencyType::Diamond),
+                   Payload::Vector(btnCollect_->transform().position()),
+                   Payload::Int(info_->Reward())});
+    info_->CompleteMission();
+}
+
+float MissionView::SlideDistance() const {
+    if (const auto* rect = row_.GetComponent<engine::RectTransform>()) {
+        return std::max(rect->rect().width, 1.0f);
+    }
+    return 1000.0f;
+}
+
+void MissionView::PlayExchange() {
+    if (!bg_) {
+        Show();
+        return;
+    }
+    slide_.Kill();
+    sliding_ = true;
+    // The row itself stays in its place in the list; its content slides.
+    engine::Transform& content = bg_->transform();
+    const float distance = SlideDistance();
+    content.SetLocalPosition({0.0f, 0.0f, 0.0f});
+    slide_ = engine::TweenMove(content, {distance, 0.0f, 0.0f}, kSlideTime)
+                 .SetUpdate(engine::TweenClock::Unscaled)
+                 .OnComplete([this, distance] {
+                     engine::Transform& moved = bg_->transform();
+                     moved.SetLocalPosition({-distance, 0.0f, 0.0f});
+                     Show();
+                     slide_ = engine::TweenMove(moved, {0.0f, 0.0f, 0.0f}, kSlideTime)
+                                  .SetUpdate(engine::TweenClock::Unscaled)
+                                  .OnComplete([this] { sliding_ = false; });
+                 });
+}
+
+void MissionView::StopExchange() {
+    if (!sliding_) return;
+    slide_.Kill();
+    if (bg_) bg_->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    sliding_ = false;
+    Show();
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+// The mission list: one row per slot, refreshed on every progress change; the row of a slot
+// just collected plays its exchange slide.
+#include <memory>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "game/app/Payload.h"
+#include "game/screens/MissionView.h"
+#include "game/ui/BaseWindowWrapper.h"
+
+namespace game {
+
+class MissionWindow : public BaseWindowWrapper<MissionWindow> {
+public:
+    MissionWindow() = default;
+    // A copy is a fresh window: it finds its own controls and makes its own rows.
+    MissionWindow(const MissionWindow& other) : BaseWindowWrapper<MissionWindow>(other) {}
+
+    void InitCtrl() override;
+    void OnPreOpen() override;
+    void OnPreClose() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+
+    void RefreshAll();
+    // The row showing that slot, or nullptr.
+    MissionView* GetView(int missionIndex) const;
+
+    const std::vector<std::unique_ptr<MissionView>>& views() const { return views_; }
+
+private:
+    void BuildRows();
+    void OnMissionValueChange(const Payload& payload);
+    void OnMissionComplete(const Payload& payload);
+
+    engine::Button* btnClose_ = nullptr;
+    engine::GameObject* rowTemplate_ = nullptr;
+    std::vector<std::unique_ptr<MissionView>> views_;
+    engine::Button::ListenerId closeListener_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+// Texts and toasts the CEO and mission screens share.
+#include <string>
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+// The toast for a purchase the diamonds do not cover.
+void ShowNotEnoughDiamonds();
+
+// A diamond amount as the screens show it (the short notation).
+std::string DiamondText(double amount);
+
+// Sets a label as it stands (no format placeholders); nothing without a label.
+void SetLabel(engine::Text* text, std::string content);
+
+}  // namespace game

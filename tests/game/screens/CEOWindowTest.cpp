@@ -1,0 +1,140 @@
+#include "game/screens/CEOWindow.h"
+
+#include <gtest/gtest.h>
+
+#include "game/app/Send.h"
+#include "game/economy/CurrencyMgr.h"
+#include "game/modifiers/CEOMgr.h"
+#include "game/ui/WindowMgr.h"
+#include "tests/game/screens/PopupTestSupport.h"
+
+using game::CEOMgr;
+using game::CEOWindow;
+using game::CurrencyMgr;
+using game::WindowMgr;
+using popup_test::Click;
+using popup_test::OpenToast;
+using popup_test::ShownAt;
+using popup_test::TextAt;
+
+namespace {
+
+class CEOWindowTest : public popup_test::PopupTest {
+protected:
+    CEOWindow& Open() {
+        WindowMgr::Instance().OpenWindow<CEOWindow>();
+        CEOWindow* window = CEOWindow::Instance();
+        EXPECT_NE(window, nullptr);
+        game->RunSeconds(0.5);  // past the opening animation
+        return *window;
+    }
+    static engine::GameObject& Row(CEOWindow& window, std::size_t i) {
+        return window.views().at(i)->gameObject();
+    }
+};
+
+TEST_F(CEOWindowTest, ListsEveryCEOInTableOrderLockedUntilHired) {
+    CEOWindow& window = Open();
+    const auto& infos = CEOMgr::Instance().infoList;
+    ASSERT_EQ(window.views().size(), infos.size());
+    for (std::size_t i = 0; i < infos.size(); ++i) {
+        engine::GameObject& row = Row(window, i);
+        EXPECT_TRUE(row.activeInHierarchy());
+        EXPECT_EQ(TextAt(row, "BG/Text (1)"), infos[i]->GetName());
+        EXPECT_EQ(TextAt(row, "BG/Text"), "等级 0");
+        EXPECT_TRUE(ShownAt(row, "unactive"));
+        EXPECT_FALSE(ShownAt(row, "BG/btnCollect"));
+    }
+    // The template itself is not a row.
+    EXPECT_FALSE(window.gameObject().Find("Root/BG/CEOBG/CEOS/CEO")->activeSelf());
+}
+
+TEST_F(CEOWindowTest, FirstHireIsFreeAndShowsTheFirstCEOWithItsSkills) {
+    CEOWindow& window = Open();
+    const engine::GameObject& root = window.gameObject();
+    EXPECT_EQ(TextAt(root, "Root/BG/hire/btnHire/txtCount"), "免费");
+
+    Click(root, "Root/BG/hire/btnHire");
+
+    EXPECT_EQ(CEOMgr::Instance().infoList.front()->Lv(), 1);
+    engine::GameObject& row = Row(window, 0);
+    EXPECT_EQ(TextAt(row, "BG/Text"), "等级 1");
+    EXPECT_EQ(TextAt(row, "BG/Text (2)"), "所有楼层收益+4%\n离线收益时间上限+6分钟");
+    EXPECT_FALSE(ShownAt(row, "unactive"));
+    EXPECT_TRUE(ShownAt(row, "BG/btnCollect"));
+    EXPECT_EQ(TextAt(row, "BG/btnCollect/txtCount"), "10");
+    EXPECT_EQ(TextAt(root, "Root/BG/hire/btnHire/txtCount"), "20");
+}
+
+TEST_F(CEOWindowTest, HireWithTooFewDiamondsShowsTheToastAndChangesNothing) {
+    CEOWindow& window = Open();
+    Click(window.gameObject(), "Root/BG/hire/btnHire");  // the free one
+    CurrencyMgr::Instance().SetDiamond(19);
+
+    Click(window.gameObject(), "Root/BG/hire/btnHire");
+
+    EXPECT_EQ(OpenToast(), "钻石不多");
+    EXPECT_EQ(CEOMgr::Instance().HireCount(), 1);
+    EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 19);
+}
+
+TEST_F(CEOWindowTest, PaidHireAddsTheDrawnCEOToTheList) {
+    CEOWindow& window = Open();
+    Click(window.gameObject(), "Root/BG/hire/btnHire");
+    CurrencyMgr::Instance().SetDiamond(25);
+
+    Click(window.gameObject(), "Root/BG/hire/btnHire");
+
+    EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 5);
+    int hired = 0;
+    for (const auto& view : window.views()) {
+        if (view->info()->Lv() == 1) {
+            ++hired;
+            EXPECT_FALSE(ShownAt(view->gameObject(), "unactive"));
+        }
+    }
+    EXPECT_EQ(hired, 2);
+    EXPECT_EQ(TextAt(window.gameObject(), "Root/BG/hire/btnHire/txtCount"), "40");
+}
+
+TEST_F(CEOWindowTest, RowLevelUpPaysTheLevelPriceOrShowsTheToast) {
+    CEOWindow& window = Open();
+    Click(window.gameObject(), "Root/BG/hire/btnHire");
+    engine::GameObject& row = Row(window, 0);
+
+    CurrencyMgr::Instance().SetDiamond(9);
+    Click(row, "BG/btnCollect");
+    EXPECT_EQ(OpenToast(), "钻石不多");
+    EXPECT_EQ(CEOMgr::Instance().infoList.front()->Lv(), 1);
+
+    CurrencyMgr::Instance().SetDiamond(10);
+    Click(row, "BG/btnCollect");
+    EXPECT_EQ(CEOMgr::Instance().infoList.front()->Lv(), 2);
+    EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 0);
+    EXPECT_EQ(TextAt(row, "BG/Text"), "等级 2");
+    EXPECT_EQ(TextAt(row, "BG/Text (2)"), "所有楼层收益+8%\n离线收益时间上限+12分钟");
+    EXPECT_EQ(TextAt(row, "BG/btnCollect/txtCount"), "12");
+}
+
+TEST_F(CEOWindowTest, TopLevelHidesTheButtonAndAllHiredHidesTheHirePanel) {
+    CEOWindow& window = Open();
+    for (const auto& info : CEOMgr::Instance().infoList) info->SetLv(5);
+    CEOMgr::Instance().RefreshAddition();
+    game::Send::SendMsg(game::SendType::CEOUpgrade);
+
+    EXPECT_FALSE(ShownAt(window.gameObject(), "Root/BG/hire"));
+    for (const auto& view : window.views()) {
+        EXPECT_EQ(TextAt(view->gameObject(), "BG/Text"), "等级 5");
+        EXPECT_FALSE(ShownAt(view->gameObject(), "BG/btnCollect"));
+    }
+}
+
+TEST_F(CEOWindowTest, CloseButtonClosesTheWindow) {
+    CEOWindow& window = Open();
+    Click(window.gameObject(), "Root/BG/btnClose");
+    game->RunSeconds(0.5);
+    EXPECT_FALSE(window.hasOpen);
+    EXPECT_FALSE(window.gameObject().activeSelf());
+}
+
+}  // namespace
