@@ -1,8 +1,8 @@
 #pragma once
+// The bonuses a flying reward can carry; the flyer offers Coin, DoubleIncome and FreeAnimal.
 
 namespace game {
 
-// What a flying bonus gives.
 enum class FlyRewardType : int {
     Coin = 0,
     AutoCollect = 1,

@@ -1,0 +1,69 @@
+#include "game/features/ShopItemInfo.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/app/LocalSave.h"
+#include "game/app/Payload.h"
+#include "game/app/SaveKeys.h"
+#include "game/app/Send.h"
+#include "game/economy/CurrencyMgr.h"
+#include "game/economy/CurrencyType.h"
+#include "game/economy/FactoryMgr.h"
+#include "game/economy/ToolMgr.h"
+#include "game/features/FeatureViews.h"
+#include "game/features/ShopMgr.h"
+#include "game/modifiers/BoostMgr.h"
+
+namespace game {
+
+ShopItemInfo::ShopItemInfo(const RefShop& row) : refShop(row) {
+    if (LocalSave::GetBool(SaveKeys::PrefixId(UNLOCK_ITEM_KEY, row.ItemId), false))
+        itemState = ShopItemState::CanUse;
+    if (LocalSave::GetInt(ShopMgr::USE_ITEM_KEY, 0) == row.ItemId) itemState = ShopItemState::InUse;
+}
+
+bool ShopItemInfo::CanUnLock() const {
+    switch (refShop.UnLockType) {
+        case UnLockType::None:
+            return true;
+        case UnLockType::Gold:
+            return CurrencyMgr::Instance().Gold() >= refShop.Param;
+        case UnLockType::Task:
+            // The game keeps no tasks.
+            engine::Log::Error("taskinfo is null:" + std::to_string(refShop.Param));
+            return false;
+        case UnLockType::Diamond:
+            return CurrencyMgr::Instance().Diamond() >= refShop.Param;
+        default:
+            engine::Log::Error("not define type:" + EnumName(refShop.UnLockType));
+            return false;
+    }
+}
+
+void ShopItemInfo::UnLock() {
+    if (refShop.UnLockType == UnLockType::Diamond) CurrencyMgr::Instance().MinusDiamond(refShop.Param);
+    if (refShop.ItemType == ItemType::Boost) {
+        BoostMgr::Instance().AddBoost(refShop.Value, true);
+        FeatureViews::Current().ShowTip("Get {0} Boost!", {refShop.Desc});
+    } else if (refShop.ItemType == ItemType::TimeWarp) {
+        const double amount = FactoryMgr::Instance().FactorysPerSecondIncome * refShop.Value;
+        CurrencyMgr::Instance().AddCoin(amount);
+        FeatureViews::Current().ShowTip("Get {0} Cash!", {ToolMgr::Instance().ACNum(amount, false, 3)});
+    }
+    Send::SendMsg(SendType::UnLockItemSuccess, {Payload::Enum(itemState)});
+}
+
+bool ShopItemInfo::TryBuy(engine::Vec3 rowPosition) {
+    if (!CanUnLock()) {
+        if (refShop.UnLockType == UnLockType::Diamond) FeatureViews::Current().ShowTip("钻石不多", {});
+        return false;
+    }
+    UnLock();
+    if (refShop.ItemType == ItemType::TimeWarp)
+        Send::SendMsg(SendType::ShowFlyCoin, {Payload::Enum(CurrencyType::Cash),
+                                              Payload::Vector(rowPosition), Payload::Int(20)});
+    return true;
+}
+
+}  // namespace game

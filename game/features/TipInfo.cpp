@@ -1,0 +1,9 @@
+#include "game/features/TipInfo.h"
+
+#include "game/app/SaveKeys.h"
+
+namespace game {
+
+std::string TipInfo::GetSaveKey(std::string_view key, int id) { return SaveKeys::Tip(key, id); }
+
+}  // namespace game
