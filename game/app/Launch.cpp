@@ -18,7 +18,12 @@
 #include "game/app/TimeMgr.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
+#include "game/features/GuideMgr.h"
 #include "game/features/MissionMgr.h"
+#include "game/features/RateMgr.h"
+#include "game/features/ShopMgr.h"
+#include "game/features/SpinMgr.h"
+#include "game/features/TipMgr.h"
 #include "game/modifiers/BoostMgr.h"
 #include "game/modifiers/CEOMgr.h"
 #include "game/modifiers/OfflineMgr.h"
@@ -61,20 +66,20 @@ void Launch::InitLogic() {
     // Every manager's Init, in this order; later ones may read the earlier ones.
     SettingsMgr::Instance().Init();  //  1
     ObjectPool::Instance().Init();   //  2
-    //  3 GuideMgr
+    GuideMgr::Instance().Init();     //  3
     BattleMgr::Instance().Init();  //  4
     GradeMgr::Instance().Init();  //  5
     CurrencyMgr::Instance().Init();  //  6
     MissionMgr::Instance().Init();   //  7
     CEOMgr::Instance().Init();       //  8
     BoostMgr::Instance().Init();     //  9
-    // 10 ShopMgr
-    // 11 SpinMgr
+    ShopMgr::Instance().Init();      // 10
+    SpinMgr::Instance().Init();      // 11
     OfflineMgr::Instance().Init();   // 12
     FactoryMgr::Instance().Init();   // 13
-    // 14 RateMgr
+    RateMgr::Instance().Init();      // 14
     TimeMgr::Instance().Init();  // 15
-    // 16 TipMgr
+    TipMgr::Instance().Init();       // 16
     InitView();
     GameStateMgr::Instance().SwitchState(GameState::Main);
 }
@@ -91,7 +96,7 @@ void Launch::Update() {
     if (BattleMgr::Instance().state != BattleState::Game) return;
     FactoryMgr::Instance().Update();
     BoostMgr::Instance().Update();
-    // TipMgr advances here.
+    TipMgr::Instance().Update();
     UpdateView();
 }
 

@@ -1,5 +1,7 @@
 #include "game/features/SpinMgr.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -21,7 +23,8 @@ void SpinMgr::Init() {
 
 int SpinMgr::GetSpinIndex() const {
     if (infoList.empty()) return 0;
-    const int drawn = engine::Random::RangeInclusive(1, totalProbability);
+    // Weights that add up to nothing draw 1, which no row reaches.
+    const int drawn = engine::Random::RangeInclusive(1, std::max(1, totalProbability));
     int sum = 0;
     for (const auto& info : infoList) {
         sum += info->refSpin.Probability;
@@ -62,7 +65,11 @@ void SpinMgr::PaySpin(int index, engine::Vec3 from) const {
 float SpinMgr::SegmentAngle(int i, int count) { return -360.0f / static_cast<float>(count) * i; }
 
 float SpinMgr::SpinDelta(float segmentAngle, float current) {
-    return (-segmentAngle - current) + EXTRA_TURN_DEGREES;
+    // The wheel's angle grows by about three turns a spin; read on the dial, so that a later
+    // spin never turns the wheel backwards.
+    float dial = std::fmod(current, 360.0f);
+    if (dial < 0.0f) dial += 360.0f;
+    return (-segmentAngle - dial) + EXTRA_TURN_DEGREES;
 }
 
 }  // namespace game

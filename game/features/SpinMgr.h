@@ -39,8 +39,9 @@ public:
 
     // The local angle of slice `i` of `count`: slices go clockwise from 0 in equal steps.
     static float SegmentAngle(int i, int count);
-    // How far the wheel turns from `current` to stop with the slice at `segmentAngle` under
-    // the pointer.
+    // How far the wheel turns from its angle `current` (any number of turns) to stop with the
+    // slice at `segmentAngle` under the pointer: three turns plus the way from the dial's
+    // reading (0 to 360) to the slice, so always forwards, between two and four turns.
     static float SpinDelta(float segmentAngle, float current);
 
     std::vector<std::unique_ptr<SpinInfo>> infoList;
