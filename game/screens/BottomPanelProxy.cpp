@@ -6,23 +6,23 @@
 #include "game/app/Send.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/FusionInfo.h"
-#include "game/screens/ScreenControls.h"
+#include "game/ui/Util.h"
 
 namespace game {
 
 BottomPanelProxy::BottomPanelProxy(engine::GameObject* itemGO)
     : ItemGO(itemGO),
       Trans(&itemGO->transform()),
-      btnShop(FindControl<engine::Button>(*itemGO, "BtnShop")),
-      btnSpin(FindControl<engine::Button>(*itemGO, "BtnSpin")),
-      btnMission(FindControl<engine::Button>(*itemGO, "btnMisson")),
-      btnMerge(FindControl<engine::Button>(*itemGO, "BtnMerge")),
-      txtMissionTip(FindControl<engine::Text>(*itemGO, "btnMisson/tip/Text")),
+      btnShop(Util::GetChildControl<engine::Button>(*itemGO, "BtnShop")),
+      btnSpin(Util::GetChildControl<engine::Button>(*itemGO, "BtnSpin")),
+      btnMission(Util::GetChildControl<engine::Button>(*itemGO, "btnMisson")),
+      btnMerge(Util::GetChildControl<engine::Button>(*itemGO, "BtnMerge")),
+      txtMissionTip(Util::GetChildControl<engine::Text>(*itemGO, "btnMisson/tip/Text")),
       missionTipTR(itemGO->Find("btnMisson/tip")),
-      btnCEO(FindControl<engine::Button>(*itemGO, "BtnCEO")),
-      imgMergeTip(FindControl<engine::UiImage>(*itemGO, "BtnMerge/tip")),
-      imgMergeADTip(FindControl<engine::UiImage>(*itemGO, "BtnMerge/ADTip")),
-      imgIcon(FindControl<engine::UiImage>(*itemGO, "BtnMerge/ADTip/Icon")) {}
+      btnCEO(Util::GetChildControl<engine::Button>(*itemGO, "BtnCEO")),
+      imgMergeTip(Util::GetChildControl<engine::UiImage>(*itemGO, "BtnMerge/tip")),
+      imgMergeADTip(Util::GetChildControl<engine::UiImage>(*itemGO, "BtnMerge/ADTip")),
+      imgIcon(Util::GetChildControl<engine::UiImage>(*itemGO, "BtnMerge/ADTip/Icon")) {}
 
 // The buttons die with the bar; only the bus must forget it.
 BottomPanelProxy::~BottomPanelProxy() {
@@ -58,27 +58,27 @@ void BottomPanelProxy::OnClose() {
 
 void BottomPanelProxy::ShowBtn(bool isShow) {
     for (engine::Button* button : {btnShop, btnSpin, btnMission, btnCEO}) {
-        if (button) SetShown(&button->gameObject(), isShow);
+        if (button) Util::SetExpandActive(&button->gameObject(), isShow);
     }
 }
 
 void BottomPanelProxy::FreshMerge() {
     if (!imgMergeTip) return;
     if (imgMergeADTip && imgMergeADTip->gameObject().activeSelf()) {
-        SetShown(&imgMergeTip->gameObject(), false);
+        Util::SetExpandActive(&imgMergeTip->gameObject(), false);
         return;
     }
-    SetShown(&imgMergeTip->gameObject(), FactoryMgr::Instance().MergeCheck(""));
+    Util::SetExpandActive(&imgMergeTip->gameObject(), FactoryMgr::Instance().MergeCheck(""));
 }
 
 void BottomPanelProxy::OnUnlockClick() {
-    if (imgMergeADTip) SetShown(&imgMergeADTip->gameObject(), false);
+    if (imgMergeADTip) Util::SetExpandActive(&imgMergeADTip->gameObject(), false);
 }
 
 void BottomPanelProxy::FreshMissionTip() {
     // Completed missions are counted once the missions exist.
     const int completed = 0;
-    if (missionTipTR) SetShown(missionTipTR, completed > 0);
+    if (missionTipTR) Util::SetExpandActive(missionTipTR, completed > 0);
     if (txtMissionTip) txtMissionTip->SetText(std::to_string(completed));
 }
 
@@ -89,14 +89,14 @@ void BottomPanelProxy::OnGoldChange(const Payload& /*o*/) { FreshMerge(); }
 void BottomPanelProxy::OnFreeUnlock(const Payload& o) {
     const FusionInfo* fusion = o.GetRef<FusionInfo>(0);
     if (!fusion) return;
-    SetUISprite(imgIcon, "animal/animal" + std::to_string(fusion->refAnimal.AnimalID));
-    if (imgMergeTip) SetShown(&imgMergeTip->gameObject(), false);
-    if (imgMergeADTip) SetShown(&imgMergeADTip->gameObject(), true);
+    Util::SetSprite(imgIcon, "animal/animal" + std::to_string(fusion->refAnimal.AnimalID), "UI", false);
+    if (imgMergeTip) Util::SetExpandActive(&imgMergeTip->gameObject(), false);
+    if (imgMergeADTip) Util::SetExpandActive(&imgMergeADTip->gameObject(), true);
 }
 
 void BottomPanelProxy::OnMergeClick() {
     // The merge window opens from here once it exists.
-    if (imgMergeADTip) SetShown(&imgMergeADTip->gameObject(), false);
+    if (imgMergeADTip) Util::SetExpandActive(&imgMergeADTip->gameObject(), false);
 }
 
 }  // namespace game

@@ -16,7 +16,8 @@
 #include "game/economy/ToolMgr.h"
 #include "game/screens/FxEarnProxy.h"
 #include "game/screens/MainWindow.h"
-#include "game/screens/ScreenControls.h"
+#include "game/ui/ObjectPool.h"
+#include "game/ui/Util.h"
 
 namespace game {
 namespace {
@@ -37,23 +38,23 @@ FloorView::FloorView(engine::GameObject* itemGO)
       Trans(&itemGO->transform()),
       rect(itemGO->GetComponent<engine::RectTransform>()),
       animEarn(itemGO->Find("window/coinCount")),
-      imgIcon(FindControl<engine::UiImage>(*itemGO, "window/btnBG/imgIcon")),
-      btnSwitch(FindControl<engine::Button>(*itemGO, "window/btnSwitch")),
-      imgParent1(FindControl<engine::UiImage>(*itemGO, "window/parent1/mask/imgIcon")),
-      imgParent2(FindControl<engine::UiImage>(*itemGO, "window/parent2/mask/imgIcon")),
-      txtLevel(FindControl<engine::Text>(*itemGO, "window/imgLv/txtLv")),
-      txtIncome(FindControl<engine::Text>(*itemGO, "window/imgIncome/txtIncome")),
-      btnUpgrade(FindControl<engine::Button>(*itemGO, "window/btnUpgrade")),
-      imgUpgrade(FindControl<engine::UiImage>(*itemGO, "window/btnUpgrade")),
-      shadowUpgrade(FindControl<engine::Shadow>(*itemGO, "window/btnUpgrade")),
-      txtCost(FindControl<engine::Text>(*itemGO, "window/btnUpgrade/txtCost")),
-      btnReset(FindControl<engine::Button>(*itemGO, "window/btnReset")),
+      imgIcon(Util::GetChildControl<engine::UiImage>(*itemGO, "window/btnBG/imgIcon")),
+      btnSwitch(Util::GetChildControl<engine::Button>(*itemGO, "window/btnSwitch")),
+      imgParent1(Util::GetChildControl<engine::UiImage>(*itemGO, "window/parent1/mask/imgIcon")),
+      imgParent2(Util::GetChildControl<engine::UiImage>(*itemGO, "window/parent2/mask/imgIcon")),
+      txtLevel(Util::GetChildControl<engine::Text>(*itemGO, "window/imgLv/txtLv")),
+      txtIncome(Util::GetChildControl<engine::Text>(*itemGO, "window/imgIncome/txtIncome")),
+      btnUpgrade(Util::GetChildControl<engine::Button>(*itemGO, "window/btnUpgrade")),
+      imgUpgrade(Util::GetChildControl<engine::UiImage>(*itemGO, "window/btnUpgrade")),
+      shadowUpgrade(Util::GetChildControl<engine::Shadow>(*itemGO, "window/btnUpgrade")),
+      txtCost(Util::GetChildControl<engine::Text>(*itemGO, "window/btnUpgrade/txtCost")),
+      btnReset(Util::GetChildControl<engine::Button>(*itemGO, "window/btnReset")),
       imgMax(itemGO->Find("window/imgMax")),
-      imgRank(FindControl<engine::UiImage>(*itemGO, "window/rank")),
+      imgRank(Util::GetChildControl<engine::UiImage>(*itemGO, "window/rank")),
       star(itemGO->Find("window/imgStarBG")),
-      imgStarProgress(FindControl<engine::UiImage>(*itemGO, "window/imgStarBG/imgProgress")),
-      imgIncome(FindControl<engine::UiImage>(*itemGO, "window/imgIncome")),
-      btnBG(FindControl<engine::Button>(*itemGO, "window/btnBG")) {
+      imgStarProgress(Util::GetChildControl<engine::UiImage>(*itemGO, "window/imgStarBG/imgProgress")),
+      imgIncome(Util::GetChildControl<engine::UiImage>(*itemGO, "window/imgIncome")),
+      btnBG(Util::GetChildControl<engine::Button>(*itemGO, "window/btnBG")) {
     if (imgStarProgress) {
         for (const auto& child : imgStarProgress->gameObject().children()) {
             if (auto* image = child->GetComponent<engine::UiImage>()) starList.push_back(image);
@@ -71,10 +72,10 @@ void FloorView::SetData(game::FloorInfo* floorInfo) {
     FloorInfo->GetFloorView(this);
     if (animEarn) animEarn->SetActive(true);
     const auto [p0, p1] = SplitKey(FloorInfo->AnimalKey());
-    SetUISprite(imgIcon, "Fusion/animal" + FloorInfo->AnimalKey());
-    SetUISprite(imgParent1, "animal/animal" + p0);
-    SetUISprite(imgParent2, "animal/animal" + p1);
-    if (btnSwitch) SetShown(&btnSwitch->gameObject(), FloorInfo->hasSkin);
+    Util::SetSprite(imgIcon, "Fusion/animal" + FloorInfo->AnimalKey(), "UI", false);
+    Util::SetSprite(imgParent1, "animal/animal" + p0, "UI", false);
+    Util::SetSprite(imgParent2, "animal/animal" + p1, "UI", false);
+    if (btnSwitch) Util::SetExpandActive(&btnSwitch->gameObject(), FloorInfo->hasSkin);
     const bool wasInUse = State == ItemState::InUse;
     State = ItemState::InUse;
     ItemGO->SetActive(true);
@@ -102,13 +103,13 @@ void FloorView::Fresh() {
     int cap = FloorInfo->RefFloor.FloorID % 10;
     if (cap == 0) cap = 10;
     const bool atTop = level >= FactoryInfo::MAX_FLOOR_LEVEL;
-    if (btnReset) SetShown(&btnReset->gameObject(), prestige < cap && atTop);
-    SetShown(imgMax, prestige >= cap && atTop);
+    if (btnReset) Util::SetExpandActive(&btnReset->gameObject(), prestige < cap && atTop);
+    Util::SetExpandActive(imgMax, prestige >= cap && atTop);
     if (imgRank) {
-        SetShown(&imgRank->gameObject(), prestige > 0);
-        if (prestige > 0) SetUISprite(imgRank, "ranking" + std::to_string(prestige));
+        Util::SetExpandActive(&imgRank->gameObject(), prestige > 0);
+        if (prestige > 0) Util::SetSprite(imgRank, "ranking" + std::to_string(prestige), "UI", false);
     }
-    if (btnUpgrade) SetShown(&btnUpgrade->gameObject(), !atTop);
+    if (btnUpgrade) Util::SetExpandActive(&btnUpgrade->gameObject(), !atTop);
     FreshBtn(FloorInfo->CanUpgrade());
 }
 
@@ -131,19 +132,19 @@ void FloorView::FreshBtn(bool canUpgrade) {
 
 void FloorView::ShowEarn(double gain) {
     if (!animEarn) return;
+    engine::Transform& anchor = animEarn->transform();
+    engine::GameObject* number = ObjectPool::Instance().Get("Particle", "coinCount", anchor, false);
+    if (!number) return;
     const float r = engine::Random::Range(-0.25f, 0.25f);
-    FxEarnProxy* proxy = FxEarnProxy::Take(*animEarn);
-    if (!proxy) return;
-    engine::GameObject& number = proxy->gameObject();
-    number.transform().SetPosition(animEarn->transform().position() +
-                                   engine::Vec3{r * FxEarnProxy::kSpread, 0, 0});
-    number.transform().SetLocalRotationZ(0);
-    number.transform().SetLocalScale({1, 1, 1});
+    number->transform().SetPosition(anchor.position() + engine::Vec3{r * FxEarnProxy::kSpread, 0, 0});
+    number->transform().SetLocalRotationZ(0);
+    number->transform().SetLocalScale({1, 1, 1});
     MainWindow* window = MainWindow::Instance();
-    if (window && window->coinCount) number.SetParent(window->coinCount, true);
-    proxy->SetData(gain, this, &animEarn->transform());
-    if (std::find(earnProxyList.begin(), earnProxyList.end(), proxy) == earnProxyList.end()) {
-        earnProxyList.push_back(proxy);
+    if (window && window->coinCount) number->SetParent(window->coinCount, true);
+    FxEarnProxy& proxy = Util::AddMissingComponent<FxEarnProxy>(*number);
+    proxy.SetData(gain, this, &anchor);
+    if (std::find(earnProxyList.begin(), earnProxyList.end(), &proxy) == earnProxyList.end()) {
+        earnProxyList.push_back(&proxy);
     }
 }
 
@@ -152,7 +153,7 @@ void FloorView::HideEarn(FxEarnProxy* fxEarnProxy) {
 }
 
 void FloorView::OnSkinUnlock() {
-    if (FloorInfo && btnSwitch) SetShown(&btnSwitch->gameObject(), FloorInfo->hasSkin);
+    if (FloorInfo && btnSwitch) Util::SetExpandActive(&btnSwitch->gameObject(), FloorInfo->hasSkin);
 }
 
 void FloorView::OnUpgradeClick() {
@@ -165,7 +166,7 @@ void FloorView::OnUpgradeClick() {
 void FloorView::OnSwitchClick() {
     if (!FloorInfo) return;
     FloorInfo->isOnSkin = !FloorInfo->isOnSkin;
-    SetUISprite(imgIcon, "Fusion/animal" + (FloorInfo->isOnSkin ? FloorInfo->SkinKey() : FloorInfo->AnimalKey()));
+    Util::SetSprite(imgIcon, "Fusion/animal" + (FloorInfo->isOnSkin ? FloorInfo->SkinKey() : FloorInfo->AnimalKey()), "UI", false);
 }
 
 void FloorView::OnResetClick() {

@@ -1,31 +1,21 @@
 #include "game/screens/FxEarnProxy.h"
 
 #include <cmath>
-#include <deque>
 #include <sstream>
 
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/TemplateLibrary.h"
 #include "engine/ui/Text.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/ToolMgr.h"
 #include "game/modifiers/BoostMgr.h"
 #include "game/screens/FloorView.h"
+#include "game/ui/ObjectPool.h"
 
 namespace game {
 namespace {
-
-constexpr const char* kTemplate = "Prefab/coinCount";
-constexpr const char* kPooledName = "coinCount(Clone)";
-
-// Numbers that finished, waiting inactive under their last parent.
-std::deque<engine::Ref<FxEarnProxy>>& FreeNumbers() {
-    static std::deque<engine::Ref<FxEarnProxy>> free;
-    return free;
-}
 
 // A float the way it prints by default: 1.5 -> "1.5", 3 -> "3".
 std::string FloatText(float value) {
@@ -35,23 +25,6 @@ std::string FloatText(float value) {
 }
 
 }  // namespace
-
-FxEarnProxy* FxEarnProxy::Take(engine::GameObject& parent) {
-    auto& free = FreeNumbers();
-    while (!free.empty()) {
-        engine::Ref<FxEarnProxy> pooled = free.front();
-        free.pop_front();
-        if (!pooled) continue;
-        pooled->gameObject().SetParent(&parent, true);
-        pooled->gameObject().SetActive(true);
-        return pooled.get();
-    }
-    engine::GameObject* made = engine::TemplateLibrary::Instantiate(kTemplate, &parent);
-    if (!made) return nullptr;
-    made->SetName(kPooledName);
-    if (auto* proxy = made->GetComponent<FxEarnProxy>()) return proxy;
-    return &made->AddComponent<FxEarnProxy>();
-}
 
 void FxEarnProxy::Awake() {
     engine::GameObject& self = gameObject();
@@ -89,8 +62,7 @@ engine::Routine FxEarnProxy::Delay() {
 void FxEarnProxy::ClearData() {
     State = ItemState::None;
     StopRoutine("Delay");
-    gameObject().SetActive(false);
-    FreeNumbers().push_back(engine::Ref<FxEarnProxy>(this));
+    ObjectPool::Instance().Recycle(gameObject(), false);
     if (FloorView) FloorView->HideEarn(this);
     FloorView = nullptr;
 }

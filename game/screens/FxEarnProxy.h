@@ -1,10 +1,9 @@
 #pragma once
 // The floating "+gain" number that rises from a floor row each time the floor pays. It lives
-// on a pooled copy of the "Prefab/coinCount" template, follows its row while the list scrolls
-// and goes back to the pool after two seconds.
+// on a pooled copy of the "coinCount" template, follows its row while the list scrolls and
+// goes back to the pool after two seconds.
 #include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
 #include "engine/scene/Vec3.h"
 #include "game/economy/ItemState.h"
 
@@ -27,10 +26,6 @@ public:
     static constexpr float kShowTime = 2.0f;
     // Canvas units the text rises over its life.
     static constexpr float kRise = 110.0f;
-
-    // A number from the pool (or a new copy of the template) under `parent`; nullptr when the
-    // template is missing.
-    static FxEarnProxy* Take(engine::GameObject& parent);
 
     void SetData(double gain, game::FloorView* floorView, engine::Transform* anchor);
     void ClearData();

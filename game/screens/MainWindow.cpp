@@ -11,46 +11,37 @@
 #include "game/economy/ToolMgr.h"
 #include "game/screens/BottomPanelProxy.h"
 #include "game/screens/FloorView.h"
-#include "game/screens/ScreenControls.h"
 #include "game/screens/TimePanelProxy.h"
 #include "game/screens/TopPanelProxy.h"
-#include "game/screens/WindowHost.h"
+#include "game/ui/Util.h"
 
 namespace game {
 
 MainWindow::MainWindow() = default;
 // A copy of the template's component finds its own controls in Awake.
-MainWindow::MainWindow(const MainWindow& /*other*/) : MainWindow() {}
+MainWindow::MainWindow(const MainWindow& other) : BaseWindowWrapper<MainWindow>(other) {}
 // The controls die with the window's children; only the bus must forget the window.
 MainWindow::~MainWindow() {
     Send::UnregisterMsg(SendType::FloorUnlock, BroadcastCallBack::Bind(this, &MainWindow::OnFloorUnlock));
     Send::UnregisterMsg(SendType::FreshFingerPos, BroadcastCallBack::Bind(this, &MainWindow::FreshFingerPos));
 }
 
-MainWindow* MainWindow::Instance() { return WindowHost::Get<MainWindow>("MainWindow"); }
-
-void MainWindow::Open() { WindowHost::Open<MainWindow>("MainWindow"); }
-
-void MainWindow::Close() { WindowHost::Close<MainWindow>("MainWindow"); }
-
-void MainWindow::Awake() { InitCtrl(); }
-
 void MainWindow::InitCtrl() {
     engine::GameObject& self = gameObject();
     bottomPanelProxy = nullptr;
     if (engine::GameObject* bottom = self.Find("Root/Bottom")) bottomPanelProxy = std::make_unique<BottomPanelProxy>(bottom);
     floorTemplate = self.Find("Root/Scroll/Viewport/Photo");
-    imgUnlock = FindControl<engine::UiImage>(self, "Root/Scroll/Viewport/Unlock");
-    btnUnlock = FindControl<engine::Button>(self, "Root/Scroll/Viewport/Unlock");
-    txtCoin = FindControl<engine::Text>(self, "Root/Scroll/Viewport/Unlock/txtCoin");
+    imgUnlock = Util::GetChildControl<engine::UiImage>(self, "Root/Scroll/Viewport/Unlock");
+    btnUnlock = Util::GetChildControl<engine::Button>(self, "Root/Scroll/Viewport/Unlock");
+    txtCoin = Util::GetChildControl<engine::Text>(self, "Root/Scroll/Viewport/Unlock/txtCoin");
     leftPanel = self.Find("Root/LeftPanel");
     timeProgress = self.Find("Root/TimeProgress");
     if (timeProgress) timePanelProxy = std::make_unique<TimePanelProxy>(timeProgress);
     if (leftPanel) topPanelProxy = std::make_unique<TopPanelProxy>(leftPanel);
     Finger = self.Find("Root/Guide");
     coinCount = self.Find("Root/coinCount");
-    viewPort = FindControl<engine::RectTransform>(self, "Root/Scroll/Viewport");
-    SetShown(floorTemplate, false);
+    viewPort = Util::GetChildControl<engine::RectTransform>(self, "Root/Scroll/Viewport");
+    Util::SetExpandActive(floorTemplate, false);
 }
 
 void MainWindow::OnPreOpen() { ShowBtn(); }
@@ -66,6 +57,7 @@ void MainWindow::OnClose() {
     if (timePanelProxy) timePanelProxy->ClearData();
     if (topPanelProxy) topPanelProxy->OnClose();
     if (bottomPanelProxy) bottomPanelProxy->OnClose();
+    BaseWindow::OnClose();
 }
 
 void MainWindow::InitMsg() {
@@ -146,7 +138,7 @@ void MainWindow::FreshFingerPos(const Payload& o) {
     Finger->transform().SetLocalRotationZ(0);
 }
 
-void MainWindow::HideFinger() { SetShown(Finger, false); }
+void MainWindow::HideFinger() { Util::SetExpandActive(Finger, false); }
 
 void MainWindow::OnUnlockClick() {
     // The merge window opens from here once it exists.

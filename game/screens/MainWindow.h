@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "game/app/BroadcastCallBack.h"
 #include "game/app/Payload.h"
+#include "game/ui/BaseWindowWrapper.h"
 
 namespace engine {
 class GameObject;
@@ -25,17 +25,11 @@ class FloorView;
 class TimePanelProxy;
 class TopPanelProxy;
 
-class MainWindow final : public engine::CopyableComponent<MainWindow> {
+class MainWindow final : public BaseWindowWrapper<MainWindow> {
 public:
     MainWindow();
     MainWindow(const MainWindow& other);
     ~MainWindow() override;
-
-    // The window, made hidden from its template on first use; nullptr when it cannot be made.
-    static MainWindow* Instance();
-    // Shows the window (the open steps run when it is not open yet).
-    static void Open();
-    static void Close();
 
     FloorView* CreateFloorView();
     void FreshUnlock();
@@ -46,12 +40,12 @@ public:
     void HideFinger();
     void OnUnlockClick();
 
-    void InitCtrl();
-    void OnPreOpen();
-    void OnOpen();
-    void OnClose();
-    void InitMsg();
-    void ClearMsg();
+    void InitCtrl() override;
+    void OnPreOpen() override;
+    void OnOpen() override;
+    void OnClose() override;
+    void InitMsg() override;
+    void ClearMsg() override;
 
     bool isShowBtn = false;
     std::unique_ptr<BottomPanelProxy> bottomPanelProxy;
@@ -67,10 +61,8 @@ public:
     engine::GameObject* Finger = nullptr;
     engine::GameObject* coinCount = nullptr;
     engine::RectTransform* viewPort = nullptr;
-    bool hasOpen = false;
 
 protected:
-    void Awake() override;
     void Update() override;
 
 private:

@@ -3,12 +3,12 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "game/app/Send.h"
-#include "game/screens/ScreenControls.h"
+#include "game/ui/Util.h"
 
 namespace game {
 
 TimePanelProxy::TimePanelProxy(engine::GameObject* itemGO) : ItemGO(itemGO), Trans(&itemGO->transform()) {
-    SetShown(ItemGO, false);
+    Util::SetExpandActive(ItemGO, false);
     viewList.emplace_back(itemGO->Find("DoubleIncome"), FlyRewardType::DoubleIncome);
 }
 
@@ -20,13 +20,13 @@ void TimePanelProxy::SetData() {
     CountActive();
     if (!subscribed_) Send::RegisterMsg(SendType::DoubleIncomeOpen, Handler());
     subscribed_ = true;
-    SetShown(ItemGO, true);
+    Util::SetExpandActive(ItemGO, true);
 }
 
 void TimePanelProxy::ClearData() {
     if (subscribed_) Send::UnregisterMsg(SendType::DoubleIncomeOpen, Handler());
     subscribed_ = false;
-    SetShown(ItemGO, false);
+    Util::SetExpandActive(ItemGO, false);
 }
 
 void TimePanelProxy::Update() {

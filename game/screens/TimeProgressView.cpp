@@ -5,22 +5,22 @@
 #include "engine/ui/UiImage.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/ToolMgr.h"
-#include "game/screens/ScreenControls.h"
+#include "game/ui/Util.h"
 
 namespace game {
 
 TimeProgressView::TimeProgressView(engine::GameObject* itemGO, FlyRewardType type)
     : ItemGO(itemGO),
       FLyType(type),
-      imgIcon(itemGO ? FindControl<engine::UiImage>(*itemGO, "Image/Icon") : nullptr),
-      txtTime(itemGO ? FindControl<engine::Text>(*itemGO, "Text") : nullptr) {
-    SetShown(ItemGO, false);
+      imgIcon(itemGO ? Util::GetChildControl<engine::UiImage>(*itemGO, "Image/Icon") : nullptr),
+      txtTime(itemGO ? Util::GetChildControl<engine::Text>(*itemGO, "Text") : nullptr) {
+    Util::SetExpandActive(ItemGO, false);
 }
 
 void TimeProgressView::Show(bool show) {
     IsShow = show;
     Refresh();
-    SetShown(ItemGO, show);
+    Util::SetExpandActive(ItemGO, show);
 }
 
 void TimeProgressView::Refresh() {

@@ -6,8 +6,8 @@
 #include "game/app/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/ToolMgr.h"
-#include "game/screens/ScreenControls.h"
-#include "game/screens/WindowHost.h"
+#include "game/ui/Util.h"
+#include "game/ui/WindowMgr.h"
 
 namespace game {
 
@@ -18,22 +18,16 @@ TopDataWindow::~TopDataWindow() {
     Send::UnregisterMsg(SendType::ShowTopClose, BroadcastCallBack::Bind(this, &TopDataWindow::ShowTopClose));
 }
 
-TopDataWindow* TopDataWindow::Instance() { return WindowHost::Get<TopDataWindow>("TopDataWindow"); }
-
-void TopDataWindow::Open() { WindowHost::Open<TopDataWindow>("TopDataWindow"); }
-
-void TopDataWindow::Close() { WindowHost::Close<TopDataWindow>("TopDataWindow"); }
-
 void TopDataWindow::InitCtrl() {
     engine::GameObject& self = gameObject();
-    txtCurrency = FindControl<engine::Text>(self, "Root/imgCoin/txtCoin");
-    txtDiamond = FindControl<engine::Text>(self, "Root/imgDiamond/txtDiamond");
-    imgCoin = FindControl<engine::UiImage>(self, "Root/imgCoin/imgIcon");
-    imgDiamond = FindControl<engine::UiImage>(self, "Root/imgDiamond/imgIcon");
-    btnAddMoney = FindControl<engine::Button>(self, "Root/imgCoin/BtnAdd");
-    btnAddDiamond = FindControl<engine::Button>(self, "Root/imgDiamond/BtnAdd");
-    btnClose = FindControl<engine::Button>(self, "Root/btnClose");
-    if (btnClose) SetShown(&btnClose->gameObject(), false);
+    txtCurrency = Util::GetChildControl<engine::Text>(self, "Root/imgCoin/txtCoin");
+    txtDiamond = Util::GetChildControl<engine::Text>(self, "Root/imgDiamond/txtDiamond");
+    imgCoin = Util::GetChildControl<engine::UiImage>(self, "Root/imgCoin/imgIcon");
+    imgDiamond = Util::GetChildControl<engine::UiImage>(self, "Root/imgDiamond/imgIcon");
+    btnAddMoney = Util::GetChildControl<engine::Button>(self, "Root/imgCoin/BtnAdd");
+    btnAddDiamond = Util::GetChildControl<engine::Button>(self, "Root/imgDiamond/BtnAdd");
+    btnClose = Util::GetChildControl<engine::Button>(self, "Root/btnClose");
+    if (btnClose) Util::SetExpandActive(&btnClose->gameObject(), false);
 }
 
 void TopDataWindow::OnPreOpen() { FreshCurrency(); }
@@ -65,14 +59,14 @@ void TopDataWindow::OnCurrencyChange(const Payload& /*o*/) { FreshCurrency(); }
 
 void TopDataWindow::ShowTopClose(const Payload& o) {
     closeWindowName = o.Get<std::string>(0);
-    if (btnClose) SetShown(&btnClose->gameObject(), true);
+    if (btnClose) Util::SetExpandActive(&btnClose->gameObject(), true);
     isShowOtherWindow = true;
 }
 
 void TopDataWindow::OnCloseClick() {
     if (closeWindowName.empty()) return;
-    // Closing the named window goes through the window manager once full-screen windows exist.
-    if (btnClose) SetShown(&btnClose->gameObject(), false);
+    WindowMgr::Instance().CloseWindow(closeWindowName);
+    if (btnClose) Util::SetExpandActive(&btnClose->gameObject(), false);
     isShowOtherWindow = false;
 }
 

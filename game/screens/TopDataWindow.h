@@ -3,10 +3,10 @@
 // buttons, and a close button full-screen windows ask for.
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "game/app/BroadcastCallBack.h"
 #include "game/app/Payload.h"
+#include "game/ui/BaseWindowWrapper.h"
 
 namespace engine {
 class Text;
@@ -15,23 +15,17 @@ class UiImage;
 
 namespace game {
 
-class TopDataWindow final : public engine::CopyableComponent<TopDataWindow> {
+class TopDataWindow final : public BaseWindowWrapper<TopDataWindow> {
 public:
     TopDataWindow() = default;
     // A copy of the template's component finds its own controls in Awake.
-    TopDataWindow(const TopDataWindow& /*other*/) {}
+    TopDataWindow(const TopDataWindow& other) : BaseWindowWrapper<TopDataWindow>(other) {}
     ~TopDataWindow() override;
 
-    static TopDataWindow* Instance();
-    static void Open();
-    static void Close();
-
-    void InitCtrl();
-    void OnPreOpen();
-    void OnOpen() {}
-    void OnClose() {}
-    void InitMsg();
-    void ClearMsg();
+    void InitCtrl() override;
+    void OnPreOpen() override;
+    void InitMsg() override;
+    void ClearMsg() override;
 
     engine::Text* txtCurrency = nullptr;
     engine::Text* txtDiamond = nullptr;
@@ -42,10 +36,6 @@ public:
     engine::Button* btnClose = nullptr;
     std::string closeWindowName;
     bool isShowOtherWindow = false;
-    bool hasOpen = false;
-
-protected:
-    void Awake() override { InitCtrl(); }
 
 private:
     void FreshCurrency();

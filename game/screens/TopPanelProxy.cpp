@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/Send.h"
 #include "game/modifiers/BoostMgr.h"
-#include "game/screens/ScreenControls.h"
+#include "game/ui/Util.h"
 
 namespace game {
 namespace {
@@ -27,9 +27,9 @@ std::optional<std::string> BoostLabel() {
 TopPanelProxy::TopPanelProxy(engine::GameObject* itemGO)
     : ItemGO(itemGO),
       Trans(&itemGO->transform()),
-      txtMultiple(FindControl<engine::Text>(*itemGO, "BtnMul/mul/btnMul/Image/Text")),
-      btnMultiple(FindControl<engine::Button>(*itemGO, "BtnMul/mul/btnMul")),
-      recMul(FindControl<engine::RectTransform>(*itemGO, "BtnMul")) {}
+      txtMultiple(Util::GetChildControl<engine::Text>(*itemGO, "BtnMul/mul/btnMul/Image/Text")),
+      btnMultiple(Util::GetChildControl<engine::Button>(*itemGO, "BtnMul/mul/btnMul")),
+      recMul(Util::GetChildControl<engine::RectTransform>(*itemGO, "BtnMul")) {}
 
 TopPanelProxy::~TopPanelProxy() {
     for (const auto& [type, callback] : Handlers()) Send::UnregisterMsg(type, callback);
@@ -60,9 +60,9 @@ void TopPanelProxy::OnClose() {
 void TopPanelProxy::RefreshBoost() {
     const std::optional<std::string> label = BoostLabel();
     if (txtMultiple) txtMultiple->SetText(label.value_or(""));
-    if (recMul) SetShown(&recMul->gameObject(), label.has_value());
+    if (recMul) Util::SetExpandActive(&recMul->gameObject(), label.has_value());
     if (!btnMultiple) return;
-    SetShown(&btnMultiple->gameObject(), label.has_value());
+    Util::SetExpandActive(&btnMultiple->gameObject(), label.has_value());
     if (recMul) {
         const float height = recMul->rect().height;
         recMul->SetSize({btnMultiple->gameObject().activeSelf() ? width : 0.0f, height});
@@ -71,6 +71,6 @@ void TopPanelProxy::RefreshBoost() {
 
 void TopPanelProxy::OnTotalBoostMulChange(const Payload& /*o*/) { RefreshBoost(); }
 
-void TopPanelProxy::OnUnlockAllView(const Payload& /*o*/) { SetShown(ItemGO, true); }
+void TopPanelProxy::OnUnlockAllView(const Payload& /*o*/) { Util::SetExpandActive(ItemGO, true); }
 
 }  // namespace game

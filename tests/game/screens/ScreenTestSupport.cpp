@@ -12,7 +12,7 @@ MainScreen::MainScreen() {
     // Real sprites and texts, as in a window, so that sprite names and text layouts are kept.
     engine::UiDefaultResources::Install();
     EXPECT_TRUE(game.RunUntilMain());
-    game.RunFrames(1);
+    game.RunSeconds(0.5);  // the loading window fades out over the main screen first
 }
 
 void MainScreen::UnlockFloor(const std::string& animalKey) {
