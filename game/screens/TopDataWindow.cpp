@@ -5,7 +5,11 @@
 #include "engine/ui/UiImage.h"
 #include "game/app/Send.h"
 #include "game/economy/CurrencyMgr.h"
+#include "game/economy/CurrencyType.h"
 #include "game/economy/ToolMgr.h"
+#include "game/screens/FxCoinProxy.h"
+#include "game/ui/ObjectPool.h"
+#include "game/ui/UIRootTwoD.h"
 #include "game/ui/Util.h"
 #include "game/ui/WindowMgr.h"
 
@@ -16,6 +20,7 @@ TopDataWindow::~TopDataWindow() {
     Send::UnregisterMsg(SendType::GoldChange, BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
     Send::UnregisterMsg(SendType::DiamondChange, BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
     Send::UnregisterMsg(SendType::ShowTopClose, BroadcastCallBack::Bind(this, &TopDataWindow::ShowTopClose));
+    Send::UnregisterMsg(SendType::ShowFlyCoin, BroadcastCallBack::Bind(this, &TopDataWindow::ShowFlyCoin));
 }
 
 void TopDataWindow::InitCtrl() {
@@ -36,6 +41,7 @@ void TopDataWindow::InitMsg() {
     Send::RegisterMsg(SendType::GoldChange, BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
     Send::RegisterMsg(SendType::DiamondChange, BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
     Send::RegisterMsg(SendType::ShowTopClose, BroadcastCallBack::Bind(this, &TopDataWindow::ShowTopClose));
+    Send::RegisterMsg(SendType::ShowFlyCoin, BroadcastCallBack::Bind(this, &TopDataWindow::ShowFlyCoin));
     // The two "add" buttons open the shop once it exists.
     if (btnClose) closeListener_ = btnClose->AddListener([this] { OnCloseClick(); });
 }
@@ -44,6 +50,7 @@ void TopDataWindow::ClearMsg() {
     Send::UnregisterMsg(SendType::GoldChange, BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
     Send::UnregisterMsg(SendType::DiamondChange, BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
     Send::UnregisterMsg(SendType::ShowTopClose, BroadcastCallBack::Bind(this, &TopDataWindow::ShowTopClose));
+    Send::UnregisterMsg(SendType::ShowFlyCoin, BroadcastCallBack::Bind(this, &TopDataWindow::ShowFlyCoin));
     if (btnClose) btnClose->RemoveListener(closeListener_);
     closeListener_ = 0;
 }
@@ -68,6 +75,40 @@ void TopDataWindow::OnCloseClick() {
     WindowMgr::Instance().CloseWindow(closeWindowName);
     if (btnClose) Util::SetExpandActive(&btnClose->gameObject(), false);
     isShowOtherWindow = false;
+}
+
+}  // namespace game
+
+namespace game {
+
+void TopDataWindow::ShowFlyCoin(const Payload& o) {
+    engine::Vec3 target;
+    std::string icon = "coin_02";
+    switch (o.Get<CurrencyType>(0)) {
+        case CurrencyType::Cash:
+            if (imgCoin) target = imgCoin->transform().position();
+            icon = "coin_02a";
+            break;
+        case CurrencyType::Diamond:
+            if (imgDiamond) target = imgDiamond->transform().position();
+            icon = "diamond_11";
+            break;
+    }
+    ShowFlyEffect(o.Get<engine::Vec3>(1), target, o.Get<std::int32_t>(2), icon);
+}
+
+void TopDataWindow::ShowFlyEffect(engine::Vec3 start, engine::Vec3 final, int count, const std::string& iconStr) {
+    UIRootTwoD* root = UIRootTwoD::Instance();
+    if (!root || !root->systemCanvas) return;
+    engine::Transform& parent = root->systemCanvas->transform();
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject* coin = ObjectPool::Instance().Get("Particle", "FxFly", parent, false);
+        if (!coin) return;
+        FxCoinProxy& proxy = Util::AddMissingComponent<FxCoinProxy>(*coin);
+        coin->SetParent(root->systemCanvas, true);
+        proxy.SetData(iconStr);
+        proxy.Spawn(start, final, 0.75f, 1.0f);
+    }
 }
 
 }  // namespace game

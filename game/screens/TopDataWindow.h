@@ -5,6 +5,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/app/BroadcastCallBack.h"
+#include "engine/scene/Vec3.h"
 #include "game/app/Payload.h"
 #include "game/ui/BaseWindowWrapper.h"
 
@@ -21,6 +22,9 @@ public:
     // A copy of the template's component finds its own controls in Awake.
     TopDataWindow(const TopDataWindow& other) : BaseWindowWrapper<TopDataWindow>(other) {}
     ~TopDataWindow() override;
+
+    // `count` coins of `iconStr` burst out at `start` and fly to `final` (world positions).
+    void ShowFlyEffect(engine::Vec3 start, engine::Vec3 final, int count, const std::string& iconStr);
 
     void InitCtrl() override;
     void OnPreOpen() override;
@@ -41,6 +45,7 @@ private:
     void FreshCurrency();
     void OnCurrencyChange(const Payload& o);
     void ShowTopClose(const Payload& o);
+    void ShowFlyCoin(const Payload& o);
     void OnCloseClick();
 
     engine::Button::ListenerId closeListener_ = 0;

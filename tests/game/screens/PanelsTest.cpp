@@ -1,12 +1,18 @@
+#include <cmath>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/ui/RectTransform.h"
 #include "game/app/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/ToolMgr.h"
+#include "game/economy/CurrencyType.h"
 #include "game/screens/BottomPanelProxy.h"
+#include "game/screens/FxCoinProxy.h"
 #include "game/screens/TimePanelProxy.h"
 #include "game/screens/TopPanelProxy.h"
+#include "game/ui/UIRootTwoD.h"
 #include "tests/game/screens/ScreenTestSupport.h"
 
 namespace {
@@ -90,11 +96,43 @@ TEST(TimePanelTest, TheDoubleIncomeRowCountsDownWhileTheBonusRuns) {
     screen.game.RunSeconds(10.5);
     const int left = game::FactoryMgr::Instance().GetIncomeTime();
     EXPECT_LT(left, 300);
-    EXPECT_EQ(row.txtTime->text(), game::ToolMgr::Instance().GetTimeDesc(static_cast<float>(left), true));
+    // Refreshed once a second: the row shows the time left now or a second ago.
+    const game::ToolMgr& tools = game::ToolMgr::Instance();
+    EXPECT_THAT(row.txtTime->text(), testing::AnyOf(tools.GetTimeDesc(static_cast<float>(left), true),
+                                                    tools.GetTimeDesc(static_cast<float>(left + 1), true)));
 
     game::Send::SendMsg(game::SendType::DoubleIncomeOpen, {game::Payload::Bool(false)});
     EXPECT_FALSE(row.ItemGO->activeSelf());
     EXPECT_EQ(panel.activeCount, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TopDataWindowTest, FlyingDiamondsBurstOutThenReachTheDiamondCounter) {
+    MainScreen screen;
+    const engine::Vec3 start{100, -300, 0};
+    const engine::Vec3 target = screen.top().imgDiamond->transform().position();
+    game::Send::SendMsg(game::SendType::ShowFlyCoin, {game::Payload::Enum(game::CurrencyType::Diamond),
+                                                      game::Payload::Vector(start), game::Payload::Int(3)});
+    std::vector<game::FxCoinProxy*> coins;
+    for (const auto& child : game::UIRootTwoD::Instance()->systemCanvas->children()) {
+        if (auto* coin = child->GetComponent<game::FxCoinProxy>()) coins.push_back(coin);
+    }
+    ASSERT_EQ(coins.size(), 3u);
+    for (game::FxCoinProxy* coin : coins) {
+        EXPECT_EQ(coin->spawnPos, start);
+        EXPECT_EQ(coin->targetPos, target);
+        const engine::Vec3 burst = coin->flyPos - start;
+        EXPECT_NEAR(std::hypot(burst.x, burst.y), 0.75f * game::FxCoinProxy::kUnit, 0.01f);
+        EXPECT_FALSE(coin->canCollect);
+    }
+    screen.game.RunSeconds(2.0);
+    for (game::FxCoinProxy* coin : coins) {
+        EXPECT_FALSE(coin->gameObject().activeSelf()) << "collected and back in the pool";
+        EXPECT_EQ(coin->transform().position(), target);
+    }
 }
 
 }  // namespace
