@@ -33,8 +33,8 @@ void GameStateMgr::SwitchState(GameState state) {
             WindowMgr::Instance().OpenWindow<LoadingWindow>();
             break;
         case GameState::Main:
-            MainWindow::Open();
-            TopDataWindow::Open();
+            WindowMgr::Instance().OpenWindow<MainWindow>();
+            WindowMgr::Instance().OpenWindow<TopDataWindow>();
             BattleMgr::Instance().StartBattle();
             break;
         default: engine::Log::Error("Undefined:" + std::string(ToString(state))); break;

@@ -29,7 +29,6 @@
 #include "game/modifiers/OfflineMgr.h"
 #include "game/refdata/RefDataMgr.h"
 #include "game/screens/FactoryViewMgr.h"
-#include "game/screens/ScreenComponents.h"
 #include "game/ui/ObjectPool.h"
 
 namespace game {
@@ -85,7 +84,6 @@ void Launch::InitLogic() {
 }
 
 void Launch::InitView() {
-    RegisterScreenComponents();
     FactoryViewMgr::Instance().Init();
 }
 
