@@ -6,6 +6,11 @@
 #include "game/app/Send.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/FusionInfo.h"
+#include "game/features/GuideMgr.h"
+#include "game/features/MissionMgr.h"
+#include "game/screens/CEOWindow.h"
+#include "game/screens/MissionWindow.h"
+#include "game/ui/WindowMgr.h"
 #include "game/ui/Util.h"
 
 namespace game {
@@ -41,10 +46,17 @@ void BottomPanelProxy::OnOpen() {
     if (open_) return;
     open_ = true;
     FreshMissionTip();
-    // Shop, missions, spin and CEO get their listeners with their windows.
+    // Shop and spin get their listeners with their windows.
+    if (btnMission) {
+        listeners_.emplace_back(btnMission, btnMission->AddListener([] { WindowMgr::Instance().OpenWindow<MissionWindow>(); }));
+    }
     if (btnMerge) listeners_.emplace_back(btnMerge, btnMerge->AddListener([this] { OnMergeClick(); }));
+    if (btnCEO) listeners_.emplace_back(btnCEO, btnCEO->AddListener([] { WindowMgr::Instance().OpenWindow<CEOWindow>(); }));
     ShowBtn(FactoryMgr::Instance().GetUnlcokFloorCount() > 0);
     for (const auto& [type, callback] : Handlers()) Send::RegisterMsg(type, callback);
+    if (btnMerge && GuideMgr::Instance().GuideCheck(GuideState::Merge)) {
+        Send::SendMsg(SendType::FreshFingerPos, {Payload::Ref<engine::GameObject>(&btnMerge->gameObject())});
+    }
     FreshMerge();
 }
 
@@ -73,11 +85,16 @@ void BottomPanelProxy::FreshMerge() {
 
 void BottomPanelProxy::OnUnlockClick() {
     if (imgMergeADTip) Util::SetExpandActive(&imgMergeADTip->gameObject(), false);
+    GuideMergeClicked();
+}
+
+void BottomPanelProxy::GuideMergeClicked() {
+    GuideMgr& guide = GuideMgr::Instance();
+    if (guide.GuideCheck(GuideState::Merge)) guide.FreshGuideState(GuideState::FusionClick);
 }
 
 void BottomPanelProxy::FreshMissionTip() {
-    // Completed missions are counted once the missions exist.
-    const int completed = 0;
+    const int completed = MissionMgr::Instance().CompleteCount;
     if (missionTipTR) Util::SetExpandActive(missionTipTR, completed > 0);
     if (txtMissionTip) txtMissionTip->SetText(std::to_string(completed));
 }
@@ -97,6 +114,7 @@ void BottomPanelProxy::OnFreeUnlock(const Payload& o) {
 void BottomPanelProxy::OnMergeClick() {
     // The merge window opens from here once it exists.
     if (imgMergeADTip) Util::SetExpandActive(&imgMergeADTip->gameObject(), false);
+    GuideMergeClicked();
 }
 
 }  // namespace game

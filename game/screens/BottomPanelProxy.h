@@ -52,6 +52,8 @@ private:
     void OnGoldChange(const Payload& o);
     void OnFreeUnlock(const Payload& o);
     void OnMergeClick();
+    // The tutorial's merge step is done by either merge button.
+    void GuideMergeClicked();
 
     std::vector<std::pair<engine::Button*, engine::Button::ListenerId>> listeners_;
     bool open_ = false;

@@ -14,6 +14,7 @@
 #include "game/economy/FactoryInfo.h"
 #include "game/economy/FloorInfo.h"
 #include "game/economy/ToolMgr.h"
+#include "game/features/GuideMgr.h"
 #include "game/screens/FxEarnProxy.h"
 #include "game/screens/MainWindow.h"
 #include "game/ui/ObjectPool.h"
@@ -21,6 +22,13 @@
 
 namespace game {
 namespace {
+
+bool AtGuide(GuideState state) { return GuideMgr::Instance().GuideCheck(state); }
+
+// Points the tutorial finger at a control.
+void PointFingerAt(engine::GameObject& control) {
+    Send::SendMsg(SendType::FreshFingerPos, {Payload::Ref<engine::GameObject>(&control)});
+}
 
 engine::Color Hex(const std::string& hex) { return ToolMgr::Instance().HexToColor(hex); }
 
@@ -82,6 +90,7 @@ void FloorView::SetData(game::FloorInfo* floorInfo) {
     Fresh();
     FreshProgress();
     if (!wasInUse) AddListeners();
+    if (btnBG && AtGuide(GuideState::ShowClick)) PointFingerAt(btnBG->gameObject());
 }
 
 void FloorView::ClearData() {
@@ -125,6 +134,7 @@ void FloorView::FreshProgress() {
 
 void FloorView::FreshBtn(bool canUpgrade) {
     if (!btnUpgrade || btnUpgrade->interactable() == canUpgrade) return;
+    if (AtGuide(GuideState::AnimalUpgrade)) PointFingerAt(btnUpgrade->gameObject());
     btnUpgrade->SetInteractable(canUpgrade);
     if (imgUpgrade) imgUpgrade->SetColor(Hex(canUpgrade ? lightColor : greyColor));
     if (shadowUpgrade) shadowUpgrade->SetEffectColor(Hex(canUpgrade ? lightShadowColor : greyShadowColor));
@@ -153,12 +163,15 @@ void FloorView::HideEarn(FxEarnProxy* fxEarnProxy) {
 }
 
 void FloorView::OnSkinUnlock() {
-    if (FloorInfo && btnSwitch) Util::SetExpandActive(&btnSwitch->gameObject(), FloorInfo->hasSkin);
+    if (!FloorInfo || !btnSwitch) return;
+    Util::SetExpandActive(&btnSwitch->gameObject(), FloorInfo->hasSkin);
+    if (AtGuide(GuideState::SkinClick)) PointFingerAt(btnSwitch->gameObject());
 }
 
 void FloorView::OnUpgradeClick() {
     if (!FloorInfo) return;
     FloorInfo->TryUpgrade();
+    if (AtGuide(GuideState::AnimalUpgrade)) GuideMgr::Instance().FreshGuideState(GuideState::SkinClick);
     FreshProgress();
     if (imgIncome) ClickAnim(imgIncome->transform());
 }
@@ -167,6 +180,7 @@ void FloorView::OnSwitchClick() {
     if (!FloorInfo) return;
     FloorInfo->isOnSkin = !FloorInfo->isOnSkin;
     Util::SetSprite(imgIcon, "Fusion/animal" + (FloorInfo->isOnSkin ? FloorInfo->SkinKey() : FloorInfo->AnimalKey()), "UI", false);
+    if (AtGuide(GuideState::SkinClick)) GuideMgr::Instance().FreshGuideState(GuideState::Finish);
 }
 
 void FloorView::OnResetClick() {
@@ -176,6 +190,9 @@ void FloorView::OnResetClick() {
 
 void FloorView::OnBGClick() {
     // The reveal window shows the animal from here once it exists.
+    if (!FloorInfo || !AtGuide(GuideState::ShowClick)) return;
+    if (MainWindow* window = MainWindow::Instance()) window->HideFinger();
+    GuideMgr::Instance().FreshGuideState(FloorInfo->Level() == 1 ? GuideState::AnimalUpgrade : GuideState::SkinClick);
 }
 
 void FloorView::ClickAnim(engine::Transform& target) {

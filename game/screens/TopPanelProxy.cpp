@@ -1,34 +1,22 @@
 #include "game/screens/TopPanelProxy.h"
 
 #include <optional>
-#include <sstream>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/app/Send.h"
 #include "game/modifiers/BoostMgr.h"
+#include "game/screens/CEOPanelProxy.h"
 #include "game/ui/Util.h"
 
 namespace game {
-namespace {
-
-// None while the total multiplier is at most 1, else "x" and the multiplier: "x2", "x1.5".
-std::optional<std::string> BoostLabel() {
-    const float mul = BoostMgr::Instance().GetTotalMul();
-    if (mul <= 1.0f) return std::nullopt;
-    std::ostringstream out;
-    out << "x" << mul;
-    return out.str();
-}
-
-}  // namespace
-
 TopPanelProxy::TopPanelProxy(engine::GameObject* itemGO)
     : ItemGO(itemGO),
       Trans(&itemGO->transform()),
       txtMultiple(Util::GetChildControl<engine::Text>(*itemGO, "BtnMul/mul/btnMul/Image/Text")),
       btnMultiple(Util::GetChildControl<engine::Button>(*itemGO, "BtnMul/mul/btnMul")),
+      ceoPanelProxy(itemGO->Find("CEO") ? std::make_unique<CEOPanelProxy>(itemGO->Find("CEO")) : nullptr),
       recMul(Util::GetChildControl<engine::RectTransform>(*itemGO, "BtnMul")) {}
 
 TopPanelProxy::~TopPanelProxy() {
@@ -45,8 +33,8 @@ std::vector<std::pair<SendType, BroadcastCallBack>> TopPanelProxy::Handlers() {
 void TopPanelProxy::OnOpen() {
     if (open_) return;
     open_ = true;
-    // The CEO and tip rows fill in here once those panels exist; the multiplier button opens
-    // the shop once it exists.
+    // The tip row fills in here once it exists; the multiplier button opens the shop once it exists.
+    if (ceoPanelProxy) ceoPanelProxy->SetData();
     RefreshBoost();
     for (const auto& [type, callback] : Handlers()) Send::RegisterMsg(type, callback);
 }
@@ -54,11 +42,12 @@ void TopPanelProxy::OnOpen() {
 void TopPanelProxy::OnClose() {
     if (!open_) return;
     open_ = false;
+    if (ceoPanelProxy) ceoPanelProxy->ClearData();
     for (const auto& [type, callback] : Handlers()) Send::UnregisterMsg(type, callback);
 }
 
 void TopPanelProxy::RefreshBoost() {
-    const std::optional<std::string> label = BoostLabel();
+    const std::optional<std::string> label = BoostMgr::Instance().GetBoostMulDes();
     if (txtMultiple) txtMultiple->SetText(label.value_or(""));
     if (recMul) Util::SetExpandActive(&recMul->gameObject(), label.has_value());
     if (!btnMultiple) return;

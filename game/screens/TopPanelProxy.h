@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include <memory>
+
 #include "engine/ui/Button.h"
 #include "game/app/BroadcastCallBack.h"
 #include "game/app/Payload.h"
@@ -17,6 +19,8 @@ class RectTransform;
 }  // namespace engine
 
 namespace game {
+
+class CEOPanelProxy;
 
 class TopPanelProxy {
 public:
@@ -33,6 +37,7 @@ public:
     engine::Transform* Trans;
     engine::Text* txtMultiple;
     engine::Button* btnMultiple;
+    std::unique_ptr<CEOPanelProxy> ceoPanelProxy;
     engine::RectTransform* recMul;
     const float width = 75.0f;
 

@@ -4,6 +4,8 @@
 
 #include "engine/ui/RectTransform.h"
 #include "game/app/Send.h"
+#include "game/economy/CurrencyMgr.h"
+#include "game/features/GuideMgr.h"
 #include "game/screens/FactoryViewMgr.h"
 #include "tests/game/screens/ScreenTestSupport.h"
 
@@ -104,6 +106,31 @@ TEST(MainWindowTest, TheFingerMovesToEachControlItIsSentToAndHidesInPlace) {
     screen.window().HideFinger();
     EXPECT_FALSE(finger->activeSelf());
     EXPECT_EQ(finger->parent(), &unlock);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainWindowTest, TheTutorialStartsWithTheFingerOnTheMergeButton) {
+    MainScreen screen;
+    ASSERT_TRUE(game::GuideMgr::Instance().GuideCheck(game::GuideState::Merge));
+    EXPECT_EQ(screen.window().Finger->parent(), &screen.at("Root/Bottom/BtnMerge"));
+    EXPECT_TRUE(screen.window().Finger->activeSelf());
+    ASSERT_TRUE(screen.click(screen.at("Root/Scroll/Viewport/Unlock")));
+    EXPECT_TRUE(game::GuideMgr::Instance().GuideCheck(game::GuideState::FusionClick));
+}
+
+TEST(MainWindowTest, AnUpgradeAtTheUpgradeStepMovesTheTutorialToTheSkin) {
+    MainScreen screen;
+    screen.UnlockFloor("1_2");
+    game::GuideMgr::Instance().FreshGuideState(game::GuideState::AnimalUpgrade);
+    game::CurrencyMgr::Instance().SetGold(0);
+    game::CurrencyMgr::Instance().SetGold(1e9);  // the button lights up: the finger goes to it
+    game::FloorView& row = *screen.row(1);
+    EXPECT_EQ(screen.window().Finger->parent(), &row.btnUpgrade->gameObject());
+    ASSERT_TRUE(screen.click(row.btnUpgrade->gameObject()));
+    EXPECT_TRUE(game::GuideMgr::Instance().GuideCheck(game::GuideState::SkinClick));
 }
 
 }  // namespace
