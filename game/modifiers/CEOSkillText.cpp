@@ -9,11 +9,12 @@ std::string CEOSkillText(const CEOInfo& info) {
     std::string text;
     for (std::size_t i = 0; i < info.skillList.size(); ++i) {
         const RefCEOSkill& skill = *info.skillList[i];
-        float value = info.GetSkillAddition(skill);
-        if (skill.CEOSkillType != CEOSkillType::AwayTime) value *= 100.0f;
-        if (value == 0.0f) value = 0.0f;  // a cut at level 0 is -0: show "+0", not "+-0"
+        // In double: the float product writes 5 levels of -0.02 as -9.999999.
+        double value = static_cast<double>(skill.Add) * info.Lv();
+        if (skill.CEOSkillType != CEOSkillType::AwayTime) value *= 100.0;
+        if (value == 0.0) value = 0.0;  // a cut at level 0 is -0: show "+0", not "+-0"
         std::string number = engine::FormatGeneral(value, 7);
-        if (value >= 0.0f) number = "+" + number;
+        if (value >= 0.0) number = "+" + number;
         if (i > 0) text += '\n';
         text += engine::FormatComposite(skill.Desc, number);
     }
