@@ -25,7 +25,7 @@ public:
     // Seconds a number is shown.
     static constexpr float kShowTime = 2.0f;
     // Canvas units the text rises over its life.
-    static constexpr float kRise = 110.0f;
+    static constexpr float kRise = 90.0f;
 
     void SetData(double gain, game::FloorView* floorView, engine::Transform* anchor);
     void ClearData();
