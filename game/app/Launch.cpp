@@ -29,6 +29,7 @@
 #include "game/modifiers/OfflineMgr.h"
 #include "game/refdata/RefDataMgr.h"
 #include "game/screens/FactoryViewMgr.h"
+#include "game/screens/WindowViews.h"
 #include "game/ui/ObjectPool.h"
 
 namespace game {
@@ -85,6 +86,8 @@ void Launch::InitLogic() {
 
 void Launch::InitView() {
     FactoryViewMgr::Instance().Init();
+    // In front of the floor-row views the factory views put in place.
+    WindowViews::Instance().Install();
 }
 
 void Launch::UpdateView() { FactoryViewMgr::Instance().Update(); }

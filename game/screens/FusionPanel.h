@@ -1,0 +1,76 @@
+#pragma once
+// One animal of the merge window's list: its picture, a buy button with the price while it is
+// locked, a ring while it is picked and "Max" once every merge with the picked animal is done.
+#include <cstdint>
+#include <string>
+
+#include "game/app/Payload.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class RectTransform;
+class Shadow;
+class Text;
+class Transform;
+class UiImage;
+}  // namespace engine
+
+namespace game {
+
+class FusionInfo;
+class FusionWindow;
+
+class FusionPanel {
+public:
+    // `copy` is a copy of the panel template; `index` its place in the window's list.
+    FusionPanel(engine::GameObject& copy, int index, FusionWindow& window);
+    ~FusionPanel();
+    FusionPanel(const FusionPanel&) = delete;
+    FusionPanel& operator=(const FusionPanel&) = delete;
+
+    // Binds the animal and shows the panel; on opening, scrolls to an animal on sale now.
+    void SetData(FusionInfo* info, bool isOpen);
+    // Un-picks, hides and stops listening.
+    void ClearData();
+    void Fresh();
+    // The buy button's state and colours.
+    void FreshColor();
+    // Un-picks the panel.
+    void FreshSelect();
+    // "Max" over an unlocked animal that has nothing left to merge with the picked one.
+    void FusionCheck(bool isMax);
+
+    engine::GameObject* go;
+    engine::Transform* Trans;
+    engine::Button* btnSelect;
+    FusionInfo* fusionInfo = nullptr;
+    engine::UiImage* imgIcon;
+    engine::UiImage* imgLock;
+    engine::Button* btnUnlock;
+    engine::UiImage* imgUnlock;
+    engine::Shadow* shadowUnlock;
+    engine::Transform* lockTF;
+    engine::Text* txtCost;
+    engine::UiImage* imgRing;
+    const std::string greyColor = "#D1D1D1";
+    const std::string greyShadowColor = "#989898";
+    const std::string lightColor = "#BB5FFF";
+    const std::string lightShadowColor = "#9300FF";
+    bool hasSelect = false;
+    engine::Text* txtMax;
+    engine::RectTransform* rect;
+    int index;
+
+private:
+    void OnUnlockClick();
+    void OnSelectClick();
+    void OnGoldChange(const Payload& payload);
+    void RemoveListeners();
+
+    FusionWindow& window_;
+    std::uint64_t unlockListener_ = 0;
+    std::uint64_t selectListener_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,103 @@
+#pragma once
+// The merge window: every animal of the table as a panel in a horizontal list, two slots to
+// pick animals into, the preview of the result and the cash and advert merge buttons. The
+// merge rules and prices belong to the factory model; this is the screen and its selection.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/app/Payload.h"
+#include "game/ui/BaseWindowWrapper.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class RectTransform;
+class Shadow;
+class Text;
+class Transform;
+class UiImage;
+}  // namespace engine
+
+namespace game {
+
+class FusionPanel;
+class SelectPanel;
+
+class FusionWindow : public BaseWindowWrapper<FusionWindow> {
+public:
+    static constexpr std::string_view FUSION_INDEX_KEY = "FusionIndex";
+
+    FusionWindow();
+    FusionWindow(const FusionWindow& other);
+    ~FusionWindow() override;
+
+    void InitCtrl() override;
+    void OnOpen() override;
+    void OnClose() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+
+    // After an animal was bought or given: the slots empty and the animal moves to the front.
+    void FusionUnlock(const std::string& animalID);
+    // Scrolls the list to the panel at `index`, unless an advert merge asked to skip it once.
+    void FreshPos(int index);
+    void OnFusionClick(FusionPanel* item);
+    void OnFusionReClick(FusionPanel* item);
+    // The preview of the picked pair, or the occlusion while a slot is empty.
+    void FreshIcon();
+    // "Max" marks on the partners of the picked animal; `item` (may be null) is refreshed.
+    void FusionCheck(FusionPanel* item);
+    void FreshMerge();
+    void Merge(bool isAdUnlock);
+    // preKey + "_" + lastKey.
+    std::string GetAnimalKey() const { return preKey + "_" + lastKey; }
+
+    // The panels' display order, as stored ("3,1,2,4,").
+    const std::string& FusionIndex() const { return m_FusionIndex; }
+    void SetFusionIndex(std::string value);
+
+    engine::Button* btnClose = nullptr;
+    engine::Button* btnMerge = nullptr;
+    engine::UiImage* imgMerge = nullptr;
+    engine::Shadow* shadowMerge = nullptr;
+    engine::Text* txtCost = nullptr;
+    engine::UiImage* imgBG = nullptr;
+    engine::UiImage* imgIcon = nullptr;
+    engine::Button* btnADMerge = nullptr;
+    engine::Transform* select = nullptr;
+    engine::RectTransform* viewPort = nullptr;
+    std::vector<std::unique_ptr<SelectPanel>> selectList;
+    std::vector<std::unique_ptr<FusionPanel>> fusionList;
+    engine::GameObject* itemTemplate = nullptr;
+    const std::string lightColor = "#BB5FFF";
+    const std::string lightShadowColor = "#9300FF";
+    const std::string greyColor = "#D1D1D1";
+    const std::string greyShadowColor = "#989898";
+    std::string preKey;
+    std::string lastKey;
+    engine::UiImage* imgOcclusion = nullptr;
+    std::string m_FusionIndex;
+    const float offsetX = 380.0f;
+    bool isShowAD = false;
+
+private:
+    // Every slot filled.
+    bool SelectCheck() const;
+    void OnCloseClick();
+    void OnADMergeClick();
+    void OnGoldChange(const Payload& payload);
+    void OnFreshFusion(const Payload& payload);
+    // The stored order fitted to the table, one entry per panel.
+    std::vector<int> PanelOrder();
+    void BindPanels(bool isOpen);
+    void ResetSlots();
+    void MergeKey(const std::string& key, bool isAdUnlock);
+
+    std::uint64_t closeListener_ = 0;
+    std::uint64_t mergeListener_ = 0;
+    std::uint64_t adMergeListener_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,94 @@
+#include "game/screens/OfflineWindow.h"
+
+#include <string>
+
+#include "engine/anim/ParticleBurst.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdManager.h"
+#include "game/app/Send.h"
+#include "game/economy/CurrencyMgr.h"
+#include "game/economy/CurrencyType.h"
+#include "game/economy/FactoryMgr.h"
+#include "game/economy/ToolMgr.h"
+#include "game/ui/MsgTipWindow.h"
+#include "game/ui/Util.h"
+
+namespace game {
+
+void OfflineWindow::OpenWindow(std::int64_t offlineTime) {
+    const double sum = FactoryMgr::Instance().FactorysPerSecondIncome * static_cast<double>(offlineTime);
+    if (sum <= 0.0) return;
+    // A second return while the window is still open offers the newer sum; it is paid once.
+    reward = sum;
+    paid_ = false;
+    Util::SetTextFormat(txtCount, ToolMgr::Instance().ACNum(reward, false, 3));
+    Util::SetTextFormat(txtCost, std::to_string(diamondCost));
+    WindowMgr::Instance().OpenWindow<OfflineWindow>();
+}
+
+void OfflineWindow::InitCtrl() {
+    engine::GameObject& root = gameObject();
+    btnClose = Util::GetChildControl<engine::Button>(root, "Root/BG/btnClose");
+    txtCount = Util::GetChildControl<engine::Text>(root, "Root/BG/missionsBg/txtCount");
+    btnAD = Util::GetChildControl<engine::Button>(root, "Root/BG/btnAD");
+    btnDiamond = Util::GetChildControl<engine::Button>(root, "Root/BG/btnDiamond");
+    txtCost = Util::GetChildControl<engine::Text>(root, "Root/BG/btnDiamond/txtCount");
+    diamondFX = Util::GetChildControl<engine::ParticleBurst>(root, "Root/BG/btnDiamond/Fx_Diamond");
+}
+
+void OfflineWindow::InitMsg() {
+    if (btnClose) closeListener_ = btnClose->AddListener([this] { OnCloseClick(); });
+    if (btnAD) adListener_ = btnAD->AddListener([this] { OnADClick(); });
+    if (btnDiamond) diamondListener_ = btnDiamond->AddListener([this] { OnDiamondClick(); });
+}
+
+void OfflineWindow::ClearMsg() {
+    if (btnClose) btnClose->RemoveListener(closeListener_);
+    if (btnAD) btnAD->RemoveListener(adListener_);
+    if (btnDiamond) btnDiamond->RemoveListener(diamondListener_);
+}
+
+void OfflineWindow::Collect(int mul) {
+    if (paid_) return;
+    paid_ = true;
+    CurrencyMgr::Instance().AddCoin(reward * static_cast<double>(mul));
+    Send::SendMsg(SendType::ShowFlyCoin, {Payload::Enum(CurrencyType::Cash),
+                                          Payload::Vector(transform().position()), Payload::Int(20)});
+}
+
+void OfflineWindow::Close() { WindowMgr::Instance().CloseWindow<OfflineWindow>(); }
+
+void OfflineWindow::OnCloseClick() {
+    Collect(1);
+    Close();
+}
+
+void OfflineWindow::OnADClick() {
+    AdManager& ads = AdManager::Instance();
+    if (!ads.IsRewardADReady()) {
+        MsgTipWindow::ShowTip("请等待");
+        return;
+    }
+    ads.ShowRewardAD("Offline", [this] { SuccessAD(); });
+}
+
+void OfflineWindow::SuccessAD() {
+    Collect(2);
+    Close();
+}
+
+void OfflineWindow::OnDiamondClick() {
+    CurrencyMgr& currencies = CurrencyMgr::Instance();
+    if (currencies.Diamond() < static_cast<double>(diamondCost)) {
+        MsgTipWindow::ShowTip("钻石不多");
+        return;
+    }
+    if (paid_) return;
+    currencies.AddDiamond(-static_cast<double>(diamondCost));
+    Collect(3);
+    Close();
+    if (diamondFX) diamondFX->Play();
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+// The lump sum for the time away, offered on return: paid once for closing the window, twice
+// after a rewarded advert, three times for diamonds. Whichever button closes it pays.
+#include <cstdint>
+
+#include "game/ui/BaseWindowWrapper.h"
+
+namespace engine {
+class Button;
+class ParticleBurst;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class OfflineWindow : public BaseWindowWrapper<OfflineWindow> {
+public:
+    // The sum for `offlineTime` seconds of the total income per second; the window opens only
+    // for a sum above 0.
+    void OpenWindow(std::int64_t offlineTime);
+
+    void InitCtrl() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+
+    engine::Button* btnClose = nullptr;
+    engine::Text* txtCount = nullptr;
+    engine::Button* btnAD = nullptr;
+    engine::Button* btnDiamond = nullptr;
+    engine::Text* txtCost = nullptr;
+    const int diamondCost = 50;
+    double reward = 0.0;
+    engine::ParticleBurst* diamondFX = nullptr;
+
+private:
+    // Pays reward × mul once per opening and lets the coins fly.
+    void Collect(int mul);
+    void OnCloseClick();
+    void OnADClick();
+    void SuccessAD();
+    void OnDiamondClick();
+    void Close();
+
+    bool paid_ = true;
+    std::uint64_t closeListener_ = 0;
+    std::uint64_t adListener_ = 0;
+    std::uint64_t diamondListener_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+// The prestige window of a floor at the top level: the next rank, its badge and profit bonus;
+// a rewarded advert performs the prestige.
+#include <cstdint>
+
+#include "game/ui/BaseWindowWrapper.h"
+
+namespace engine {
+class Button;
+class Text;
+class UiImage;
+}  // namespace engine
+
+namespace game {
+
+class FloorInfo;
+
+class ResetFloorWindow : public BaseWindowWrapper<ResetFloorWindow> {
+public:
+    // Called right after the window was opened for the floor.
+    void SetData(FloorInfo* info);
+    void Refresh();
+
+    void InitCtrl() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+
+    engine::Text* txtCurStage = nullptr;
+    engine::Text* txtNextStage = nullptr;
+    engine::Text* txtProfit = nullptr;
+    engine::UiImage* imgIcon = nullptr;
+    engine::Button* btnClose = nullptr;
+    engine::Button* btnReset = nullptr;
+    FloorInfo* floorInfo = nullptr;
+
+private:
+    void OnCloseClick();
+    void OnResetClick();
+    void SuccessAD(FloorInfo* floor);
+
+    std::uint64_t closeListener_ = 0;
+    std::uint64_t resetListener_ = 0;
+};
+
+}  // namespace game
