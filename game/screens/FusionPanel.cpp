@@ -9,6 +9,7 @@
 #include "game/economy/FusionInfo.h"
 #include "game/economy/ToolMgr.h"
 #include "game/screens/FusionWindow.h"
+#include "game/screens/ScreenControls.h"
 #include "game/ui/Util.h"
 
 namespace game {
@@ -70,7 +71,7 @@ void FusionPanel::Fresh() {
     if (!fusionInfo) return;
     const bool unlocked = fusionInfo->IsUnlock();
     if (btnSelect) btnSelect->SetInteractable(unlocked);
-    Util::SetSprite(imgIcon, "animal/animal" + std::to_string(fusionInfo->refAnimal.AnimalID), "UI", false);
+    SetUISprite(imgIcon, "animal/animal" + std::to_string(fusionInfo->refAnimal.AnimalID));
     if (lockTF) Show(&lockTF->gameObject(), !unlocked);
     Show(ObjectOf(imgLock), !unlocked);
     Util::SetTextFormat(txtCost, ToolMgr::Instance().ACNum(fusionInfo->Cost, false, 3));

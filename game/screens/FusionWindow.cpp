@@ -19,6 +19,7 @@
 #include "game/screens/FusionPanel.h"
 #include "game/screens/SelectPanel.h"
 #include "game/ui/MsgTipWindow.h"
+#include "game/screens/ScreenControls.h"
 #include "game/ui/Util.h"
 
 namespace game {
@@ -199,7 +200,7 @@ void FusionWindow::FreshIcon() {
     // A floor already carries the smaller-first pair: the result is its skin, larger first.
     if (FactoryMgr::Instance().FloorUnlockCheck(GetAnimalKey())) std::swap(preKey, lastKey);
     Show(imgBG, true);
-    Util::SetSprite(imgIcon, "Fusion/animal" + GetAnimalKey(), "UI", false);
+    SetUISprite(imgIcon, "Fusion/animal" + GetAnimalKey());
     Show(imgOcclusion, false);
 }
 
