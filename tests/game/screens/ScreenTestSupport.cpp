@@ -5,6 +5,8 @@
 #include "engine/ui/UiDefaultResources.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryInfo.h"
+#include "game/screens/NewFloorWindow.h"
+#include "game/ui/WindowMgr.h"
 
 namespace screens_test {
 
@@ -17,6 +19,8 @@ MainScreen::MainScreen() {
 
 void MainScreen::UnlockFloor(const std::string& animalKey) {
     game::FactoryMgr::Instance().FloorUnlock(animalKey, true);
+    // The merge shows its reveal over the main screen; put it away as its confirm would.
+    game::WindowMgr::Instance().CloseWindow<game::NewFloorWindow>();
     game.RunFrames(1);
 }
 
