@@ -9,7 +9,6 @@
 #include "game/economy/FusionInfo.h"
 #include "game/economy/ToolMgr.h"
 #include "game/screens/FusionWindow.h"
-#include "game/screens/ScreenControls.h"
 #include "game/ui/Util.h"
 
 namespace game {
@@ -71,7 +70,7 @@ void FusionPanel::Fresh() {
     if (!fusionInfo) return;
     const bool unlocked = fusionInfo->IsUnlock();
     if (btnSelect) btnSelect->SetInteractable(unlocked);
-    SetUISprite(imgIcon, "animal/animal" + std::to_string(fusionInfo->refAnimal.AnimalID));
+    Util::SetSprite(imgIcon, "animal/animal" + std::to_string(fusionInfo->refAnimal.AnimalID), "UI", false);
     if (lockTF) Show(&lockTF->gameObject(), !unlocked);
     Show(ObjectOf(imgLock), !unlocked);
     Util::SetTextFormat(txtCost, ToolMgr::Instance().ACNum(fusionInfo->Cost, false, 3));

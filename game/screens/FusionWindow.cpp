@@ -19,7 +19,6 @@
 #include "game/screens/FusionPanel.h"
 #include "game/screens/SelectPanel.h"
 #include "game/ui/MsgTipWindow.h"
-#include "game/screens/ScreenControls.h"
 #include "game/ui/Util.h"
 
 namespace game {
@@ -200,7 +199,7 @@ void FusionWindow::FreshIcon() {
     // A floor already carries the smaller-first pair: the result is its skin, larger first.
     if (FactoryMgr::Instance().FloorUnlockCheck(GetAnimalKey())) std::swap(preKey, lastKey);
     Show(imgBG, true);
-    SetUISprite(imgIcon, "Fusion/animal" + GetAnimalKey());
+    Util::SetSprite(imgIcon, "Fusion/animal" + GetAnimalKey(), "UI", false);
     Show(imgOcclusion, false);
 }
 

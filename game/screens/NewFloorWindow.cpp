@@ -6,14 +6,13 @@
 #include "engine/ui/UiImage.h"
 #include "game/ads/AdManager.h"
 #include "game/screens/FusionWindow.h"
-#include "game/screens/ScreenControls.h"
 #include "game/ui/Util.h"
 
 namespace game {
 
 void NewFloorWindow::SetData(const std::string& key, const std::string& animalID, bool isUnlock) {
     this->isUnlock = isUnlock;
-    SetUISprite(imgIcon, key + "/animal" + animalID);
+    Util::SetSprite(imgIcon, key + "/animal" + animalID, "UI", false);
     WindowMgr::Instance().OpenWindow<NewFloorWindow>();
     if (imgBG) Util::SetExpandActive(&imgBG->gameObject(), true);
     if (synthesis) Util::SetExpandActive(&synthesis->gameObject(), false);
@@ -26,12 +25,12 @@ void NewFloorWindow::SetData(const std::string& mergeIcon) {
         Util::SetExpandActive(&synthesis->gameObject(), true);
         synthesis->Rebind();
     }
-    SetUISprite(imgMergeIcon, "Fusion/animal" + mergeIcon);
+    Util::SetSprite(imgMergeIcon, "Fusion/animal" + mergeIcon, "UI", false);
     const std::size_t split = mergeIcon.find('_');
     const std::string p0 = mergeIcon.substr(0, split);
     const std::string p1 = split == std::string::npos ? std::string() : mergeIcon.substr(split + 1);
-    SetUISprite(imgIcon1, "animal/animal" + p0);
-    SetUISprite(imgIcon2, "animal/animal" + p1);
+    Util::SetSprite(imgIcon1, "animal/animal" + p0, "UI", false);
+    Util::SetSprite(imgIcon2, "animal/animal" + p1, "UI", false);
     WindowMgr::Instance().OpenWindow<NewFloorWindow>();
     isUnlock = false;
     BtnAnim();

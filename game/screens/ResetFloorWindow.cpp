@@ -9,7 +9,6 @@
 #include "game/ads/AdManager.h"
 #include "game/economy/FloorInfo.h"
 #include "game/ui/MsgTipWindow.h"
-#include "game/screens/ScreenControls.h"
 #include "game/ui/Util.h"
 
 namespace game {
@@ -22,7 +21,7 @@ void ResetFloorWindow::SetData(FloorInfo* info) {
 void ResetFloorWindow::Refresh() {
     if (!floorInfo) return;
     const int next = floorInfo->PrestigeLv() + 1;
-    SetUISprite(imgIcon, "ranking" + std::to_string(next));
+    Util::SetSprite(imgIcon, "ranking" + std::to_string(next), "UI", false);
     Util::SetTextFormat(txtCurStage, "阶级");
     Util::SetTextFormat(txtNextStage, "阶级 {0}", next);
     Util::SetTextFormat(txtProfit, "收益 + {0}", engine::FormatNumber(floorInfo->GetPrestigeProfit(next) - 1.0, "0%"));

@@ -5,7 +5,6 @@
 #include "game/economy/FusionInfo.h"
 #include "game/screens/FusionPanel.h"
 #include "game/screens/FusionWindow.h"
-#include "game/screens/ScreenControls.h"
 #include "game/ui/Util.h"
 
 namespace game {
@@ -40,7 +39,7 @@ void SelectPanel::SetIcon(FusionPanel* item) {
     if (fusionPanel && fusionPanel != item) fusionPanel->FreshSelect();
     fusionPanel = item;
     animalID = item && item->fusionInfo ? item->fusionInfo->refAnimal.AnimalID : 0;
-    SetUISprite(imgIcon, "animal/animal" + std::to_string(animalID));
+    Util::SetSprite(imgIcon, "animal/animal" + std::to_string(animalID), "UI", false);
     ShowIcon(true);
     if (btnSelect) btnSelect->SetInteractable(true);
     hasIcon = true;
@@ -63,7 +62,7 @@ void SelectPanel::OnSelectClick() {
     window_.FusionCheck(nullptr);
 }
 
-void SelectPanel::FreshRing() { SetUISprite(imgRing, hasIcon ? "Ring 1" : "Ring 2"); }
+void SelectPanel::FreshRing() { Util::SetSprite(imgRing, hasIcon ? "Ring 1" : "Ring 2", "UI", false); }
 
 void SelectPanel::ShowIcon(bool shown) {
     if (imgIcon) Util::SetExpandActive(&imgIcon->gameObject(), shown);

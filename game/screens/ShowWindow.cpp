@@ -7,7 +7,6 @@
 #include "game/ads/AdManager.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/ui/MsgTipWindow.h"
-#include "game/screens/ScreenControls.h"
 #include "game/ui/Util.h"
 
 namespace game {
@@ -33,9 +32,9 @@ void ShowWindow::SetData(const std::string& AnimalKey, bool hasSkin, bool onSkin
     isOnSkin = onSkin;
     preKey = ToInt(p0) > ToInt(p1) ? p0 : p1;
     lastKey = ToInt(p0) > ToInt(p1) ? p1 : p0;
-    SetUISprite(imgIcon, "Fusion/animal" + AnimalKey);
-    SetUISprite(imgIcon1, "animal/animal" + preKey);
-    SetUISprite(imgIcon2, "animal/animal" + lastKey);
+    Util::SetSprite(imgIcon, "Fusion/animal" + AnimalKey, "UI", false);
+    Util::SetSprite(imgIcon1, "animal/animal" + preKey, "UI", false);
+    Util::SetSprite(imgIcon2, "animal/animal" + lastKey, "UI", false);
     WindowMgr::Instance().OpenWindow<ShowWindow>();
 }
 
@@ -75,7 +74,7 @@ void ShowWindow::Close() { WindowMgr::Instance().CloseWindow<ShowWindow>(); }
 
 void ShowWindow::OnSwitchClick() {
     const std::string key = isOnSkin ? lastKey + "_" + preKey : preKey + "_" + lastKey;
-    SetUISprite(imgIcon, "Fusion/animal" + key);
+    Util::SetSprite(imgIcon, "Fusion/animal" + key, "UI", false);
     isOnSkin = !isOnSkin;
 }
 
