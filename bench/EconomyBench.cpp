@@ -9,10 +9,9 @@
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/platform/KeyValueStore.h"
-#include "engine/platform/StoreAutoSave.h"
 #include "engine/scene/Scene.h"
 #include "game/app/BattleMgr.h"
-#include "game/app/Launch.h"
+#include "game/app/Boot.h"
 #include "game/app/LocalSave.h"
 #include "game/app/SaveKeys.h"
 #include "game/app/Singleton.h"
@@ -83,8 +82,7 @@ void BM_HeadlessGameFrameWithEconomy(benchmark::State& state) {
     engine::HostOptions options;
     options.headless = true;
     std::unique_ptr<engine::Host> host = engine::Host::Create(options);
-    engine::StoreAutoSave::Install(*host);
-    engine::Scene::CreateGameObject("Launch").AddComponent<game::Launch>();
+    game::StartGame(*host);
     while (game::BattleMgr::Instance().state != game::BattleState::Game) host->RunOneFrame();
     for (auto _ : state) host->RunOneFrame();
     state.counters["income_per_s"] = FactoryMgr::Instance().FactorysPerSecondIncome;

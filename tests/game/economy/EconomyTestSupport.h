@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/app/Payload.h"
+#include "tests/support/MessageLog.h"
 #include "game/app/SendType.h"
 #include "game/economy/EconomyViews.h"
 #include "game/economy/FloorInfo.h"
@@ -37,27 +38,7 @@ game::FloorInfo& Floor(int floorId);
 // One frame of `seconds`: the clock moves on and the factories produce.
 void Frame(float seconds);
 
-// Every message of the listed types, in the order sent.
-class MessageLog {
-public:
-    explicit MessageLog(std::vector<game::SendType> types);
-    ~MessageLog();
-    MessageLog(const MessageLog&) = delete;
-    MessageLog& operator=(const MessageLog&) = delete;
-
-    std::vector<game::Payload> Of(game::SendType type) const;
-    std::vector<game::SendType> Types() const;
-    void Clear() { received.clear(); }
-
-private:
-    struct Listener {
-        MessageLog* log;
-        game::SendType type;
-        void On(const game::Payload& payload) { log->received.emplace_back(type, payload); }
-    };
-    std::vector<std::unique_ptr<Listener>> listeners;
-    std::vector<std::pair<game::SendType, game::Payload>> received;
-};
+using testsupport::MessageLog;
 
 // Installs itself for its lifetime and writes each call as one line: "MergeReveal 1_2",
 // "AnimalReveal 3", "FloorRow 2 new", "FloorRow 2", "FusionUnlock 3", "ReleaseAssets".

@@ -12,6 +12,7 @@
 
 #include "engine/assets/AssetRoot.h"
 #include "game/app/Payload.h"
+#include "tests/support/MessageLog.h"
 #include "game/app/SendType.h"
 #include "game/refdata/D2TableMgr.h"
 
@@ -49,27 +50,6 @@ void Frame(float seconds);
 // `count` frames of `seconds` each.
 void Frames(int count, float seconds);
 
-// Every message of the listed types, in the order sent.
-class MessageLog {
-public:
-    explicit MessageLog(std::vector<game::SendType> types);
-    ~MessageLog();
-    MessageLog(const MessageLog&) = delete;
-    MessageLog& operator=(const MessageLog&) = delete;
-
-    std::vector<game::Payload> Of(game::SendType type) const;
-    std::size_t Count(game::SendType type) const { return Of(type).size(); }
-    std::vector<game::SendType> Types() const;
-    void Clear() { received.clear(); }
-
-private:
-    struct Listener {
-        MessageLog* log;
-        game::SendType type;
-        void On(const game::Payload& payload) { log->received.emplace_back(type, payload); }
-    };
-    std::vector<std::unique_ptr<Listener>> listeners;
-    std::vector<std::pair<game::SendType, game::Payload>> received;
-};
+using testsupport::MessageLog;
 
 }  // namespace modifiers_test
