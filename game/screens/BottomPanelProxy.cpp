@@ -9,6 +9,7 @@
 #include "game/features/GuideMgr.h"
 #include "game/features/MissionMgr.h"
 #include "game/screens/CEOWindow.h"
+#include "game/screens/FusionWindow.h"
 #include "game/screens/MissionWindow.h"
 #include "game/ui/WindowMgr.h"
 #include "game/ui/Util.h"
@@ -112,7 +113,7 @@ void BottomPanelProxy::OnFreeUnlock(const Payload& o) {
 }
 
 void BottomPanelProxy::OnMergeClick() {
-    // The merge window opens from here once it exists.
+    WindowMgr::Instance().OpenWindow<FusionWindow>();
     if (imgMergeADTip) Util::SetExpandActive(&imgMergeADTip->gameObject(), false);
     GuideMergeClicked();
 }

@@ -17,8 +17,11 @@
 #include "game/features/GuideMgr.h"
 #include "game/screens/FxEarnProxy.h"
 #include "game/screens/MainWindow.h"
+#include "game/screens/ResetFloorWindow.h"
+#include "game/screens/ShowWindow.h"
 #include "game/ui/ObjectPool.h"
 #include "game/ui/Util.h"
+#include "game/ui/WindowMgr.h"
 
 namespace game {
 namespace {
@@ -184,13 +187,18 @@ void FloorView::OnSwitchClick() {
 }
 
 void FloorView::OnResetClick() {
-    // The prestige window takes this floor from here once it exists.
+    WindowMgr::Instance().OpenWindow<ResetFloorWindow>();
+    if (ResetFloorWindow* window = ResetFloorWindow::Instance()) window->SetData(FloorInfo);
     FreshProgress();
 }
 
 void FloorView::OnBGClick() {
-    // The reveal window shows the animal from here once it exists.
-    if (!FloorInfo || !AtGuide(GuideState::ShowClick)) return;
+    if (!FloorInfo) return;
+    if (ShowWindow* window = ShowWindow::Instance()) {
+        window->SetData(FloorInfo->isOnSkin ? FloorInfo->SkinKey() : FloorInfo->AnimalKey(), FloorInfo->hasSkin,
+                        FloorInfo->isOnSkin);
+    }
+    if (!AtGuide(GuideState::ShowClick)) return;
     if (MainWindow* window = MainWindow::Instance()) window->HideFinger();
     GuideMgr::Instance().FreshGuideState(FloorInfo->Level() == 1 ? GuideState::AnimalUpgrade : GuideState::SkinClick);
 }

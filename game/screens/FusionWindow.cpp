@@ -14,9 +14,11 @@
 #include "game/app/Send.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/ToolMgr.h"
+#include "game/features/GuideMgr.h"
 #include "game/refdata/records/RefAnimal.h"
 #include "game/screens/FusionOrder.h"
 #include "game/screens/FusionPanel.h"
+#include "game/screens/MainWindow.h"
 #include "game/screens/SelectPanel.h"
 #include "game/ui/MsgTipWindow.h"
 #include "game/ui/Util.h"
@@ -97,6 +99,7 @@ void FusionWindow::OnOpen() {
     BindPanels(true);
     FreshMerge();
     Show(imgBG, false);
+    GuideCheck();
     Show(imgOcclusion, true);
 }
 
@@ -171,6 +174,7 @@ void FusionWindow::OnFusionClick(FusionPanel* item) {
     FreshIcon();
     FreshMerge();
     FusionCheck(item);
+    GuideCheck();
 }
 
 void FusionWindow::OnFusionReClick(FusionPanel* item) {
@@ -181,6 +185,7 @@ void FusionWindow::OnFusionReClick(FusionPanel* item) {
     }
     FreshMerge();
     FusionCheck(nullptr);
+    GuideCheck();
 }
 
 void FusionWindow::FreshIcon() {
@@ -256,14 +261,33 @@ void FusionWindow::FusionCheck(FusionPanel* item) {
     }
 }
 
+void FusionWindow::GuideCheck() {
+    GuideMgr& guide = GuideMgr::Instance();
+    if (!guide.GuideCheck(GuideState::FusionClick) && !guide.GuideCheck(GuideState::MergeClick)) return;
+    for (const auto& panel : fusionList) {
+        if (!panel->fusionInfo || !panel->fusionInfo->IsUnlock()) break;
+        if (panel->hasSelect) continue;
+        Send::SendMsg(SendType::FreshFingerPos, {Payload::Ref<engine::GameObject>(panel->go)});
+        return;
+    }
+    guide.FreshGuideState(GuideState::MergeClick);
+    if (btnMerge) Send::SendMsg(SendType::FreshFingerPos, {Payload::Ref<engine::GameObject>(&btnMerge->gameObject())});
+}
+
 void FusionWindow::Merge(bool isAdUnlock) { MergeKey(GetAnimalKey(), isAdUnlock); }
 
 void FusionWindow::MergeKey(const std::string& key, bool isAdUnlock) {
+    GuideMgr& guide = GuideMgr::Instance();
+    if (guide.GuideCheck(GuideState::MergeClick)) {
+        if (MainWindow* main = MainWindow::Instance()) main->HideFinger();
+        guide.FreshGuideState(GuideState::ShowClick);
+    }
     FactoryMgr::Instance().FloorUnlock(key, isAdUnlock);
     ResetSlots();
     FreshMerge();
     FreshIcon();
     FusionCheck(nullptr);
+    if (MainWindow* main = MainWindow::Instance()) main->FreshMerge();
 }
 
 void FusionWindow::OnADMergeClick() {

@@ -50,6 +50,8 @@ public:
     // "Max" marks on the partners of the picked animal; `item` (may be null) is refreshed.
     void FusionCheck(FusionPanel* item);
     void FreshMerge();
+    // The tutorial's finger: the first unpicked unlocked animal, else the merge button.
+    void GuideCheck();
     void Merge(bool isAdUnlock);
     // preKey + "_" + lastKey.
     std::string GetAnimalKey() const { return preKey + "_" + lastKey; }

@@ -11,9 +11,11 @@
 #include "game/economy/ToolMgr.h"
 #include "game/screens/BottomPanelProxy.h"
 #include "game/screens/FloorView.h"
+#include "game/screens/FusionWindow.h"
 #include "game/screens/TimePanelProxy.h"
 #include "game/screens/TopPanelProxy.h"
 #include "game/ui/Util.h"
+#include "game/ui/WindowMgr.h"
 
 namespace game {
 
@@ -141,7 +143,7 @@ void MainWindow::FreshFingerPos(const Payload& o) {
 void MainWindow::HideFinger() { Util::SetExpandActive(Finger, false); }
 
 void MainWindow::OnUnlockClick() {
-    // The merge window opens from here once it exists.
+    WindowMgr::Instance().OpenWindow<FusionWindow>();
     if (bottomPanelProxy) bottomPanelProxy->OnUnlockClick();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/UiImage.h"
@@ -11,8 +12,11 @@
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/FusionInfo.h"
+#include "game/features/GuideMgr.h"
 #include "game/refdata/records/RefAnimal.h"
+#include "game/screens/BottomPanelProxy.h"
 #include "game/screens/FusionPanel.h"
+#include "game/screens/MainWindow.h"
 #include "game/screens/NewFloorWindow.h"
 #include "game/screens/SelectPanel.h"
 #include "game/ui/WindowMgr.h"
@@ -38,7 +42,7 @@ protected:
         WindowMgr::Instance().OpenWindow<FusionWindow>();
         FusionWindow* window = FusionWindow::Instance();
         EXPECT_NE(window, nullptr);
-        Frame();
+        game->RunSeconds(0.3);  // past the opening animation
         return *window;
     }
     static FusionPanel& PanelOf(FusionWindow& window, int animalID) {
@@ -288,6 +292,34 @@ TEST_F(FusionWindowTest, ScrollingToAPanelKeepsTheFirstThreeAtTheStart) {
     window.FreshPos(0);
     EXPECT_FLOAT_EQ(window.viewPort->anchoredPosition().x, -420.0f);
     EXPECT_FALSE(window.isShowAD);
+}
+
+TEST_F(FusionWindowTest, TheTutorialFingerWalksThePanelsToTheMergeButton) {
+    using game::GuideState;
+    game::GuideMgr& guide = game::GuideMgr::Instance();
+    ASSERT_TRUE(guide.GuideCheck(GuideState::Merge));
+    game::MainWindow& main = *game::MainWindow::Instance();
+    ASSERT_TRUE(engine::EventSystem::Click(main.bottomPanelProxy->btnMerge->gameObject()));
+    game->RunSeconds(0.3);
+    FusionWindow& window = *FusionWindow::Instance();
+    ASSERT_TRUE(window.hasOpen);
+    // The click moved the step on before the opening ended, so the finger is on a panel.
+    EXPECT_TRUE(guide.GuideCheck(GuideState::FusionClick));
+    EXPECT_EQ(main.Finger->parent(), PanelOf(window, 1).go);
+
+    Pick(window, 1);
+    EXPECT_EQ(main.Finger->parent(), PanelOf(window, 2).go);
+    Pick(window, 2);
+    EXPECT_TRUE(guide.GuideCheck(GuideState::MergeClick));
+    EXPECT_EQ(main.Finger->parent(), &window.btnMerge->gameObject());
+    Pick(window, 2);  // un-picking points back at the panel; the step stays
+    EXPECT_TRUE(guide.GuideCheck(GuideState::MergeClick));
+    EXPECT_EQ(main.Finger->parent(), PanelOf(window, 2).go);
+    Pick(window, 2);
+
+    ClickWindow(window, "Root/btnMerge");
+
+    EXPECT_TRUE(guide.GuideCheck(GuideState::ShowClick));
 }
 
 TEST_F(FusionWindowTest, ClosingForgetsThePicks) {
