@@ -11,6 +11,7 @@
 #include "game/screens/CEOWindow.h"
 #include "game/screens/FusionWindow.h"
 #include "game/screens/MissionWindow.h"
+#include "game/screens/ShopWindow.h"
 #include "game/ui/WindowMgr.h"
 #include "game/ui/Util.h"
 
@@ -47,7 +48,8 @@ void BottomPanelProxy::OnOpen() {
     if (open_) return;
     open_ = true;
     FreshMissionTip();
-    // Shop and spin get their listeners with their windows.
+    // The spin button gets its listener with its window.
+    if (btnShop) listeners_.emplace_back(btnShop, btnShop->AddListener([] { WindowMgr::Instance().OpenWindow<ShopWindow>(); }));
     if (btnMission) {
         listeners_.emplace_back(btnMission, btnMission->AddListener([] { WindowMgr::Instance().OpenWindow<MissionWindow>(); }));
     }

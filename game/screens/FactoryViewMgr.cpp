@@ -3,6 +3,7 @@
 #include "game/app/Send.h"
 #include "game/economy/EconomyViews.h"
 #include "game/economy/FactoryMgr.h"
+#include "game/screens/FeatureScreenViews.h"
 #include "game/screens/FloorView.h"
 
 namespace game {
@@ -14,6 +15,7 @@ FactoryViewMgr::~FactoryViewMgr() {
 
 void FactoryViewMgr::Init() {
     EconomyViews::Install(&screenViews_);
+    FeatureScreenViews::Install();
     InitFactory();
     InitMsg();
 }

@@ -1,0 +1,18 @@
+#include "game/screens/FeatureScreenViews.h"
+
+#include "engine/core/TextFormat.h"
+#include "game/ui/MsgTipWindow.h"
+
+namespace game {
+
+void FeatureScreenViews::ShowTip(const std::string& text, const std::vector<std::string>& args) {
+    const std::vector<engine::FormatArg> formatArgs(args.begin(), args.end());
+    MsgTipWindow::ShowTip(text, formatArgs);
+}
+
+void FeatureScreenViews::Install() {
+    static FeatureScreenViews views;
+    FeatureViews::Install(&views);
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+// One row of the shop: title, icon, multiplier and price texts, and the buy button with its
+// diamond spray. TimeWarpView and BoostView fill the texts their own way.
+#include "engine/ui/Button.h"
+
+namespace engine {
+class GameObject;
+class ParticleBurst;
+class Text;
+class UiImage;
+}  // namespace engine
+
+namespace game {
+
+class ShopItemInfo;
+
+class GroupItemView {
+public:
+    // Finds the row's controls below `row` and binds the buy button.
+    explicit GroupItemView(engine::GameObject& row);
+    virtual ~GroupItemView();
+    GroupItemView(const GroupItemView&) = delete;
+    GroupItemView& operator=(const GroupItemView&) = delete;
+
+    // Shows the row for this item; the item stays with the shop.
+    virtual void SetData(ShopItemInfo& info);
+    // Hides the row.
+    virtual void Clear();
+    virtual void Refresh() {}
+    // The buy button.
+    virtual void OnClick();
+
+    engine::GameObject& gameObject() const { return row_; }
+    ShopItemInfo* itemInfo() const { return itemInfo_; }
+
+protected:
+    engine::GameObject& row_;
+    ShopItemInfo* itemInfo_ = nullptr;
+    engine::Text* txtTitle = nullptr;
+    engine::UiImage* imgIcon = nullptr;
+    engine::Text* txtMul = nullptr;
+    engine::Button* btnBuy = nullptr;
+    engine::Text* txtPrice = nullptr;
+    engine::ParticleBurst* fxDiamond = nullptr;
+
+private:
+    engine::Button::ListenerId buyListener_ = 0;
+};
+
+}  // namespace game

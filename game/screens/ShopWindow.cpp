@@ -1,0 +1,36 @@
+#include "game/screens/ShopWindow.h"
+
+#include "engine/ui/ScrollRect.h"
+#include "game/app/Send.h"
+#include "game/ui/Util.h"
+
+namespace game {
+
+void ShopWindow::InitCtrl() {
+    engine::GameObject& root = gameObject();
+    scroll_ = Util::GetChildControl<engine::ScrollRect>(root, "Root/Scroll");
+    if (engine::GameObject* group = root.Find("Root/Scroll/groups/TimeWarp"))
+        timeWarpGroup_ = std::make_unique<TimeWarpGroup>(*group);
+    if (engine::GameObject* group = root.Find("Root/Scroll/groups/Boost"))
+        boostGroup_ = std::make_unique<BoostGroup>(*group);
+}
+
+void ShopWindow::OnPreOpen() {
+    if (scroll_) scroll_->SetNormalizedPosition({0.0f, 1.0f});
+    if (timeWarpGroup_) timeWarpGroup_->RefreshList();
+    if (boostGroup_) boostGroup_->RefreshList();
+}
+
+void ShopWindow::OnOpen() { Send::SendMsg(SendType::ShowTopClose, {Payload::String("ShopWindow")}); }
+
+void ShopWindow::InitMsg() {
+    Send::RegisterMsg(SendType::UseItemChange, BroadcastCallBack::Bind(this, &ShopWindow::OnItemChange));
+    Send::RegisterMsg(SendType::UnLockItemSuccess, BroadcastCallBack::Bind(this, &ShopWindow::OnItemChange));
+}
+
+void ShopWindow::ClearMsg() {
+    Send::UnregisterMsg(SendType::UseItemChange, BroadcastCallBack::Bind(this, &ShopWindow::OnItemChange));
+    Send::UnregisterMsg(SendType::UnLockItemSuccess, BroadcastCallBack::Bind(this, &ShopWindow::OnItemChange));
+}
+
+}  // namespace game
