@@ -25,9 +25,9 @@ int Gifts(const modifiers_test::MessageLog& log) {
 }
 
 TEST(FeaturesRunTest, TheFeaturesStartWithTheGameAndTheTipsRunWithItsFrames) {
-    features_test::ViewCalls views;
     testsupport::HeadlessGame game;
     ASSERT_TRUE(game.RunUntilMain());
+    features_test::ViewCalls views;  // over the screens' own, installed at start-up
 
     EXPECT_TRUE(game::GuideMgr::Instance().GuideCheck(game::GuideState::Merge));
     EXPECT_EQ(game::ShopMgr::Instance().GetTypeList(game::ItemType::TimeWarp).size(), 4u);
