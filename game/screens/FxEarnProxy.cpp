@@ -1,8 +1,8 @@
 #include "game/screens/FxEarnProxy.h"
 
 #include <cmath>
-#include <sstream>
 
+#include "engine/core/NumberFormat.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,17 +15,6 @@
 #include "game/ui/ObjectPool.h"
 
 namespace game {
-namespace {
-
-// A float the way it prints by default: 1.5 -> "1.5", 3 -> "3".
-std::string FloatText(float value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
-
-}  // namespace
-
 void FxEarnProxy::Awake() {
     engine::GameObject& self = gameObject();
     for (const auto& child : self.children()) {
@@ -47,7 +36,7 @@ void FxEarnProxy::SetData(double gain, game::FloorView* floorView, engine::Trans
     const ToolMgr& tools = ToolMgr::Instance();
     std::string text = "+" + (gain > 1000.0 ? tools.ACNum(gain, true, 3) : tools.ACNumToRound(gain, 3));
     const float mul = BoostMgr::Instance().GetTotalMul() * (FactoryMgr::Instance().DoubleIncome ? 2.0f : 1.0f);
-    if (mul > 1.0f) text += "\nx" + FloatText(mul);
+    if (mul > 1.0f) text += "\nx" + engine::FormatGeneral(mul, 7);
     if (txtEarn) txtEarn->SetText(std::move(text));
 
     gameObject().SetActive(true);

@@ -7,6 +7,7 @@
 #include "game/app/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/ToolMgr.h"
+#include "game/modifiers/BoostMgr.h"
 #include "game/screens/FxEarnProxy.h"
 #include "tests/game/screens/ScreenTestSupport.h"
 
@@ -156,17 +157,21 @@ TEST(FloorViewTest, TheEarnNumberTextDependsOnSizeAndMultiplier) {
     game::FloorView& row = *screen.row(1);
     struct Case {
         double gain;
+        float boost;
         bool doubleIncome;
         std::string text;
     };
     const Case cases[] = {
-        {999, false, "+999"},
-        {1000, false, "+1K"},
-        {1500, false, "+1.5K"},
-        {12, true, "+12\nx2"},
+        {999, 1.0f, false, "+999"},
+        {1000, 1.0f, false, "+1K"},
+        {1500, 1.0f, false, "+1.5K"},
+        {12, 1.0f, true, "+12\nx2"},
+        {12, 1.5f, false, "+12\nx1.5"},
+        {12, 1.5f, true, "+12\nx3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
+        game::BoostMgr::Instance().TotalMul = c.boost;
         game::FactoryMgr::Instance().DoubleIncome = c.doubleIncome;
         row.ShowEarn(c.gain);
         EXPECT_EQ(row.earnProxyList.back()->txtEarn->text(), c.text);

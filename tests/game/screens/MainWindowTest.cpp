@@ -134,3 +134,30 @@ TEST(MainWindowTest, AnUpgradeAtTheUpgradeStepMovesTheTutorialToTheSkin) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MainWindowTest, AReleasedRowIsReusedBeforeANewOneIsMade) {
+    MainScreen screen;
+    screen.UnlockFloor("1_2");
+    screen.UnlockFloor("2_3");
+    game::FactoryView& view = *game::FactoryViewMgr::Instance().currentFactoryView;
+    game::FloorView* second = view.GetFloorViewWithID(2);
+    view.HideFloorView(2);
+    EXPECT_EQ(view.GetFloorViewWithID(2), nullptr);
+    EXPECT_EQ(second->FloorInfo, nullptr);
+    EXPECT_FALSE(second->ItemGO->activeSelf());
+
+    view.CreateFloorView();
+    EXPECT_EQ(view.GetFloorViewWithID(2), second);
+    EXPECT_EQ(second->FloorInfo, &screen.floor(2));
+    EXPECT_TRUE(view.floorViewList.empty());
+    EXPECT_EQ(screen.window().floorList.size(), 2u);
+
+    view.ClearData();
+    EXPECT_EQ(view.State, game::ItemState::None);
+    EXPECT_TRUE(view.floorViewDic.empty());
+    EXPECT_EQ(view.floorViewList.size(), 2u);
+}
+
+}  // namespace

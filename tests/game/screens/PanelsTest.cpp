@@ -8,6 +8,8 @@
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/ToolMgr.h"
 #include "game/economy/CurrencyType.h"
+#include "game/features/MissionMgr.h"
+#include "game/modifiers/BoostMgr.h"
 #include "game/screens/BottomPanelProxy.h"
 #include "game/screens/FxCoinProxy.h"
 #include "game/screens/TimePanelProxy.h"
@@ -65,11 +67,6 @@ TEST(BottomPanelTest, TheMergeBadgeFollowsWhetherAMergeCanBePaid) {
     EXPECT_FALSE(bar.imgMergeTip->gameObject().activeSelf());
     ASSERT_TRUE(screen.click(screen.at("Root/Scroll/Viewport/Unlock")));
     EXPECT_FALSE(bar.imgMergeADTip->gameObject().activeSelf());
-}
-
-TEST(BottomPanelTest, TheMissionBadgeIsHiddenWithNoCompletedMission) {
-    MainScreen screen;
-    EXPECT_FALSE(screen.window().bottomPanelProxy->missionTipTR->activeSelf());
 }
 
 TEST(TopPanelTest, AMultiplierOfOneHidesTheButtonAndClosesItsSlot) {
@@ -133,6 +130,37 @@ TEST(TopDataWindowTest, FlyingDiamondsBurstOutThenReachTheDiamondCounter) {
         EXPECT_FALSE(coin->gameObject().activeSelf()) << "collected and back in the pool";
         EXPECT_EQ(coin->transform().position(), target);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TopPanelTest, TheMultiplierButtonShowsTheTotalBoostInAFullSlot) {
+    MainScreen screen;
+    game::TopPanelProxy& panel = *screen.window().topPanelProxy;
+    game::BoostMgr::Instance().TotalMul = 2.0f;
+    game::Send::SendMsg(game::SendType::TotalBoostMulChange);
+    EXPECT_EQ(panel.txtMultiple->text(), "x2");
+    EXPECT_TRUE(panel.btnMultiple->gameObject().activeSelf());
+    EXPECT_EQ(panel.recMul->rect().width, panel.width);
+    game::BoostMgr::Instance().TotalMul = 1.0f;
+    game::Send::SendMsg(game::SendType::TotalBoostMulChange);
+    EXPECT_FALSE(panel.recMul->gameObject().activeSelf());
+    EXPECT_EQ(panel.recMul->rect().width, 0.0f);
+}
+
+TEST(BottomPanelTest, TheMissionBadgeCountsCompletedMissions) {
+    MainScreen screen;
+    game::BottomPanelProxy& bar = *screen.window().bottomPanelProxy;
+    EXPECT_FALSE(bar.missionTipTR->activeSelf()) << "none completed yet";
+    game::MissionMgr::Instance().CompleteCount = 3;
+    game::Send::SendMsg(game::SendType::MissionTip);
+    EXPECT_TRUE(bar.missionTipTR->activeSelf());
+    EXPECT_EQ(bar.txtMissionTip->text(), "3");
+    game::MissionMgr::Instance().CompleteCount = 0;
+    game::Send::SendMsg(game::SendType::MissionTip);
+    EXPECT_FALSE(bar.missionTipTR->activeSelf());
 }
 
 }  // namespace
