@@ -1,9 +1,12 @@
 #include "engine/host/HostMain.h"
 
 #include <iostream>
+#include <optional>
 
 #include "engine/host/Host.h"
 #include "engine/host/HostOptions.h"
+#include "engine/host/Script.h"
+#include "engine/host/ScriptDriver.h"
 #include "engine/platform/KeyValueStore.h"
 
 namespace engine {
@@ -11,10 +14,28 @@ namespace engine {
 int RunHostMain(int argc, const char* const* argv, const std::function<bool(Host&)>& boot) {
     const HostOptionsParse parsed = ParseHostOptions(argc, argv, std::cout, std::cerr);
     if (parsed.exitCode) return *parsed.exitCode;
+    // A script with a mistake is refused before anything starts.
+    std::optional<Script> script;
+    if (!parsed.options.script.empty()) {
+        ScriptParse loaded = LoadScript(parsed.options.script);
+        if (!loaded.script) {
+            std::cerr << "barnstack: " << loaded.error << "\n";
+            return 2;
+        }
+        script = std::move(loaded.script);
+    }
     std::unique_ptr<Host> host = Host::Create(parsed.options);
     if (!host) return 1;
     if (!boot(*host)) return 1;
-    const int exitCode = host->Run();
+    // Added after the game's own frame hooks, so commands see each frame's laid-out UI.
+    std::optional<ScriptDriver> driver;
+    if (script) driver.emplace(*host, std::move(*script), ScriptDriver::AtEnd::Quit);
+    int exitCode = host->Run();
+    if (driver) {
+        driver->HostStopped();
+        // The failure is in the log already.
+        if (driver->failed()) exitCode = 1;
+    }
     // Everything the game wrote while quitting reaches the disk before the program ends.
     KeyValueStore::Current().Save();
     return exitCode;

@@ -116,6 +116,11 @@ bool KeyValueStore::HasKey(std::string_view key) const {
     return Find(key) != nullptr;
 }
 
+std::optional<StoreValue> KeyValueStore::Get(std::string_view key) const {
+    const StoreValue* value = Find(key);
+    return value ? std::optional<StoreValue>(*value) : std::nullopt;
+}
+
 void KeyValueStore::SetInt(std::string_view key, std::int32_t value) {
     Put(key, value);
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,8 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     bool HasKey(std::string_view key) const;
+    // The value with its kind, or none when the key is absent (tools that show any key).
+    std::optional<StoreValue> Get(std::string_view key) const;
 
     // A write replaces the key's value and kind; writing what is already there changes nothing.
     // NOTE: keys and strings go to the file as they are; they are expected to be UTF-8.

@@ -1,0 +1,200 @@
+#include "engine/host/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+// What a command's arguments are, in order; the last `optional` of them may be left out.
+enum class Arg { Path, Text, Key, File, Count, Seconds, UnixSeconds, Bool };
+
+struct CommandSpec {
+    std::string_view name;
+    Kind kind;
+    std::vector<Arg> args;
+    int optional = 0;
+};
+
+const std::vector<CommandSpec>& Specs() {
+    static const std::vector<CommandSpec> specs = {
+        {"frames", Kind::Frames, {Arg::Count}},
+        {"seconds", Kind::Seconds, {Arg::Seconds}},
+        {"wait-active", Kind::WaitActive, {Arg::Path, Arg::Seconds}, 1},
+        {"click", Kind::Click, {Arg::Path}},
+        {"hover", Kind::Hover, {Arg::Path}},
+        {"clock-set", Kind::ClockSet, {Arg::UnixSeconds}},
+        {"clock-advance", Kind::ClockAdvance, {Arg::UnixSeconds}},
+        {"focus-lost", Kind::FocusLost, {}},
+        {"focus-gained", Kind::FocusGained, {}},
+        {"quit", Kind::Quit, {}},
+        {"expect-text", Kind::ExpectText, {Arg::Path, Arg::Text}},
+        {"expect-active", Kind::ExpectActive, {Arg::Path, Arg::Bool}},
+        {"expect-key", Kind::ExpectKey, {Arg::Key, Arg::Text}},
+        {"screenshot", Kind::Screenshot, {Arg::File}},
+    };
+    return specs;
+}
+
+std::string_view ArgName(Arg arg) {
+    switch (arg) {
+        case Arg::Path: return "PATH";
+        case Arg::Text: return "TEXT";
+        case Arg::Key: return "KEY";
+        case Arg::File: return "FILE";
+        case Arg::Count: return "FRAMES";
+        case Arg::Seconds: return "SECONDS";
+        case Arg::UnixSeconds: return "SECONDS";
+        case Arg::Bool: return "true|false";
+    }
+    return "?";
+}
+
+std::string Usage(const CommandSpec& spec) {
+    std::string usage(spec.name);
+    const int required = static_cast<int>(spec.args.size()) - spec.optional;
+    for (int i = 0; i < static_cast<int>(spec.args.size()); ++i) {
+        const std::string name(ArgName(spec.args[i]));
+        usage += i < required ? " " + name : " [" + name + "]";
+    }
+    return usage;
+}
+
+struct LineError {
+    std::string text;
+};
+
+// Splits a line into arguments; a comment ends it. Throws LineError on an open quote.
+std::vector<std::string> Split(std::string_view line) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+        } else if (c == '#') {
+            break;
+        } else if (c == '"') {
+            std::string word;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                const char d = line[i++];
+                if (d == '"') {
+                    closed = true;
+                    break;
+                }
+                if (d == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
+                    word += line[i++];
+                } else {
+                    word += d;
+                }
+            }
+            if (!closed) throw LineError{"a quoted argument is not closed"};
+            words.push_back(std::move(word));
+        } else {
+            const std::size_t end = line.find_first_of(" \t\r", i);
+            words.emplace_back(line.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
+            i = end == std::string_view::npos ? line.size() : end;
+        }
+    }
+    return words;
+}
+
+bool ParseNumber(const std::string& text, double& value) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end && std::isfinite(value);
+}
+
+// Checks one argument; the numeric ones go into the command's number.
+void Check(const CommandSpec& spec, Arg arg, const std::string& value, ScriptCommand& command) {
+    const std::string usage = "usage: " + Usage(spec);
+    double number = 0.0;
+    switch (arg) {
+        case Arg::Path:
+        case Arg::Key:
+        case Arg::File:
+            if (value.empty()) throw LineError{"the " + std::string(ArgName(arg)) + " is empty (" + usage + ")"};
+            return;
+        case Arg::Text: return;
+        case Arg::Count:
+            if (!ParseNumber(value, number) || number < 1 || number != std::floor(number) || number > 1e9)
+                throw LineError{"'" + value + "' is not a whole number of frames from 1 (" + usage + ")"};
+            break;
+        case Arg::Seconds:
+            if (!ParseNumber(value, number) || number < 0)
+                throw LineError{"'" + value + "' is not a number of seconds of 0 or more (" + usage + ")"};
+            break;
+        case Arg::UnixSeconds:
+            if (!ParseNumber(value, number)) throw LineError{"'" + value + "' is not a number (" + usage + ")"};
+            break;
+        case Arg::Bool:
+            if (value != "true" && value != "false")
+                throw LineError{"'" + value + "' is neither true nor false (" + usage + ")"};
+            command.flag = value == "true";
+            return;
+    }
+    command.number = number;
+}
+
+ScriptCommand ParseCommand(std::vector<std::string> words, int line) {
+    const std::string& name = words.front();
+    const CommandSpec* spec = nullptr;
+    for (const CommandSpec& candidate : Specs())
+        if (candidate.name == name) spec = &candidate;
+    if (!spec) throw LineError{"unknown command '" + name + "'"};
+    ScriptCommand command{spec->kind, line, name, {}, 0.0, false};
+    command.args.assign(words.begin() + 1, words.end());
+    const int given = static_cast<int>(command.args.size());
+    const int most = static_cast<int>(spec->args.size());
+    if (given > most || given < most - spec->optional)
+        throw LineError{"'" + name + "' takes " + std::to_string(most - spec->optional) +
+                        (spec->optional ? " or " + std::to_string(most) : std::string()) + " argument" +
+                        (most == 1 ? "" : "s") + ", not " + std::to_string(given) + " (usage: " + Usage(*spec) + ")"};
+    for (int i = 0; i < given; ++i) Check(*spec, spec->args[i], command.args[i], command);
+    return command;
+}
+
+}  // namespace
+
+std::string Script::Where(const ScriptCommand& command) const {
+    return "SCRIPT: " + source + ":" + std::to_string(command.line) + ": ";
+}
+
+ScriptParse ParseScript(std::string_view text, std::string source) {
+    ScriptParse result;
+    Script script{std::move(source), {}};
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = text.find('\n', start);
+        const std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        ++lineNumber;
+        try {
+            std::vector<std::string> words = Split(line);
+            if (!words.empty()) script.commands.push_back(ParseCommand(std::move(words), lineNumber));
+        } catch (const LineError& error) {
+            result.error = "SCRIPT: " + script.source + ":" + std::to_string(lineNumber) + ": " + error.text;
+            return result;
+        }
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    result.script = std::move(script);
+    return result;
+}
+
+ScriptParse LoadScript(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {std::nullopt, "SCRIPT: cannot read the script " + file.string()};
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseScript(text.str(), file.string());
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// Scripts of automation commands: one command per line, arguments separated by blanks, a
+// double-quoted argument may hold blanks ("\"" and "\\" inside it), "#" starts a comment.
+// The commands are listed in README.md ("Scripts"). Parsing checks every line first, so a
+// script with a mistake is refused before the game starts, with the line named.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct ScriptCommand {
+    enum class Kind {
+        Frames,        // frames N: run N frames
+        Seconds,       // seconds S: run frames until S seconds of game time have passed
+        WaitActive,    // wait-active PATH [S]: run frames until PATH is shown (fail after S s)
+        Click,         // click PATH
+        Hover,         // hover PATH
+        ClockSet,      // clock-set UNIX_SECONDS
+        ClockAdvance,  // clock-advance SECONDS
+        FocusLost,     // focus-lost
+        FocusGained,   // focus-gained
+        Quit,          // quit
+        ExpectText,    // expect-text PATH TEXT
+        ExpectActive,  // expect-active PATH true|false
+        ExpectKey,     // expect-key KEY VALUE
+        Screenshot,    // screenshot FILE
+    };
+
+    Kind kind;
+    int line = 0;
+    std::string name;               // as written, for messages
+    std::vector<std::string> args;  // as written, quotes removed
+    double number = 0.0;            // the numeric argument, where there is one
+    bool flag = false;              // expect-active's true or false
+};
+
+struct Script {
+    std::string source;  // the file name, for messages
+    std::vector<ScriptCommand> commands;
+
+    // "SCRIPT: <source>:<line>: " for messages about a command.
+    std::string Where(const ScriptCommand& command) const;
+};
+
+struct ScriptParse {
+    std::optional<Script> script;
+    std::string error;  // "SCRIPT: <source>:<line>: ..." when refused
+};
+
+ScriptParse ParseScript(std::string_view text, std::string source);
+// Reads and parses a script file; a file that cannot be read is refused with its name.
+ScriptParse LoadScript(const std::filesystem::path& file);
+
+}  // namespace engine
