@@ -13,7 +13,7 @@ struct TemplateAsset {
     std::string text;
 };
 
-// A sprite or a sound clip.
+// A sprite or a sound clip. A sprite drawn by the UI (an animal picture) has no file.
 struct MediaAsset {
     std::string path;
     std::filesystem::path file;

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/assets/AssetRoot.h"
+#include "engine/assets/SpriteStore.h"
 #include "engine/core/Log.h"
+#include "engine/ui/UiResources.h"
 
 namespace game {
 
@@ -41,11 +43,13 @@ std::optional<MediaAsset> LocalAssetMgr::Load_UISprite(std::string_view pack,
                                                        std::string_view name) {
     const std::string path = fmt::format("Atlas/{0}/{1}", pack, name);
     std::optional<std::filesystem::path> file = AssetRoot::Resolve(path, AssetKind::Sprite);
-    if (!file) {
+    // The animal and merge pictures have no file: the UI's sprite store draws them.
+    engine::SpriteStore* drawn = engine::UiResources::sprites();
+    if (!file && !(drawn && drawn->Find(path))) {
         engine::Log::Error("Load_UISprite: sprite = " + path + ", failed!");
         return std::nullopt;
     }
-    return MediaAsset{path, std::move(*file)};
+    return MediaAsset{path, file.value_or(std::filesystem::path())};
 }
 
 std::optional<MediaAsset> LocalAssetMgr::Load_Music(std::string_view name) {

@@ -28,7 +28,7 @@ public:
     std::optional<TemplateAsset> Load_UIPrefab(std::string_view name);
     // Pooled view template "Prefab/<name>".
     std::optional<TemplateAsset> Load_Prefab(std::string_view name);
-    // Sprite "Atlas/<pack>/<name>".
+    // Sprite "Atlas/<pack>/<name>": a file, or a picture the UI's sprite store draws.
     std::optional<MediaAsset> Load_UISprite(std::string_view pack, std::string_view name);
     // Sound clip "Sound/<name>".
     std::optional<MediaAsset> Load_Music(std::string_view name);
