@@ -17,12 +17,6 @@ void Util::SetTextFormat(engine::Text* text, std::string_view str,
 void Util::SetSprite(engine::UiImage* image, std::string_view spriteName,
                      std::string_view atlasName, bool setNative) {
     if (!image) return;
-    // The sprite store knows the drawn pictures (animals, merges) as well as the files.
-    const std::string name = "Atlas/" + std::string(atlasName) + "/" + std::string(spriteName);
-    if (image->SetSpriteByName(name)) {
-        if (setNative) image->SetNativeSize();
-        return;
-    }
     const auto asset = LocalAssetMgr::Instance().Load_UISprite(atlasName, spriteName);
     if (!asset || !image->SetSpriteByName(asset->path)) {
         engine::Log::Error("Sprite is null " + std::string(atlasName) + "/" + std::string(spriteName));
