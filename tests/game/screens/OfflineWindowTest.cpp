@@ -1,0 +1,128 @@
+#include "game/screens/OfflineWindow.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Clock.h"
+#include "game/economy/CurrencyMgr.h"
+#include "game/economy/FactoryMgr.h"
+#include "game/economy/ToolMgr.h"
+#include "game/screens/NewFloorWindow.h"
+#include "game/ui/WindowMgr.h"
+#include "tests/game/screens/OverlayTestSupport.h"
+
+using game::CurrencyMgr;
+using game::FactoryMgr;
+using game::OfflineWindow;
+using popup_test::Click;
+using popup_test::OpenToast;
+using popup_test::TextAt;
+
+namespace {
+
+class OfflineWindowTest : public overlay_test::OverlayTest {
+protected:
+    // A first floor that earns; the window offered for ten minutes away.
+    OfflineWindow& Offer() {
+        if (FactoryMgr::Instance().FactorysPerSecondIncome <= 0.0) {
+            FactoryMgr::Instance().FloorUnlock("1_2", true);
+            game::WindowMgr::Instance().CloseWindow<game::NewFloorWindow>();
+        }
+        income = FactoryMgr::Instance().FactorysPerSecondIncome;
+        EXPECT_GT(income, 0.0);
+        CurrencyMgr::Instance().SetGold(0);
+        OfflineWindow* window = OfflineWindow::Instance();
+        window->OpenWindow(600);
+        game->RunSeconds(0.3);  // past the opening animation
+        EXPECT_TRUE(window->hasOpen);
+        // Floor 1 keeps earning meanwhile; only the window's payment is looked at.
+        goldBefore = CurrencyMgr::Instance().Gold();
+        return *window;
+    }
+    double Paid() const { return CurrencyMgr::Instance().Gold() - goldBefore; }
+
+    double income = 0.0;
+    double goldBefore = 0.0;
+};
+
+TEST_F(OfflineWindowTest, OffersIncomeTimesTheTimeAway) {
+    OfflineWindow& window = Offer();
+    EXPECT_DOUBLE_EQ(window.reward, income * 600);
+    EXPECT_EQ(TextAt(window.gameObject(), "Root/BG/missionsBg/txtCount"),
+              game::ToolMgr::Instance().ACNum(income * 600, false, 3));
+    EXPECT_EQ(TextAt(window.gameObject(), "Root/BG/btnDiamond/txtCount"), "50");
+}
+
+TEST_F(OfflineWindowTest, EachButtonPaysItsMultipleOnce) {
+    struct Case {
+        const char* button;
+        double multiple;
+        double diamondsLeft;
+    };
+    for (const Case& c : {Case{"Root/BG/btnClose", 1, 60}, Case{"Root/BG/btnAD", 2, 60},
+                          Case{"Root/BG/btnDiamond", 3, 10}}) {
+        SCOPED_TRACE(c.button);
+        CurrencyMgr::Instance().SetDiamond(60);
+        OfflineWindow& window = Offer();
+        Click(window.gameObject(), c.button);
+        RunPastAdvert();
+        const double paid = CurrencyMgr::Instance().Gold() - goldBefore;
+        // What the floor earned during the advert is not the window's.
+        EXPECT_GE(paid, window.reward * c.multiple);
+        EXPECT_LT(paid, window.reward * c.multiple + income * 5);
+        EXPECT_FALSE(window.hasOpen);
+        EXPECT_EQ(CurrencyMgr::Instance().Diamond(), c.diamondsLeft);
+        game->RunSeconds(1.0);
+    }
+}
+
+TEST_F(OfflineWindowTest, TooFewDiamondsOnlyShowTheToast) {
+    CurrencyMgr::Instance().SetDiamond(49);
+    OfflineWindow& window = Offer();
+
+    Click(window.gameObject(), "Root/BG/btnDiamond");
+
+    EXPECT_EQ(OpenToast(), "钻石不多");
+    EXPECT_TRUE(window.hasOpen);
+    EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 49);
+    EXPECT_EQ(Paid(), 0.0);
+}
+
+TEST_F(OfflineWindowTest, ClosingDuringTheAdvertPaysThePlainSumAndTheAdvertNothingMore) {
+    OfflineWindow& window = Offer();
+    const double reward = window.reward;
+    Click(window.gameObject(), "Root/BG/btnAD");
+    Click(window.gameObject(), "Root/BG/btnAD");
+    EXPECT_EQ(OpenToast(), "请等待");  // the advert is playing
+    Click(window.gameObject(), "Root/BG/btnClose");
+    EXPECT_EQ(Paid(), reward);
+
+    RunPastAdvert();
+
+    EXPECT_LT(Paid(), 2 * reward);
+}
+
+TEST_F(OfflineWindowTest, NoIncomeOpensNoWindow) {
+    ASSERT_EQ(FactoryMgr::Instance().FactorysPerSecondIncome, 0.0);
+    OfflineWindow* window = OfflineWindow::Instance();
+    window->OpenWindow(600);
+    EXPECT_FALSE(window->hasOpen);
+}
+
+TEST_F(OfflineWindowTest, ComingBackAfterTenMinutesOffersTheCappedSum) {
+    FactoryMgr::Instance().FloorUnlock("1_2", true);
+    game::WindowMgr::Instance().CloseWindow<game::NewFloorWindow>();
+    game->RunSeconds(1.0);
+    game->LoseFocus();
+    game->RunFrames(1);
+
+    engine::Clock::AdvanceSeconds(600);
+    game->host().InjectFocus(true);
+    game->RunSeconds(0.3);
+
+    OfflineWindow* window = OfflineWindow::Instance();
+    ASSERT_TRUE(window->hasOpen);
+    // Ten minutes away count as the five a new player may be paid for.
+    EXPECT_DOUBLE_EQ(window->reward, FactoryMgr::Instance().FactorysPerSecondIncome * 300);
+}
+
+}  // namespace
