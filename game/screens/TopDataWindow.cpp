@@ -8,6 +8,7 @@
 #include "game/economy/CurrencyType.h"
 #include "game/economy/ToolMgr.h"
 #include "game/screens/FxCoinProxy.h"
+#include "game/screens/ShopWindow.h"
 #include "game/ui/ObjectPool.h"
 #include "game/ui/UIRootTwoD.h"
 #include "game/ui/Util.h"
@@ -42,7 +43,9 @@ void TopDataWindow::InitMsg() {
     Send::RegisterMsg(SendType::DiamondChange, BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
     Send::RegisterMsg(SendType::ShowTopClose, BroadcastCallBack::Bind(this, &TopDataWindow::ShowTopClose));
     Send::RegisterMsg(SendType::ShowFlyCoin, BroadcastCallBack::Bind(this, &TopDataWindow::ShowFlyCoin));
-    // The two "add" buttons open the shop once it exists.
+    for (engine::Button* add : {btnAddMoney, btnAddDiamond}) {
+        if (add) addListeners_.emplace_back(add, add->AddListener([] { WindowMgr::Instance().OpenWindow<ShopWindow>(); }));
+    }
     if (btnClose) closeListener_ = btnClose->AddListener([this] { OnCloseClick(); });
 }
 
@@ -51,6 +54,8 @@ void TopDataWindow::ClearMsg() {
     Send::UnregisterMsg(SendType::DiamondChange, BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
     Send::UnregisterMsg(SendType::ShowTopClose, BroadcastCallBack::Bind(this, &TopDataWindow::ShowTopClose));
     Send::UnregisterMsg(SendType::ShowFlyCoin, BroadcastCallBack::Bind(this, &TopDataWindow::ShowFlyCoin));
+    for (const auto& [button, id] : addListeners_) button->RemoveListener(id);
+    addListeners_.clear();
     if (btnClose) btnClose->RemoveListener(closeListener_);
     closeListener_ = 0;
 }

@@ -2,6 +2,8 @@
 // The always-open strip on top of the main screen: cash and diamonds with their "add"
 // buttons, and a close button full-screen windows ask for.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/Button.h"
 #include "game/app/BroadcastCallBack.h"
@@ -49,6 +51,7 @@ private:
     void OnCloseClick();
 
     engine::Button::ListenerId closeListener_ = 0;
+    std::vector<std::pair<engine::Button*, engine::Button::ListenerId>> addListeners_;
 };
 
 }  // namespace game

@@ -8,6 +8,8 @@
 #include "game/app/Send.h"
 #include "game/modifiers/BoostMgr.h"
 #include "game/screens/CEOPanelProxy.h"
+#include "game/screens/ShopWindow.h"
+#include "game/ui/WindowMgr.h"
 #include "game/ui/Util.h"
 
 namespace game {
@@ -33,9 +35,10 @@ std::vector<std::pair<SendType, BroadcastCallBack>> TopPanelProxy::Handlers() {
 void TopPanelProxy::OnOpen() {
     if (open_) return;
     open_ = true;
-    // The tip row fills in here once it exists; the multiplier button opens the shop once it exists.
+    // The tip row fills in here once it exists.
     if (ceoPanelProxy) ceoPanelProxy->SetData();
     RefreshBoost();
+    if (btnMultiple) mulListener_ = btnMultiple->AddListener([] { WindowMgr::Instance().OpenWindow<ShopWindow>(); });
     for (const auto& [type, callback] : Handlers()) Send::RegisterMsg(type, callback);
 }
 
@@ -43,6 +46,8 @@ void TopPanelProxy::OnClose() {
     if (!open_) return;
     open_ = false;
     if (ceoPanelProxy) ceoPanelProxy->ClearData();
+    if (btnMultiple) btnMultiple->RemoveListener(mulListener_);
+    mulListener_ = 0;
     for (const auto& [type, callback] : Handlers()) Send::UnregisterMsg(type, callback);
 }
 

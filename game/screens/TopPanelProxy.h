@@ -47,6 +47,7 @@ private:
     void OnUnlockAllView(const Payload& o);
 
     bool open_ = false;
+    engine::Button::ListenerId mulListener_ = 0;
 };
 
 }  // namespace game

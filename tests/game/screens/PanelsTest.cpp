@@ -12,6 +12,7 @@
 #include "game/modifiers/BoostMgr.h"
 #include "game/screens/BottomPanelProxy.h"
 #include "game/screens/FxCoinProxy.h"
+#include "game/screens/ShopWindow.h"
 #include "game/screens/TimePanelProxy.h"
 #include "game/screens/TopPanelProxy.h"
 #include "game/ui/UIRootTwoD.h"
@@ -32,14 +33,19 @@ TEST(TopDataWindowTest, TheCountersFollowCashAndDiamonds) {
     EXPECT_EQ(screen.top().txtDiamond->text(), "250");
 }
 
-TEST(TopDataWindowTest, TheCloseButtonIsOfferedOnRequestAndHidesWhenClicked) {
+TEST(TopDataWindowTest, TheAddButtonsOpenTheShopAndTheCloseButtonClosesIt) {
     MainScreen screen;
     engine::GameObject& close = screen.top().btnClose->gameObject();
     EXPECT_FALSE(close.activeSelf());
+    ASSERT_TRUE(screen.click(screen.top().btnAddMoney->gameObject()));
+    ASSERT_NE(game::ShopWindow::Instance(), nullptr);
+    EXPECT_TRUE(game::ShopWindow::Instance()->hasOpen);
+
     game::Send::SendMsg(game::SendType::ShowTopClose, {game::Payload::String("ShopWindow")});
     EXPECT_TRUE(close.activeSelf());
     EXPECT_TRUE(screen.top().isShowOtherWindow);
     ASSERT_TRUE(screen.click(close));
+    EXPECT_FALSE(game::ShopWindow::Instance()->hasOpen);
     EXPECT_FALSE(close.activeSelf());
     EXPECT_FALSE(screen.top().isShowOtherWindow);
     EXPECT_EQ(screen.top().closeWindowName, "ShopWindow");
