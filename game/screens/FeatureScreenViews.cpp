@@ -1,7 +1,9 @@
 #include "game/screens/FeatureScreenViews.h"
 
 #include "engine/core/TextFormat.h"
+#include "game/screens/RateWindow.h"
 #include "game/ui/MsgTipWindow.h"
+#include "game/ui/WindowMgr.h"
 
 namespace game {
 
@@ -9,6 +11,8 @@ void FeatureScreenViews::ShowTip(const std::string& text, const std::vector<std:
     const std::vector<engine::FormatArg> formatArgs(args.begin(), args.end());
     MsgTipWindow::ShowTip(text, formatArgs);
 }
+
+void FeatureScreenViews::OpenRateWindow() { WindowMgr::Instance().OpenWindow<RateWindow>(); }
 
 void FeatureScreenViews::Install() {
     static FeatureScreenViews views;

@@ -1,5 +1,6 @@
 #pragma once
-// The screens' side of the side features' direct calls: their toasts go to the message toast.
+// The screens' side of the side features' direct calls: their toasts go to the message toast,
+// the rating prompt to the rating window.
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace game {
 class FeatureScreenViews final : public FeatureViews {
 public:
     void ShowTip(const std::string& text, const std::vector<std::string>& args) override;
+    void OpenRateWindow() override;
 
     // Installs the one instance for the process.
     static void Install();

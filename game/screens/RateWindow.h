@@ -1,0 +1,29 @@
+#pragma once
+// The one-time question whether the player wants to rate the game: yes hands over to the
+// platform's rating dialog, no just closes.
+#include "engine/ui/Button.h"
+#include "game/ui/BaseWindowWrapper.h"
+
+namespace game {
+
+class RateWindow final : public BaseWindowWrapper<RateWindow> {
+public:
+    RateWindow() = default;
+    // A copy finds its own buttons.
+    RateWindow(const RateWindow& other) : BaseWindowWrapper<RateWindow>(other) {}
+
+    void InitCtrl() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+
+    void OnYesClick();
+    void OnNoClick();
+
+private:
+    engine::Button* btnYes_ = nullptr;
+    engine::Button* btnNo_ = nullptr;
+    engine::Button::ListenerId yesListener_ = 0;
+    engine::Button::ListenerId noListener_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,91 @@
+#include "game/screens/RateWindow.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/RatingBridge.h"
+#include "game/app/Send.h"
+#include "game/economy/CurrencyMgr.h"
+#include "game/economy/FactoryMgr.h"
+#include "game/economy/FloorInfo.h"
+#include "game/screens/NewFloorWindow.h"
+#include "game/ui/WindowMgr.h"
+#include "tests/game/screens/PopupTestSupport.h"
+
+using game::RateWindow;
+using popup_test::Click;
+
+namespace {
+
+class CountingBridge : public engine::RatingBridge {
+public:
+    CountingBridge() { Install(this); }
+    ~CountingBridge() override { Install(nullptr); }
+    void ShowRate() override { ++calls; }
+    int calls = 0;
+};
+
+class RateWindowTest : public popup_test::PopupTest {
+protected:
+    static bool RateOpen() {
+        RateWindow* window = RateWindow::Instance();
+        return window && window->hasOpen;
+    }
+    static void Announce(int floor, int level) {
+        game::Send::SendMsg(game::SendType::ShowRate, {game::Payload::Int(floor), game::Payload::Int(level)});
+    }
+    void OpenPrompt() {
+        Announce(1, 15);
+        game->RunSeconds(0.5);  // past the opening animation
+        ASSERT_TRUE(RateOpen());
+    }
+    CountingBridge bridge;
+};
+
+TEST_F(RateWindowTest, OnlyTheFirstFloorAtLevelFifteenOpensThePrompt) {
+    const struct {
+        int floor, level;
+    } quiet[] = {{1, 14}, {1, 16}, {2, 15}};
+    for (const auto& c : quiet) {
+        Announce(c.floor, c.level);
+        Frame();
+        EXPECT_FALSE(RateOpen()) << c.floor << " at " << c.level;
+    }
+    Announce(1, 15);
+    Frame();
+    EXPECT_TRUE(RateOpen());
+}
+
+TEST_F(RateWindowTest, UpgradingTheFirstFloorToFifteenOpensThePrompt) {
+    game::FactoryMgr::Instance().FloorUnlock("1_2", true);
+    game::WindowMgr::Instance().CloseWindow<game::NewFloorWindow>();  // the merge's reveal
+    game::FloorInfo* floor = game::FactoryMgr::Instance().GetFacotryInfoFromID(1)->GetFloorInfoFromID(1);
+    ASSERT_NE(floor, nullptr);
+    floor->SetLevel(14);
+    game::CurrencyMgr::Instance().SetGold(floor->GetUpgradeCost() * 10);
+    ASSERT_TRUE(floor->TryUpgrade());
+    Frame();
+    EXPECT_TRUE(RateOpen());
+}
+
+TEST_F(RateWindowTest, YesAsksThePlatformOnceAndCloses) {
+    OpenPrompt();
+    Click(RateWindow::Instance()->gameObject(), "Root/BG/btnYes");
+    Frame();
+    EXPECT_EQ(bridge.calls, 1);
+    EXPECT_FALSE(RateOpen());
+}
+
+TEST_F(RateWindowTest, NoOnlyCloses) {
+    OpenPrompt();
+    Click(RateWindow::Instance()->gameObject(), "Root/BG/btnNo");
+    Frame();
+    EXPECT_EQ(bridge.calls, 0);
+    EXPECT_FALSE(RateOpen());
+    // Opened again, its buttons still answer once each.
+    OpenPrompt();
+    Click(RateWindow::Instance()->gameObject(), "Root/BG/btnYes");
+    Frame();
+    EXPECT_EQ(bridge.calls, 1);
+}
+
+}  // namespace
