@@ -9,8 +9,9 @@
 #include "game/modifiers/BoostMgr.h"
 #include "game/screens/CEOPanelProxy.h"
 #include "game/screens/ShopWindow.h"
-#include "game/ui/WindowMgr.h"
+#include "game/screens/TipPanelProxy.h"
 #include "game/ui/Util.h"
+#include "game/ui/WindowMgr.h"
 
 namespace game {
 TopPanelProxy::TopPanelProxy(engine::GameObject* itemGO)
@@ -19,6 +20,7 @@ TopPanelProxy::TopPanelProxy(engine::GameObject* itemGO)
       txtMultiple(Util::GetChildControl<engine::Text>(*itemGO, "BtnMul/mul/btnMul/Image/Text")),
       btnMultiple(Util::GetChildControl<engine::Button>(*itemGO, "BtnMul/mul/btnMul")),
       ceoPanelProxy(itemGO->Find("CEO") ? std::make_unique<CEOPanelProxy>(itemGO->Find("CEO")) : nullptr),
+      tipPanelProxy(itemGO->Find("Tip") ? std::make_unique<TipPanelProxy>(itemGO->Find("Tip")) : nullptr),
       recMul(Util::GetChildControl<engine::RectTransform>(*itemGO, "BtnMul")) {}
 
 TopPanelProxy::~TopPanelProxy() {
@@ -35,8 +37,8 @@ std::vector<std::pair<SendType, BroadcastCallBack>> TopPanelProxy::Handlers() {
 void TopPanelProxy::OnOpen() {
     if (open_) return;
     open_ = true;
-    // The tip row fills in here once it exists.
     if (ceoPanelProxy) ceoPanelProxy->SetData();
+    if (tipPanelProxy) tipPanelProxy->SetData();
     RefreshBoost();
     if (btnMultiple) mulListener_ = btnMultiple->AddListener([] { WindowMgr::Instance().OpenWindow<ShopWindow>(); });
     for (const auto& [type, callback] : Handlers()) Send::RegisterMsg(type, callback);
@@ -48,6 +50,7 @@ void TopPanelProxy::OnClose() {
     if (ceoPanelProxy) ceoPanelProxy->ClearData();
     if (btnMultiple) btnMultiple->RemoveListener(mulListener_);
     mulListener_ = 0;
+    if (tipPanelProxy) tipPanelProxy->ClearData();
     for (const auto& [type, callback] : Handlers()) Send::UnregisterMsg(type, callback);
 }
 

@@ -21,6 +21,7 @@ class RectTransform;
 namespace game {
 
 class CEOPanelProxy;
+class TipPanelProxy;
 
 class TopPanelProxy {
 public:
@@ -38,6 +39,7 @@ public:
     engine::Text* txtMultiple;
     engine::Button* btnMultiple;
     std::unique_ptr<CEOPanelProxy> ceoPanelProxy;
+    std::unique_ptr<TipPanelProxy> tipPanelProxy;
     engine::RectTransform* recMul;
     const float width = 75.0f;
 

@@ -11,6 +11,7 @@
 #include "game/ui/WindowMgr.h"
 #include "tests/game/screens/PopupTestSupport.h"
 #include "tests/game/screens/ScreenTestSupport.h"
+#include "tests/support/MessageLog.h"
 
 using game::CurrencyMgr;
 using game::ItemType;
@@ -22,19 +23,6 @@ using popup_test::OpenToast;
 using popup_test::TextAt;
 
 namespace {
-
-// Counts the flying coins asked for.
-struct FlyCoinListener {
-    FlyCoinListener() { game::Send::RegisterMsg(game::SendType::ShowFlyCoin, Callback()); }
-    ~FlyCoinListener() { game::Send::UnregisterMsg(game::SendType::ShowFlyCoin, Callback()); }
-    game::BroadcastCallBack Callback() { return game::BroadcastCallBack::Bind(this, &FlyCoinListener::On); }
-    void On(const game::Payload& o) {
-        ++messages;
-        icons = o.Get<int>(2);
-    }
-    int messages = 0;
-    int icons = 0;
-};
 
 class ShopWindowTest : public popup_test::PopupTest {
 protected:
@@ -83,13 +71,13 @@ TEST_F(ShopWindowTest, ShowsEveryItemOfEachKindInTableOrder) {
 TEST_F(ShopWindowTest, BuyingABoostTakesItsDiamondsAndStartsIt) {
     ShopWindow& window = Open();
     CurrencyMgr::Instance().SetDiamond(50);
-    FlyCoinListener coins;
+    testsupport::MessageLog coins({game::SendType::ShowFlyCoin});
 
     Click(BoostRow(window, 0), "BG/btnBuy");  // x2 for 25
     EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 25);
     EXPECT_FLOAT_EQ(game::BoostMgr::Instance().GetTotalMul(), 2.0f);
     EXPECT_EQ(OpenToast(), "Get 2倍收益 1小时 Boost!");
-    EXPECT_EQ(coins.messages, 0);
+    EXPECT_EQ(coins.Count(game::SendType::ShowFlyCoin), 0u);
 
     // Priced exactly at the balance: bought, nothing left; the same boost runs on.
     Click(BoostRow(window, 0), "BG/btnBuy");
@@ -102,15 +90,15 @@ TEST_F(ShopWindowTest, TimeWarpPaysItsSecondsOfIncomeAndSendsCoins) {
     game::FactoryMgr::Instance().FactorysPerSecondIncome = 12.0;
     CurrencyMgr::Instance().SetDiamond(35);
     CurrencyMgr::Instance().SetGold(0);
-    FlyCoinListener coins;
+    testsupport::MessageLog coins({game::SendType::ShowFlyCoin});
 
     Click(TimeWarpRow(window, 0), "BG/btnBuy");  // one hour for 35
 
     EXPECT_EQ(CurrencyMgr::Instance().Gold(), 12.0 * 3600);
     EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 0);
     EXPECT_EQ(OpenToast(), "Get " + game::ToolMgr::Instance().ACNum(12.0 * 3600, false, 3) + " Cash!");
-    EXPECT_EQ(coins.messages, 1);
-    EXPECT_EQ(coins.icons, 20);
+    ASSERT_EQ(coins.Count(game::SendType::ShowFlyCoin), 1u);
+    EXPECT_EQ(coins.Of(game::SendType::ShowFlyCoin)[0].Get<int>(2), 20);
 }
 
 TEST_F(ShopWindowTest, TooFewDiamondsShowsTheToastAndChangesNothing) {

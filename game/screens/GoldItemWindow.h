@@ -1,0 +1,46 @@
+#pragma once
+// The treasure chest: sold for a sum of cash, followed by an interstitial request.
+#include "engine/ui/Button.h"
+#include "game/ui/BaseWindowWrapper.h"
+
+namespace engine {
+class Text;
+class UiImage;
+}  // namespace engine
+
+namespace game {
+
+class TipGiftInfo;
+
+class GoldItemWindow : public BaseWindowWrapper<GoldItemWindow> {
+public:
+    GoldItemWindow() = default;
+    // A copy is a fresh window: it finds its own controls.
+    GoldItemWindow(const GoldItemWindow& other) : BaseWindowWrapper<GoldItemWindow>(other) {}
+
+    // Draws the chest's price and opens the window; no tip opens nothing.
+    void OpenWindow(TipGiftInfo* tip, int factoryID);
+
+    void InitCtrl() override;
+    void OnPreOpen() override { Refresh(); }
+    void OnPreClose() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+    void Refresh();
+
+    engine::Button* btnSell = nullptr;
+    engine::Text* txtTitle = nullptr;
+    engine::Text* txtDesc = nullptr;
+    engine::Text* txtCount = nullptr;
+    engine::UiImage* imgIcon = nullptr;
+    TipGiftInfo* tipGiftInfo = nullptr;
+    int factoryID = 0;
+    double reward = 0.0;
+
+private:
+    void OnSellClick();
+
+    engine::Button::ListenerId sellListener_ = 0;
+};
+
+}  // namespace game

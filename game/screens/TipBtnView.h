@@ -1,0 +1,43 @@
+#pragma once
+// One tip button of the main screen's tip column. While it shows a tip, a tap opens the tip's
+// window (cash gift, chest or guide hint); the button then forgets the tip and hides, ready to
+// be reused for the next one.
+#include "engine/ui/Button.h"
+
+namespace engine {
+class GameObject;
+class UiImage;
+}  // namespace engine
+
+namespace game {
+
+class TipInfo;
+class TipPanelProxy;
+
+class TipBtnView {
+public:
+    // Finds "BtnInformation" and its image below `go` and listens for taps.
+    TipBtnView(engine::GameObject& go, TipPanelProxy* owner);
+    ~TipBtnView();
+    TipBtnView(const TipBtnView&) = delete;
+    TipBtnView& operator=(const TipBtnView&) = delete;
+
+    // Shows the tip (not owned) for the current factory, last in the column.
+    void Show(TipInfo* tip);
+    void OnClick();
+
+    engine::GameObject& go;
+    TipInfo* tipInfo = nullptr;
+    bool isShow = false;
+    engine::Button* btnTip = nullptr;
+    engine::UiImage* imgIcon = nullptr;
+    int factoryID = 0;
+    TipPanelProxy* tipPanel = nullptr;
+
+private:
+    void Hide();
+
+    engine::Button::ListenerId clickListener_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+// The cash gift: a sum to collect, ten times more for a rewarded advert. The advert button
+// works at once; the plain collect button shows after two seconds.
+#include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
+#include "game/features/TipInfo.h"
+#include "game/ui/TipInfoWindow.h"
+
+namespace engine {
+class ParticleBurst;
+}
+
+namespace game {
+
+class TipGiftInfo;
+
+class TipGiftWindow : public TipInfoWindow<TipGiftWindow> {
+public:
+    static constexpr float kOKDelaySeconds = 2.0f;
+
+    TipGiftWindow() = default;
+    // A copy is a fresh window: it finds its own controls.
+    TipGiftWindow(const TipGiftWindow& other) : TipInfoWindow<TipGiftWindow>(other) {}
+
+    // Draws the gift's reward and opens the window; a tip that is no gift opens nothing.
+    void OpenWindow(TipInfo* tip);
+
+    void InitCtrl() override;
+    void OnPreOpen() override;
+    void OnOpen() override;
+    void OnPreClose() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+    void OnCloseClick() override;
+    void OnOKClick() override;
+    void Refresh() override;
+
+    TipGiftInfo* tipGiftInfo = nullptr;
+    engine::UiImage* imgRewardIcon = nullptr;
+    engine::UiImage* imgCountIcon = nullptr;
+    engine::Text* txtDesc = nullptr;
+    engine::Text* txtRewardCount = nullptr;
+    int factoryID = 0;
+    double reward = 0.0;
+    float adMul = 10.0f;
+    engine::Button* btnAD = nullptr;
+    engine::UiImage* imgAD = nullptr;
+    engine::Text* txtAdMul = nullptr;
+    engine::Text* txtADReward = nullptr;
+    engine::RoutineHandle coDelay;
+    engine::ParticleBurst* diamondFX = nullptr;
+
+private:
+    engine::Routine ShowOKDelay();
+    void OnADClick();
+    void CollectReward(float mul);
+
+    engine::Button::ListenerId adListener_ = 0;
+};
+
+}  // namespace game
