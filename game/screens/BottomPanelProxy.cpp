@@ -12,6 +12,7 @@
 #include "game/screens/FusionWindow.h"
 #include "game/screens/MissionWindow.h"
 #include "game/screens/ShopWindow.h"
+#include "game/screens/SpinWindow.h"
 #include "game/ui/WindowMgr.h"
 #include "game/ui/Util.h"
 
@@ -48,7 +49,7 @@ void BottomPanelProxy::OnOpen() {
     if (open_) return;
     open_ = true;
     FreshMissionTip();
-    // The spin button gets its listener with its window.
+    if (btnSpin) listeners_.emplace_back(btnSpin, btnSpin->AddListener([] { WindowMgr::Instance().OpenWindow<SpinWindow>(); }));
     if (btnShop) listeners_.emplace_back(btnShop, btnShop->AddListener([] { WindowMgr::Instance().OpenWindow<ShopWindow>(); }));
     if (btnMission) {
         listeners_.emplace_back(btnMission, btnMission->AddListener([] { WindowMgr::Instance().OpenWindow<MissionWindow>(); }));

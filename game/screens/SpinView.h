@@ -1,0 +1,35 @@
+#pragma once
+// One slice of the prize wheel: turned to its place on the wheel, with the icon and amount of
+// its spin table row.
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+class Text;
+class UiImage;
+}  // namespace engine
+
+namespace game {
+
+class SpinInfo;
+
+class SpinView {
+public:
+    // The slice's object below the wheel; lives as long as the window.
+    explicit SpinView(engine::GameObject& itemGO);
+
+    void SetData(SpinInfo& info, float angle);
+    // A slice the table has no row for.
+    void Clear();
+
+    engine::GameObject& gameObject() const { return itemGO_; }
+
+    SpinInfo* spinInfo = nullptr;
+    float angle = 0.0f;
+
+private:
+    engine::GameObject& itemGO_;
+    engine::UiImage* imgIcon_ = nullptr;
+    engine::Text* txtCount_ = nullptr;
+};
+
+}  // namespace game
