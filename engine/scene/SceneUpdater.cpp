@@ -11,10 +11,11 @@
 namespace engine {
 namespace {
 
+// Every ancestor of a visited object is active, so a component's own flags decide.
 void Collect(const GameObject& object, std::vector<Component*>& out) {
     if (!object.activeSelf()) return;
     for (const auto& component : object.components()) {
-        if (component->isActiveAndEnabled()) out.push_back(component.get());
+        if (component->enabled() && !component->IsDestroyed()) out.push_back(component.get());
     }
     for (const auto& child : object.children()) Collect(*child, out);
 }
