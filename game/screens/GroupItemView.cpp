@@ -18,10 +18,12 @@ GroupItemView::GroupItemView(engine::GameObject& row)
       txtPrice(Util::GetChildControl<engine::Text>(row, "BG/btnBuy/txtCount")),
       fxDiamond(Util::GetChildControl<engine::ParticleBurst>(row, "BG/btnBuy/Fx_Diamond")) {
     if (btnBuy) buyListener_ = btnBuy->AddListener([this] { OnClick(); });
+    buyButton_ = btnBuy;
 }
 
+// The row's button is usually gone with the window already.
 GroupItemView::~GroupItemView() {
-    if (btnBuy) btnBuy->RemoveListener(buyListener_);
+    if (buyButton_) buyButton_->RemoveListener(buyListener_);
 }
 
 void GroupItemView::SetData(ShopItemInfo& info) {

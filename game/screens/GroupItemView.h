@@ -1,6 +1,7 @@
 #pragma once
 // One row of the shop: title, icon, multiplier and price texts, and the buy button with its
 // diamond spray. TimeWarpView and BoostView fill the texts their own way.
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 
 namespace engine {
@@ -45,6 +46,7 @@ protected:
 
 private:
     engine::Button::ListenerId buyListener_ = 0;
+    engine::Ref<engine::Button> buyButton_;  // tells whether the button outlived the row
 };
 
 }  // namespace game
