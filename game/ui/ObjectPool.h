@@ -40,7 +40,6 @@ public:
     engine::GameObject& Recycle(engine::GameObject& obj, bool isResetParent);
 
     engine::Transform& GetTrans();
-    engine::Transform& PoolTrans() { return GetTrans(); }
     // Forgets the waiting objects and the templates without destroying anything.
     void Clear();
 
