@@ -10,6 +10,7 @@
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/ToolMgr.h"
 #include "game/screens/BottomPanelProxy.h"
+#include "game/screens/FlyRewardProxy.h"
 #include "game/screens/FloorView.h"
 #include "game/screens/FusionWindow.h"
 #include "game/screens/TimePanelProxy.h"
@@ -40,6 +41,7 @@ void MainWindow::InitCtrl() {
     timeProgress = self.Find("Root/TimeProgress");
     if (timeProgress) timePanelProxy = std::make_unique<TimePanelProxy>(timeProgress);
     if (leftPanel) topPanelProxy = std::make_unique<TopPanelProxy>(leftPanel);
+    if (engine::GameObject* flyer = self.Find("Root/FlyReward")) flyRewardProxy = std::make_unique<FlyRewardProxy>(*flyer);
     Finger = self.Find("Root/Guide");
     coinCount = self.Find("Root/coinCount");
     viewPort = Util::GetChildControl<engine::RectTransform>(self, "Root/Scroll/Viewport");
@@ -52,6 +54,7 @@ void MainWindow::OnOpen() {
     if (timePanelProxy) timePanelProxy->SetData();
     if (topPanelProxy) topPanelProxy->OnOpen();
     if (bottomPanelProxy) bottomPanelProxy->OnOpen();
+    if (flyRewardProxy) flyRewardProxy->OnOpen();
     ShowMergeCost();
 }
 
@@ -59,6 +62,7 @@ void MainWindow::OnClose() {
     if (timePanelProxy) timePanelProxy->ClearData();
     if (topPanelProxy) topPanelProxy->OnClose();
     if (bottomPanelProxy) bottomPanelProxy->OnClose();
+    if (flyRewardProxy) flyRewardProxy->OnClose();
     BaseWindow::OnClose();
 }
 
@@ -77,6 +81,7 @@ void MainWindow::ClearMsg() {
 
 void MainWindow::Update() {
     if (timePanelProxy) timePanelProxy->Update();
+    if (flyRewardProxy) flyRewardProxy->Update();
 }
 
 FloorView* MainWindow::CreateFloorView() {

@@ -21,6 +21,7 @@ class UiImage;
 namespace game {
 
 class BottomPanelProxy;
+class FlyRewardProxy;
 class FloorView;
 class TimePanelProxy;
 class TopPanelProxy;
@@ -58,6 +59,7 @@ public:
     engine::GameObject* timeProgress = nullptr;
     std::unique_ptr<TimePanelProxy> timePanelProxy;
     std::unique_ptr<TopPanelProxy> topPanelProxy;
+    std::unique_ptr<FlyRewardProxy> flyRewardProxy;
     engine::GameObject* Finger = nullptr;
     engine::GameObject* coinCount = nullptr;
     engine::RectTransform* viewPort = nullptr;

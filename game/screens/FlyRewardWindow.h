@@ -1,0 +1,58 @@
+#pragma once
+// The bonus a tapped flyer carried: what it is, and the one button that grants it after a
+// rewarded advert. Closing forfeits it.
+#include "engine/ui/Button.h"
+#include "game/features/FlyRewardOffer.h"
+#include "game/ui/BaseWindowWrapper.h"
+
+namespace engine {
+class GameObject;
+class Text;
+class UiImage;
+}  // namespace engine
+
+namespace game {
+
+class FlyRewardWindow final : public BaseWindowWrapper<FlyRewardWindow> {
+public:
+    FlyRewardWindow() = default;
+    // A copy finds its own controls.
+    FlyRewardWindow(const FlyRewardWindow& other) : BaseWindowWrapper<FlyRewardWindow>(other) {}
+
+    void InitCtrl() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+
+    // The animal of a FreeAnimal bonus (nullptr for the others); set before OpenWindow.
+    void SetFusion(FusionInfo* fusion);
+    // Shows the bonus and opens the window.
+    void OpenWindow(FlyRewardType type, double reward);
+
+    void OnCloseClick();
+    void OnAdClick();
+    // The advert was watched: grants the bonus and closes.
+    void SuccessAD();
+
+    const FlyRewardOffer& offer() const { return offer_; }
+
+private:
+    void Refresh();
+
+    FlyRewardOffer offer_;
+    engine::Button* btnClose_ = nullptr;
+    engine::Text* txtTitle_ = nullptr;
+    engine::UiImage* imgIcon_ = nullptr;
+    engine::Text* txtDesc_ = nullptr;
+    engine::Text* txtCount_ = nullptr;
+    engine::Button* btnCollect_ = nullptr;
+    engine::Button* btnGet_ = nullptr;
+    engine::Button* btnDoubleIncome_ = nullptr;
+    engine::GameObject* imgFusion_ = nullptr;
+    engine::UiImage* imgFusionIcon_ = nullptr;
+    engine::Button::ListenerId closeListener_ = 0;
+    engine::Button::ListenerId collectListener_ = 0;
+    engine::Button::ListenerId getListener_ = 0;
+    engine::Button::ListenerId doubleListener_ = 0;
+};
+
+}  // namespace game
