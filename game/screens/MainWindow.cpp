@@ -79,6 +79,13 @@ void MainWindow::ClearMsg() {
     unlockListener_ = 0;
 }
 
+void MainWindow::OnDestroy() {
+    floorList.clear();
+    bottomPanelProxy.reset();
+    topPanelProxy.reset();
+    timePanelProxy.reset();
+}
+
 void MainWindow::Update() {
     if (timePanelProxy) timePanelProxy->Update();
     if (flyRewardProxy) flyRewardProxy->Update();

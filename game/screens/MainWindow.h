@@ -66,6 +66,8 @@ public:
 
 protected:
     void Update() override;
+    // The rows and panels let go of their controls while those still exist.
+    void OnDestroy() override;
 
 private:
     void OnFloorUnlock(const Payload& o);
