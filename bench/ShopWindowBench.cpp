@@ -51,8 +51,9 @@ void BM_ShopWindowRefresh(benchmark::State& state) {
     StartedGame game;
     game::ShopWindow& window = game.OpenShop();
     for (auto _ : state) window.OnPreOpen();
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(window.timeWarpGroup()->views().size() +
-                                                                  window.boostGroup()->views().size()));
+    state.SetItemsProcessed(state.iterations() *
+                            static_cast<long>(window.timeWarpGroup()->views().size() +
+                                              window.boostGroup()->views().size()));
 }
 BENCHMARK(BM_ShopWindowRefresh);
 

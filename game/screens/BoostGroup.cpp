@@ -5,6 +5,8 @@
 
 namespace game {
 
-void BoostGroup::RefreshList() { ShowItems<BoostView>(ShopMgr::Instance().GetTypeList(ItemType::Boost)); }
+void BoostGroup::RefreshList() {
+    ShowItems<BoostView>(ShopMgr::Instance().GetTypeList(ItemType::Boost));
+}
 
 }  // namespace game

@@ -12,7 +12,9 @@ void FeatureScreenViews::ShowTip(const std::string& text, const std::vector<std:
     MsgTipWindow::ShowTip(text, formatArgs);
 }
 
-void FeatureScreenViews::OpenRateWindow() { WindowMgr::Instance().OpenWindow<RateWindow>(); }
+void FeatureScreenViews::OpenRateWindow() {
+    WindowMgr::Instance().OpenWindow<RateWindow>();
+}
 
 void FeatureScreenViews::Install() {
     static FeatureScreenViews views;

@@ -31,7 +31,9 @@ void GroupItemView::SetData(ShopItemInfo& info) {
     Util::SetExpandActive(&row_, true);
 }
 
-void GroupItemView::Clear() { Util::SetExpandActive(&row_, false); }
+void GroupItemView::Clear() {
+    Util::SetExpandActive(&row_, false);
+}
 
 void GroupItemView::OnClick() {
     if (!itemInfo_) return;

@@ -8,7 +8,8 @@
 namespace game {
 
 ShopGroupView::ShopGroupView(engine::GameObject& group)
-    : txtTitle_(Util::GetChildControl<engine::Text>(group, "title/Text")), itemTemplate_(group.Find("plane/item")) {
+    : txtTitle_(Util::GetChildControl<engine::Text>(group, "title/Text")),
+      itemTemplate_(group.Find("plane/item")) {
     // The template only lends its shape to the rows.
     Util::SetExpandActive(itemTemplate_, false);
 }

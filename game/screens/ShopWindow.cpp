@@ -21,16 +21,22 @@ void ShopWindow::OnPreOpen() {
     if (boostGroup_) boostGroup_->RefreshList();
 }
 
-void ShopWindow::OnOpen() { Send::SendMsg(SendType::ShowTopClose, {Payload::String("ShopWindow")}); }
+void ShopWindow::OnOpen() {
+    Send::SendMsg(SendType::ShowTopClose, {Payload::String("ShopWindow")});
+}
 
 void ShopWindow::InitMsg() {
-    Send::RegisterMsg(SendType::UseItemChange, BroadcastCallBack::Bind(this, &ShopWindow::OnItemChange));
-    Send::RegisterMsg(SendType::UnLockItemSuccess, BroadcastCallBack::Bind(this, &ShopWindow::OnItemChange));
+    Send::RegisterMsg(SendType::UseItemChange,
+                      BroadcastCallBack::Bind(this, &ShopWindow::OnItemChange));
+    Send::RegisterMsg(SendType::UnLockItemSuccess,
+                      BroadcastCallBack::Bind(this, &ShopWindow::OnItemChange));
 }
 
 void ShopWindow::ClearMsg() {
-    Send::UnregisterMsg(SendType::UseItemChange, BroadcastCallBack::Bind(this, &ShopWindow::OnItemChange));
-    Send::UnregisterMsg(SendType::UnLockItemSuccess, BroadcastCallBack::Bind(this, &ShopWindow::OnItemChange));
+    Send::UnregisterMsg(SendType::UseItemChange,
+                        BroadcastCallBack::Bind(this, &ShopWindow::OnItemChange));
+    Send::UnregisterMsg(SendType::UnLockItemSuccess,
+                        BroadcastCallBack::Bind(this, &ShopWindow::OnItemChange));
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 
 namespace game {
 
-void TimeWarpGroup::RefreshList() { ShowItems<TimeWarpView>(ShopMgr::Instance().GetTypeList(ItemType::TimeWarp)); }
+void TimeWarpGroup::RefreshList() {
+    ShowItems<TimeWarpView>(ShopMgr::Instance().GetTypeList(ItemType::TimeWarp));
+}
 
 }  // namespace game

@@ -18,7 +18,8 @@ void TimeWarpView::Refresh() {
     if (!itemInfo_) return;
     const RefShop& row = itemInfo_->refShop;
     SetLabel(txtMul, row.Desc);
-    SetLabel(txtTitle, ToolMgr::Instance().ACNum(FactoryMgr::Instance().FactorysPerSecondIncome * row.Value, false, 3));
+    SetLabel(txtTitle, ToolMgr::Instance().ACNum(
+                           FactoryMgr::Instance().FactorysPerSecondIncome * row.Value, false, 3));
     SetLabel(txtPrice, std::to_string(row.Param));
 }
 

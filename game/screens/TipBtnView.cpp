@@ -45,7 +45,8 @@ void TipBtnView::OnClick() {
     if (tip->tipType == TipType::Gift) {
         auto* gift = dynamic_cast<TipGiftInfo*>(tip);
         if (gift && gift->refTipGift.TipGiftType == TipGiftType::GoldProduct) {
-            if (GoldItemWindow* window = GoldItemWindow::Instance()) window->OpenWindow(gift, factoryID);
+            if (GoldItemWindow* window = GoldItemWindow::Instance())
+                window->OpenWindow(gift, factoryID);
         } else if (gift && gift->refTipGift.TipGiftType == TipGiftType::Cash) {
             if (TipGiftWindow* window = TipGiftWindow::Instance()) window->OpenWindow(tip);
         }

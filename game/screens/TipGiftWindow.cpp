@@ -83,9 +83,13 @@ void TipGiftWindow::Refresh() {
     SetLabel(txtADReward, tools.ACNum(reward * adMul, false, 3));
 }
 
-void TipGiftWindow::OnCloseClick() { CloseWindow(); }
+void TipGiftWindow::OnCloseClick() {
+    CloseWindow();
+}
 
-void TipGiftWindow::OnOKClick() { CollectReward(1.0f); }
+void TipGiftWindow::OnOKClick() {
+    CollectReward(1.0f);
+}
 
 void TipGiftWindow::OnADClick() {
     RewardAd::Show(TipGiftInfo::AD_PLACEMENT, [this] { CollectReward(adMul); });

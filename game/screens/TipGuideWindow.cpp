@@ -4,6 +4,7 @@
 #include "game/features/TipGuideInfo.h"
 #include "game/screens/ScreenTexts.h"
 #include "game/screens/ShopWindow.h"
+#include "game/screens/SpinWindow.h"
 #include "game/ui/WindowMgr.h"
 
 namespace game {
@@ -35,11 +36,14 @@ void TipGuideWindow::Refresh() {
     SetLabel(txtBtn, row.TipGuideType == TipGuideType::Spin ? "GO" : "好的");
 }
 
-void TipGuideWindow::OnCloseClick() { CloseWindow(); }
+void TipGuideWindow::OnCloseClick() {
+    CloseWindow();
+}
 
 void TipGuideWindow::OnOKClick() {
-    const TipGuideType type = tipGuideInfo ? tipGuideInfo->refTipGuide.TipGuideType : TipGuideType::Upgrade;
-    // The wheel's window opens from here once it exists.
+    const TipGuideType type =
+        tipGuideInfo ? tipGuideInfo->refTipGuide.TipGuideType : TipGuideType::Upgrade;
+    if (type == TipGuideType::Spin) WindowMgr::Instance().OpenWindow<SpinWindow>();
     if (type == TipGuideType::Shop) WindowMgr::Instance().OpenWindow<ShopWindow>();
     CloseWindow();
 }

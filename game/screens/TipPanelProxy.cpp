@@ -13,7 +13,9 @@ TipPanelProxy::TipPanelProxy(engine::GameObject* itemGO)
     Util::SetExpandActive(templateView, false);
 }
 
-TipPanelProxy::~TipPanelProxy() { ClearData(); }
+TipPanelProxy::~TipPanelProxy() {
+    ClearData();
+}
 
 void TipPanelProxy::SetData() {
     if (listening_) return;

@@ -1,5 +1,3 @@
-#include "game/screens/ShopWindow.h"
-
 #include <gtest/gtest.h>
 
 #include "game/app/Send.h"
@@ -8,6 +6,7 @@
 #include "game/economy/ToolMgr.h"
 #include "game/features/ShopMgr.h"
 #include "game/modifiers/BoostMgr.h"
+#include "game/screens/ShopWindow.h"
 #include "game/ui/WindowMgr.h"
 #include "tests/game/screens/PopupTestSupport.h"
 #include "tests/game/screens/ScreenTestSupport.h"
@@ -96,7 +95,8 @@ TEST_F(ShopWindowTest, TimeWarpPaysItsSecondsOfIncomeAndSendsCoins) {
 
     EXPECT_EQ(CurrencyMgr::Instance().Gold(), 12.0 * 3600);
     EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 0);
-    EXPECT_EQ(OpenToast(), "Get " + game::ToolMgr::Instance().ACNum(12.0 * 3600, false, 3) + " Cash!");
+    EXPECT_EQ(OpenToast(),
+              "Get " + game::ToolMgr::Instance().ACNum(12.0 * 3600, false, 3) + " Cash!");
     ASSERT_EQ(coins.Count(game::SendType::ShowFlyCoin), 1u);
     EXPECT_EQ(coins.Of(game::SendType::ShowFlyCoin)[0].Get<int>(2), 20);
 }
@@ -139,8 +139,10 @@ TEST_F(ShopWindowTest, ReopeningRefreshesRowsAndHidesThoseWithoutItems) {
 
     Open();
 
-    for (const auto& view : window.boostGroup()->views()) EXPECT_FALSE(view->gameObject().activeSelf());
-    EXPECT_EQ(TextAt(TimeWarpRow(window, 0), "BG/txtCount"), game::ToolMgr::Instance().ACNum(5.0 * 3600, false, 3));
+    for (const auto& view : window.boostGroup()->views())
+        EXPECT_FALSE(view->gameObject().activeSelf());
+    EXPECT_EQ(TextAt(TimeWarpRow(window, 0), "BG/txtCount"),
+              game::ToolMgr::Instance().ACNum(5.0 * 3600, false, 3));
 }
 
 }  // namespace

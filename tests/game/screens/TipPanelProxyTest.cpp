@@ -1,7 +1,5 @@
 // Tips on the main screen's tip column and the windows their buttons open, through the real
 // start-up: gifts come with the game's own clocks, their windows pay out and free the slot.
-#include "game/screens/TipPanelProxy.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,8 +17,10 @@
 #include "game/screens/GoldItemWindow.h"
 #include "game/screens/MainWindow.h"
 #include "game/screens/ShopWindow.h"
+#include "game/screens/SpinWindow.h"
 #include "game/screens/TipGiftWindow.h"
 #include "game/screens/TipGuideWindow.h"
+#include "game/screens/TipPanelProxy.h"
 #include "game/screens/TopPanelProxy.h"
 #include "tests/game/screens/PopupTestSupport.h"
 #include "tests/support/MessageLog.h"
@@ -84,8 +84,10 @@ TEST_F(TipPanelProxyTest, CashGiftComesAfterItsTimeAndItsWindowPaysOut) {
     EXPECT_EQ(TextAt(root, "Root/BG/title"), "随机礼物");
     EXPECT_EQ(TextAt(root, "Root/BG/txtDesc"), "一位路过的游客很喜欢你的农场，留下了一笔现金！");
     EXPECT_EQ(window.reward, 100.0 * 20 * 0.30000001192092896);
-    EXPECT_EQ(TextAt(root, "Root/BG/txtCount"), game::ToolMgr::Instance().ACNum(window.reward, false, 3));
-    EXPECT_EQ(TextAt(root, "Root/BG/btnAD/txtCount"), game::ToolMgr::Instance().ACNum(window.reward * 10, false, 3));
+    EXPECT_EQ(TextAt(root, "Root/BG/txtCount"),
+              game::ToolMgr::Instance().ACNum(window.reward, false, 3));
+    EXPECT_EQ(TextAt(root, "Root/BG/btnAD/txtCount"),
+              game::ToolMgr::Instance().ACNum(window.reward * 10, false, 3));
     EXPECT_EQ(TextAt(root, "Root/BG/btnAD/layout/txtMul"), "x10");
     // The plain collect button waits two seconds.
     EXPECT_FALSE(ShownAt(root, "Root/BG/btnOK"));
@@ -109,7 +111,7 @@ TEST_F(TipPanelProxyTest, AdvertPaysTheGiftTenTimes) {
     game::TipGiftWindow& window = *game::TipGiftWindow::Instance();
 
     Click(window.gameObject(), "Root/BG/btnAD");  // usable before the collect button shows
-    game->RunSeconds(4.0);                         // the advert plays
+    game->RunSeconds(4.0);                        // the advert plays
 
     EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Gold(), std::round(6000.000238418579));
     EXPECT_FALSE(window.hasOpen);
@@ -171,9 +173,11 @@ TEST_F(TipPanelProxyTest, GuideTipsShowTheirHintAndGoWhereTheyTalkAbout) {
         game::TipGuideType type;
         const char* button;
         bool opensShop;
+        bool opensSpin;
     };
-    for (const Case& c : {Case{game::TipGuideType::Shop, "好的", true}, Case{game::TipGuideType::Spin, "GO", false},
-                          Case{game::TipGuideType::Mission, "好的", false}}) {
+    for (const Case& c : {Case{game::TipGuideType::Shop, "好的", true, false},
+                          Case{game::TipGuideType::Spin, "GO", false, true},
+                          Case{game::TipGuideType::Mission, "好的", false, false}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
         game::TipGuideInfo& tip = Guide(c.type);
         game::Send::SendMsg(SendType::ShowTip, {game::Payload::Ref<game::TipInfo>(&tip)});
@@ -197,11 +201,13 @@ TEST_F(TipPanelProxyTest, GuideTipsShowTheirHintAndGoWhereTheyTalkAbout) {
         // Closing recycles the tip: its cool-down starts again.
         EXPECT_EQ(tip.curTime, tip.refTipGuide.Time);
         game::ShopWindow* shopWindow = game::ShopWindow::Instance();
+        game::SpinWindow* spinWindow = game::SpinWindow::Instance();
         EXPECT_EQ(shopWindow->hasOpen, c.opensShop);
-        if (shopWindow->hasOpen) {
-            shopWindow->CloseWindow();
-            game->RunSeconds(0.5);
-        }
+        EXPECT_EQ(spinWindow->hasOpen, c.opensSpin);
+        for (game::BaseWindow* opened : {static_cast<game::BaseWindow*>(shopWindow),
+                                         static_cast<game::BaseWindow*>(spinWindow)})
+            if (opened->hasOpen) opened->CloseWindow();
+        game->RunSeconds(0.5);
     }
 }
 
