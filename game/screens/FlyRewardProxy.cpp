@@ -28,6 +28,8 @@ FlyRewardProxy::FlyRewardProxy(engine::GameObject& itemGO)
               Plus({2.0f, -3.0f, Z_POS}, offsetPos)} {
     if (engine::GameObject* models = itemGO.Find("Button/fly"))
         for (const auto& child : models->children()) rewardModelList.push_back(child.get());
+    // A flyer shown before anything earns carries this first, cash, bonus.
+    ShowModel();
     Util::SetExpandActive(&ItemGO, false);
 }
 
@@ -70,9 +72,13 @@ void FlyRewardProxy::Show() {
     // Nothing earns yet: no bonus is drawn; the boost manager's flag still shows the flyer.
     if (!offer_.Choose()) return;
     if (offer_.curRewardType == FlyRewardType::FreeAnimal) Util::SetSprite(imgIcon, offer_.AnimalSprite(), "UI", false);
+    ShowModel();
+    Util::SetExpandActive(&ItemGO, true);
+}
+
+void FlyRewardProxy::ShowModel() {
     const std::string model = offer_.ModelName();
     for (engine::GameObject* child : rewardModelList) Util::SetExpandActive(child, child->name() == model);
-    Util::SetExpandActive(&ItemGO, true);
 }
 
 void FlyRewardProxy::OnFusionUnlock(const Payload& o) {

@@ -63,6 +63,8 @@ private:
     void OnShowFlyReward(const Payload& o);
     void OnFusionUnlock(const Payload& o);
     void Show();
+    // Only the model of the current bonus.
+    void ShowModel();
     void Hide();
     void StopMotion();
     void Reset();

@@ -223,3 +223,22 @@ TEST(FlyRewardPath, WobblesFromTheRaisedStartToTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+class FlyRewardBeforeIncomeTest : public popup_test::PopupTest {};
+
+TEST_F(FlyRewardBeforeIncomeTest, AFlyerDueBeforeAnythingEarnsShowsTheCashBonus) {
+    ASSERT_LE(FactoryMgr::Instance().FactorysPerSecondIncome, 0.0);
+    FlyRewardProxy& flyer = *game::MainWindow::Instance()->flyRewardProxy;
+    game::BoostMgr::Instance().IsShowFly = true;
+    game::Send::SendMsg(game::SendType::ShowFlyReward);
+    Frame();
+
+    EXPECT_TRUE(flyer.Visible());
+    EXPECT_TRUE(ShownAt(flyer.ItemGO, "Button/fly/Bonus_2"));
+    EXPECT_FALSE(ShownAt(flyer.ItemGO, "Button/fly/Bonus_1"));
+    EXPECT_FALSE(ShownAt(flyer.ItemGO, "Button/fly/Bonus_3"));
+}
+
+}  // namespace
