@@ -81,6 +81,7 @@ void MainWindow::ClearMsg() {
 
 void MainWindow::OnDestroy() {
     floorList.clear();
+    flyRewardProxy.reset();
     bottomPanelProxy.reset();
     topPanelProxy.reset();
     timePanelProxy.reset();
