@@ -33,7 +33,11 @@ FlyRewardProxy::FlyRewardProxy(engine::GameObject& itemGO)
     Util::SetExpandActive(&ItemGO, false);
 }
 
-FlyRewardProxy::~FlyRewardProxy() { OnClose(); }
+// The button dies with the window's children, before the proxy; only the bus must forget it.
+FlyRewardProxy::~FlyRewardProxy() {
+    Send::UnregisterMsg(SendType::ShowFlyReward, BroadcastCallBack::Bind(this, &FlyRewardProxy::OnShowFlyReward));
+    Send::UnregisterMsg(SendType::OnFusionUnlock, BroadcastCallBack::Bind(this, &FlyRewardProxy::OnFusionUnlock));
+}
 
 void FlyRewardProxy::OnOpen() {
     Util::SetExpandActive(&ItemGO, false);
