@@ -39,4 +39,9 @@ void ShopWindow::ClearMsg() {
                         BroadcastCallBack::Bind(this, &ShopWindow::OnItemChange));
 }
 
+void ShopWindow::OnDestroy() {
+    timeWarpGroup_.reset();
+    boostGroup_.reset();
+}
+
 }  // namespace game

@@ -25,6 +25,8 @@ public:
     void OnOpen() override;
     void InitMsg() override;
     void ClearMsg() override;
+    // The rows let go of their buttons before the buttons are freed.
+    void OnDestroy() override;
 
     TimeWarpGroup* timeWarpGroup() const { return timeWarpGroup_.get(); }
     BoostGroup* boostGroup() const { return boostGroup_.get(); }
