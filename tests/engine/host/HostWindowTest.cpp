@@ -31,7 +31,12 @@ TEST(HostWindow, OpensAPortraitWindowAndTurnsItsEventsIntoInputAndQuit) {
     EXPECT_EQ(height, 960);
 
     std::size_t pointerEvents = 0;
-    host->AddFrameHook("ui", [&] { pointerEvents += engine::Input::pointerEvents().size(); });
+    // Only the pushed press counts: other tests' windows on the shared virtual display may
+    // move the pointer over this one meanwhile.
+    host->AddFrameHook("ui", [&] {
+        for (const engine::PointerEvent& event : engine::Input::pointerEvents())
+            if (event.kind == engine::PointerEvent::Kind::Down) ++pointerEvents;
+    });
     host->RunOneFrame();  // let the window settle
     pointerEvents = 0;
     SDL_Event click{};
