@@ -46,9 +46,9 @@ struct UiScreen {
         rows.AddComponent<VerticalLayoutGroup>().SetControlChildSize(true, false);
         for (int i = 0; i < 50; ++i) {
             GameObject& row = Scene::CreateGameObject("row", &rows);
-            RectSpec spec;
-            spec.sizeDelta = {1080, 36};
-            row.AddComponent<RectTransform>().SetSpec(spec);
+            RectSpec placement;
+            placement.sizeDelta = {1080, 36};
+            row.AddComponent<RectTransform>().SetSpec(placement);
             row.AddComponent<UiImage>();
             GameObject& icon = Scene::CreateGameObject("icon", &row);
             RectSpec iconSpec;
@@ -56,7 +56,7 @@ struct UiScreen {
             icon.AddComponent<RectTransform>().SetSpec(iconSpec);
             icon.AddComponent<UiImage>().SetColor({200, 100, 50, 255});
             GameObject& label = Scene::CreateGameObject("txt", &row);
-            label.AddComponent<RectTransform>().SetSpec(spec);
+            label.AddComponent<RectTransform>().SetSpec(placement);
             Text& text = label.AddComponent<Text>();
             text.SetFontSize(28);
             texts.push_back(&text);

@@ -63,10 +63,10 @@ public:
 private:
     static GameObject& Cell(GameObject& parent, const char* name, Vec2 at, Vec2 size) {
         GameObject& object = Scene::CreateGameObject(name, &parent);
-        RectSpec spec;
-        spec.anchoredPosition = at;
-        spec.sizeDelta = size;
-        object.AddComponent<RectTransform>().SetSpec(spec);
+        RectSpec placement;
+        placement.anchoredPosition = at;
+        placement.sizeDelta = size;
+        object.AddComponent<RectTransform>().SetSpec(placement);
         return object;
     }
 

@@ -25,14 +25,14 @@ bool IsPageStart(std::span<const unsigned char> bytes, std::size_t at) {
 }
 
 std::optional<float> WavLength(const std::filesystem::path& file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length)) return std::nullopt;
+    if (!SDL_LoadWAV(file.string().c_str(), &wavFormat, &buffer, &length)) return std::nullopt;
     SDL_FreeWAV(buffer);
-    const int frameBytes = spec.channels * static_cast<int>(SDL_AUDIO_BITSIZE(spec.format)) / 8;
-    if (frameBytes <= 0 || spec.freq <= 0) return std::nullopt;
-    return static_cast<float>(static_cast<double>(length) / frameBytes / spec.freq);
+    const int frameBytes = wavFormat.channels * static_cast<int>(SDL_AUDIO_BITSIZE(wavFormat.format)) / 8;
+    if (frameBytes <= 0 || wavFormat.freq <= 0) return std::nullopt;
+    return static_cast<float>(static_cast<double>(length) / frameBytes / wavFormat.freq);
 }
 
 }  // namespace

@@ -54,11 +54,11 @@ std::string_view ArgName(Arg arg) {
     return "?";
 }
 
-std::string Usage(const CommandSpec& spec) {
-    std::string usage(spec.name);
-    const int required = static_cast<int>(spec.args.size()) - spec.optional;
-    for (int i = 0; i < static_cast<int>(spec.args.size()); ++i) {
-        const std::string name(ArgName(spec.args[i]));
+std::string Usage(const CommandSpec& syntax) {
+    std::string usage(syntax.name);
+    const int required = static_cast<int>(syntax.args.size()) - syntax.optional;
+    for (int i = 0; i < static_cast<int>(syntax.args.size()); ++i) {
+        const std::string name(ArgName(syntax.args[i]));
         usage += i < required ? " " + name : " [" + name + "]";
     }
     return usage;
@@ -112,8 +112,8 @@ bool ParseNumber(const std::string& text, double& value) {
 }
 
 // Checks one argument; the numeric ones go into the command's number.
-void Check(const CommandSpec& spec, Arg arg, const std::string& value, ScriptCommand& command) {
-    const std::string usage = "usage: " + Usage(spec);
+void Check(const CommandSpec& syntax, Arg arg, const std::string& value, ScriptCommand& command) {
+    const std::string usage = "usage: " + Usage(syntax);
     double number = 0.0;
     switch (arg) {
         case Arg::Path:
@@ -144,19 +144,19 @@ void Check(const CommandSpec& spec, Arg arg, const std::string& value, ScriptCom
 
 ScriptCommand ParseCommand(std::vector<std::string> words, int line) {
     const std::string& name = words.front();
-    const CommandSpec* spec = nullptr;
+    const CommandSpec* syntax = nullptr;
     for (const CommandSpec& candidate : Specs())
-        if (candidate.name == name) spec = &candidate;
-    if (!spec) throw LineError{"unknown command '" + name + "'"};
-    ScriptCommand command{spec->kind, line, name, {}, 0.0, false};
+        if (candidate.name == name) syntax = &candidate;
+    if (!syntax) throw LineError{"unknown command '" + name + "'"};
+    ScriptCommand command{syntax->kind, line, name, {}, 0.0, false};
     command.args.assign(words.begin() + 1, words.end());
     const int given = static_cast<int>(command.args.size());
-    const int most = static_cast<int>(spec->args.size());
-    if (given > most || given < most - spec->optional)
-        throw LineError{"'" + name + "' takes " + std::to_string(most - spec->optional) +
-                        (spec->optional ? " or " + std::to_string(most) : std::string()) + " argument" +
-                        (most == 1 ? "" : "s") + ", not " + std::to_string(given) + " (usage: " + Usage(*spec) + ")"};
-    for (int i = 0; i < given; ++i) Check(*spec, spec->args[i], command.args[i], command);
+    const int most = static_cast<int>(syntax->args.size());
+    if (given > most || given < most - syntax->optional)
+        throw LineError{"'" + name + "' takes " + std::to_string(most - syntax->optional) +
+                        (syntax->optional ? " or " + std::to_string(most) : std::string()) + " argument" +
+                        (most == 1 ? "" : "s") + ", not " + std::to_string(given) + " (usage: " + Usage(*syntax) + ")"};
+    for (int i = 0; i < given; ++i) Check(*syntax, syntax->args[i], command.args[i], command);
     return command;
 }
 

@@ -22,11 +22,11 @@ struct RectPlacement {
 };
 
 // The point anchoredPosition is measured from: the anchor box blended by the pivot.
-Vec2 AnchorReference(const Rect& parentRect, const RectSpec& spec);
-// The size the spec gives inside a parent rect.
-Vec2 ResolvedSize(const Rect& parentRect, const RectSpec& spec);
-RectPlacement Place(const Rect& parentRect, const RectSpec& spec);
+Vec2 AnchorReference(const Rect& parentRect, const RectSpec& placement);
+// The size the placement gives inside a parent rect.
+Vec2 ResolvedSize(const Rect& parentRect, const RectSpec& placement);
+RectPlacement Place(const Rect& parentRect, const RectSpec& placement);
 // The sizeDelta that gives the rect `size` inside the parent (for fitters and layout groups).
-Vec2 SizeDeltaFor(const Rect& parentRect, const RectSpec& spec, Vec2 size);
+Vec2 SizeDeltaFor(const Rect& parentRect, const RectSpec& placement, Vec2 size);
 
 }  // namespace engine

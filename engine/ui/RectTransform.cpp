@@ -30,7 +30,7 @@ Vec2 RectTransform::anchoredPosition() const {
     return spec_.anchoredPosition;
 }
 
-RectSpec RectTransform::spec() const {
+RectSpec RectTransform::placement() const {
     AdoptTransformMove();
     return spec_;
 }
@@ -46,12 +46,12 @@ void RectTransform::SetAnchoredPosition(Vec2 value) {
     UiRevision::Bump();
 }
 
-void RectTransform::SetSpec(const RectSpec& spec) {
-    SetAnchorMin(spec.anchorMin);
-    SetAnchorMax(spec.anchorMax);
-    SetPivot(spec.pivot);
-    SetSizeDelta(spec.sizeDelta);
-    SetAnchoredPosition(spec.anchoredPosition);
+void RectTransform::SetSpec(const RectSpec& placement) {
+    SetAnchorMin(placement.anchorMin);
+    SetAnchorMax(placement.anchorMax);
+    SetPivot(placement.pivot);
+    SetSizeDelta(placement.sizeDelta);
+    SetAnchoredPosition(placement.anchoredPosition);
 }
 
 void RectTransform::SetAnchorMin(Vec2 value) {

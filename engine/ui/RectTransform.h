@@ -22,8 +22,8 @@ public:
     void SetSizeDelta(Vec2 value);
     // Resizes along one axis keeping the anchors (sizeDelta for the parent's current rect).
     void SetSize(Vec2 size);
-    RectSpec spec() const;
-    void SetSpec(const RectSpec& spec);
+    RectSpec placement() const;
+    void SetSpec(const RectSpec& placement);
 
     // The own rectangle in local units with the pivot at the origin, laid out first when
     // anything changed since the last layout pass.

@@ -84,7 +84,7 @@ Vec2 PreferredSize(const GameObject& object, Vec2 current);
 // content or the group sizes it along its axis, its current size elsewhere.
 Vec2 SizeForGroup(const GameObject& child, const LinearLayoutSettings& settings, Vec2 groupSize) {
     const auto& rt = *UiParts::Of(child).rect;
-    const Vec2 current = ResolvedSize({0.0f, 0.0f, groupSize.x, groupSize.y}, rt.spec());
+    const Vec2 current = ResolvedSize({0.0f, 0.0f, groupSize.x, groupSize.y}, rt.placement());
     const bool vertical = settings.axis == LayoutAxis::Vertical;
     const bool wantWidth = Fits(child, true) || (!vertical && settings.controlChildWidth);
     const bool wantHeight = Fits(child, false) || (vertical && settings.controlChildHeight);
@@ -120,11 +120,11 @@ void FitToContent(GameObject& object, RectTransform& rt, const Rect& parent) {
     const bool fitX = Fits(object, true);
     const bool fitY = Fits(object, false);
     if (!fitX && !fitY) return;
-    const RectSpec spec = rt.spec();
-    const Vec2 current = ResolvedSize(parent, spec);
+    const RectSpec placement = rt.placement();
+    const Vec2 current = ResolvedSize(parent, placement);
     const Vec2 preferred = PreferredSize(object, current);
     const Vec2 wanted{fitX ? preferred.x : current.x, fitY ? preferred.y : current.y};
-    rt.SetSizeDelta(SizeDeltaFor(parent, spec, wanted));
+    rt.SetSizeDelta(SizeDeltaFor(parent, placement, wanted));
 }
 
 void ArrangeChildren(const GameObject& object, const LinearLayoutGroup& group, const Rect& own) {

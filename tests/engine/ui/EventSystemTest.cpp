@@ -26,8 +26,8 @@ protected:
     }
 
     // A button with an image, counting its clicks.
-    Button& MakeButton(GameObject& parent, std::string name, RectSpec spec, int& clicks) {
-        GameObject& object = MakeImageAt(parent, std::move(name), spec);
+    Button& MakeButton(GameObject& parent, std::string name, RectSpec placement, int& clicks) {
+        GameObject& object = MakeImageAt(parent, std::move(name), placement);
         Button& button = object.AddComponent<Button>();
         button.AddListener([&clicks] { ++clicks; });
         return button;

@@ -7,7 +7,7 @@ namespace {
 
 struct PlaceCase {
     const char* what;
-    RectSpec spec;
+    RectSpec placement;
     Vec2 localPosition;
     Rect rect;
 };
@@ -39,7 +39,7 @@ TEST(RectLayout, PlacesUnderAnchorsAndPivots) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const RectPlacement placed = Place(parent, c.spec);
+        const RectPlacement placed = Place(parent, c.placement);
         EXPECT_EQ(placed.localPosition, c.localPosition);
         EXPECT_EQ(placed.rect, c.rect);
     }
@@ -47,11 +47,11 @@ TEST(RectLayout, PlacesUnderAnchorsAndPivots) {
 
 TEST(RectLayout, SizeDeltaForGivesTheAskedSizeUnderStretch) {
     const Rect parent{0, 0, 300, 600};
-    RectSpec spec;
-    spec.anchorMin = {0, 0.25f};
-    spec.anchorMax = {1, 0.75f};
-    spec.sizeDelta = SizeDeltaFor(parent, spec, {250, 100});
-    EXPECT_EQ(ResolvedSize(parent, spec), (Vec2{250, 100}));
+    RectSpec placement;
+    placement.anchorMin = {0, 0.25f};
+    placement.anchorMax = {1, 0.75f};
+    placement.sizeDelta = SizeDeltaFor(parent, placement, {250, 100});
+    EXPECT_EQ(ResolvedSize(parent, placement), (Vec2{250, 100}));
 }
 
 }  // namespace

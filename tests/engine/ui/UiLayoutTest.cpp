@@ -32,9 +32,9 @@ TEST_F(UiLayoutTest, RootCanvasScalesTheReferenceToTheWindowKeepingItAllVisible)
     for (const auto& c : cases) {
         GameObject& root = MakeCanvas(c.screen);
         GameObject& corner = MakeRect(root, "corner");
-        RectSpec spec = Sized({100, 100}, {50, -50});
-        spec.anchorMin = spec.anchorMax = {0, 1};
-        RectOf(corner).SetSpec(spec);
+        RectSpec placement = Sized({100, 100}, {50, -50});
+        placement.anchorMin = placement.anchorMax = {0, 1};
+        RectOf(corner).SetSpec(placement);
         UiLayout::Force();
         EXPECT_FLOAT_EQ(root.transform().localScale().x, c.scale);
         EXPECT_NEAR(RectOf(root).rect().width, c.units.x, 0.01f);

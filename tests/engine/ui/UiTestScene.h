@@ -18,32 +18,32 @@ inline GameObject& MakeCanvas(Vec2 screen = Canvas::kDefaultReference,
     return root;
 }
 
-inline GameObject& MakeRect(GameObject& parent, std::string name, RectSpec spec = {}) {
+inline GameObject& MakeRect(GameObject& parent, std::string name, RectSpec placement = {}) {
     GameObject& object = Scene::CreateGameObject(std::move(name), &parent);
-    object.AddComponent<RectTransform>().SetSpec(spec);
+    object.AddComponent<RectTransform>().SetSpec(placement);
     return object;
 }
 
 inline RectSpec Sized(Vec2 size, Vec2 position = {}) {
-    RectSpec spec;
-    spec.sizeDelta = size;
-    spec.anchoredPosition = position;
-    return spec;
+    RectSpec placement;
+    placement.sizeDelta = size;
+    placement.anchoredPosition = position;
+    return placement;
 }
 
 // Anchored and pivoted at the middle of the parent's top edge.
 inline RectSpec TopAnchored(Vec2 size, Vec2 position = {}) {
-    RectSpec spec = Sized(size, position);
-    spec.anchorMin = spec.anchorMax = spec.pivot = {0.5f, 1};
-    return spec;
+    RectSpec placement = Sized(size, position);
+    placement.anchorMin = placement.anchorMax = placement.pivot = {0.5f, 1};
+    return placement;
 }
 
 inline RectSpec Stretch() {
-    RectSpec spec;
-    spec.anchorMin = {0, 0};
-    spec.anchorMax = {1, 1};
-    spec.sizeDelta = {0, 0};
-    return spec;
+    RectSpec placement;
+    placement.anchorMin = {0, 0};
+    placement.anchorMax = {1, 1};
+    placement.sizeDelta = {0, 0};
+    return placement;
 }
 
 inline RectTransform& RectOf(GameObject& object) {
@@ -58,8 +58,8 @@ inline RectTransform& RectOf(GameObject& object) {
 namespace engine::test {
 
 // A plain image (a raycast target).
-inline GameObject& MakeImageAt(GameObject& parent, std::string name, RectSpec spec) {
-    GameObject& object = MakeRect(parent, std::move(name), spec);
+inline GameObject& MakeImageAt(GameObject& parent, std::string name, RectSpec placement) {
+    GameObject& object = MakeRect(parent, std::move(name), placement);
     object.AddComponent<UiImage>();
     return object;
 }
