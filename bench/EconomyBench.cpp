@@ -1,9 +1,10 @@
 // Per-frame cost of the economy on the shipped tables with every floor of the first world open.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchGame.h"
+
 #include <memory>
 
-#include "engine/assets/AssetRoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Time.h"
@@ -17,7 +18,6 @@
 #include "game/app/Singleton.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
-#include "game/refdata/RefDataMgr.h"
 #include "game/refdata/records/RefFloor.h"
 
 namespace {
@@ -30,15 +30,7 @@ void StartFirstWorld(int level) {
     game::SingletonRegistry::ResetAllForTests();
     engine::KeyValueStore::ResetCurrentForTests();
     engine::Time::Reset();
-    if (game::RefFloor::cacheMap.empty()) {
-        engine::AssetRoot::SetFolder(BARNSTACK_SOURCE_ASSETS);
-        engine::RoutineRunner runner;
-        engine::RoutineHandle init = runner.Start(game::RefDataMgr::Instance().Init(runner), "Init");
-        while (runner.IsRunning(init)) {
-            engine::Time::Advance(1.0f / 60.0f);
-            runner.Step();
-        }
-    }
+    benchsupport::LoadShippedTablesOnce();
     for (const auto& [floorId, row] : game::RefFloor::cacheMap)
         game::LocalSave::SetInt(game::SaveKeys::Floor("FLOOR_LEVEL", floorId, row.Factory), level);
     game::CurrencyMgr::Instance().Init();

@@ -1,7 +1,8 @@
 // Per-frame cost of the tip and gift sources on the shipped tables.
 #include <benchmark/benchmark.h>
 
-#include "engine/assets/AssetRoot.h"
+#include "bench/BenchGame.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Time.h"
@@ -15,7 +16,6 @@
 #include "game/economy/FactoryMgr.h"
 #include "game/features/TipInfo.h"
 #include "game/features/TipMgr.h"
-#include "game/refdata/RefDataMgr.h"
 #include "game/refdata/records/RefFloor.h"
 
 namespace {
@@ -33,15 +33,7 @@ void StartTips() {
     game::SingletonRegistry::ResetAllForTests();
     engine::KeyValueStore::ResetCurrentForTests();
     engine::Time::Reset();
-    if (game::RefFloor::cacheMap.empty()) {
-        engine::AssetRoot::SetFolder(BARNSTACK_SOURCE_ASSETS);
-        engine::RoutineRunner runner;
-        engine::RoutineHandle init = runner.Start(game::RefDataMgr::Instance().Init(runner), "Init");
-        while (runner.IsRunning(init)) {
-            engine::Time::Advance(1.0f / 60.0f);
-            runner.Step();
-        }
-    }
+    benchsupport::LoadShippedTablesOnce();
     for (const auto& [floorId, row] : game::RefFloor::cacheMap)
         game::LocalSave::SetInt(game::SaveKeys::Floor("FLOOR_LEVEL", floorId, row.Factory), 10);
     game::CurrencyMgr::Instance().Init();

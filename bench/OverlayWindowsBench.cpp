@@ -2,50 +2,16 @@
 // marks over every panel), and the rebinding of every panel after an animal was bought.
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include "bench/BenchGame.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/RoutineRunner.h"
-#include "engine/core/Time.h"
-#include "engine/host/Host.h"
-#include "engine/platform/KeyValueStore.h"
-#include "engine/scene/Scene.h"
-#include "game/app/BattleMgr.h"
-#include "game/app/Boot.h"
-#include "game/app/Singleton.h"
 #include "game/screens/FusionPanel.h"
 #include "game/screens/FusionWindow.h"
-#include "game/ui/WindowMgr.h"
 
 namespace {
 
-// The real start-up, headless, on an in-memory save, with the merge window open.
-class MergeWindowGame {
-public:
-    MergeWindowGame() {
-        engine::Log::SetEchoToStderr(false);
-        game::SingletonRegistry::ResetAllForTests();
-        engine::KeyValueStore::SetCurrent(engine::KeyValueStore::OpenInMemory());
-        engine::HostOptions options;
-        options.headless = true;
-        host = engine::Host::Create(options);
-        game::StartGame(*host);
-        while (game::BattleMgr::Instance().state != game::BattleState::Game) host->RunOneFrame();
-        game::WindowMgr::Instance().OpenWindow<game::FusionWindow>();
-        host->RunFrames(30);  // past the opening animation
-        window = game::FusionWindow::Instance();
-    }
-    ~MergeWindowGame() {
-        host.reset();
-        engine::Scene::ResetForTests();
-        engine::RoutineRunner::Main().StopAll();
-        engine::Time::Reset();
-        game::SingletonRegistry::ResetAllForTests();
-        engine::Log::SetEchoToStderr(true);
-    }
-
-    std::unique_ptr<engine::Host> host;
-    game::FusionWindow* window = nullptr;
+// The started game with the merge window open.
+struct MergeWindowGame : benchsupport::StartedGame {
+    game::FusionWindow* window = &Open<game::FusionWindow>();
 };
 
 void BM_FusionWindowPickPair(benchmark::State& state) {

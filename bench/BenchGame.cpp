@@ -1,0 +1,48 @@
+#include "bench/BenchGame.h"
+
+#include "engine/assets/AssetRoot.h"
+#include "engine/core/Log.h"
+#include "engine/core/RoutineRunner.h"
+#include "engine/core/Time.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/scene/Scene.h"
+#include "game/app/BattleMgr.h"
+#include "game/app/Boot.h"
+#include "game/app/Singleton.h"
+#include "game/refdata/RefDataMgr.h"
+#include "game/refdata/records/RefFloor.h"
+
+namespace benchsupport {
+
+StartedGame::StartedGame() {
+    engine::Log::SetEchoToStderr(false);
+    game::SingletonRegistry::ResetAllForTests();
+    engine::KeyValueStore::SetCurrent(engine::KeyValueStore::OpenInMemory());
+    engine::HostOptions options;
+    options.headless = true;
+    host = engine::Host::Create(options);
+    game::StartGame(*host);
+    while (game::BattleMgr::Instance().state != game::BattleState::Game) host->RunOneFrame();
+}
+
+StartedGame::~StartedGame() {
+    host.reset();
+    engine::Scene::ResetForTests();
+    engine::RoutineRunner::Main().StopAll();
+    engine::Time::Reset();
+    game::SingletonRegistry::ResetAllForTests();
+    engine::Log::SetEchoToStderr(true);
+}
+
+void LoadShippedTablesOnce() {
+    if (!game::RefFloor::cacheMap.empty()) return;
+    engine::AssetRoot::SetFolder(BARNSTACK_SOURCE_ASSETS);
+    engine::RoutineRunner runner;
+    engine::RoutineHandle init = runner.Start(game::RefDataMgr::Instance().Init(runner), "Init");
+    while (runner.IsRunning(init)) {
+        engine::Time::Advance(1.0f / 60.0f);
+        runner.Step();
+    }
+}
+
+}  // namespace benchsupport
