@@ -16,9 +16,15 @@ static void BM_Step1000Tweens(benchmark::State& state) {
         engine::Transform& transform = engine::Scene::CreateGameObject("item").transform();
         // Long enough that none completes while the benchmark runs.
         switch (i % 3) {
-            case 0: engine::TweenScale(transform, {2, 2, 2}, 1e9f); break;
-            case 1: engine::TweenMove(transform, {100, 50, 0}, 1e9f); break;
-            default: engine::TweenRotateBy(transform, 360.0f, 1e9f).SetEase(engine::Ease::Linear); break;
+            case 0:
+                engine::TweenScale(transform, {2, 2, 2}, 1e9f);
+                break;
+            case 1:
+                engine::TweenMove(transform, {100, 50, 0}, 1e9f);
+                break;
+            default:
+                engine::TweenRotateBy(transform, 360.0f, 1e9f).SetEase(engine::Ease::Linear);
+                break;
         }
     }
     for (auto _ : state) {

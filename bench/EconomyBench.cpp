@@ -1,10 +1,9 @@
 // Per-frame cost of the economy on the shipped tables with every floor of the first world open.
 #include <benchmark/benchmark.h>
 
-#include "bench/BenchGame.h"
-
 #include <memory>
 
+#include "bench/BenchGame.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Time.h"

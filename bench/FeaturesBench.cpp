@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchGame.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Time.h"

@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchGame.h"
-
 #include "game/screens/FusionPanel.h"
 #include "game/screens/FusionWindow.h"
 

@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchGame.h"
-
 #include "game/modifiers/CEOMgr.h"
 #include "game/screens/CEOWindow.h"
 #include "game/screens/MissionWindow.h"

@@ -24,11 +24,13 @@ const std::filesystem::path kAssets = BARNSTACK_SOURCE_ASSETS;
 struct Scene {
     Scene() : text(FontLocator::FindCjk()) {
         Log::SetEchoToStderr(false);
-        AnimalSpriteProvider animals(kAssets / "Atlas/UI/animal/emoji.json", FontLocator::FindEmoji(), &text);
+        AnimalSpriteProvider animals(kAssets / "Atlas/UI/animal/emoji.json",
+                                     FontLocator::FindEmoji(), &text);
         for (int id = 1; id <= 24; ++id)
             if (auto s = animals.Make("animal/animal" + std::to_string(id))) pictures.push_back(*s);
         for (const char* name : {"coin", "diamond"})
-            if (auto s = sprites.FromFile(kAssets / "Atlas/UI" / (std::string(name) + ".svg"))) pictures.push_back(*s);
+            if (auto s = sprites.FromFile(kAssets / "Atlas/UI" / (std::string(name) + ".svg")))
+                pictures.push_back(*s);
     }
 
     // 100 pictures in a grid and 50 earn numbers whose values move on every frame.
@@ -38,14 +40,21 @@ struct Scene {
         const float cell = width / 10.0f;
         for (int i = 0; i < 100; ++i) {
             const Sprite& s = pictures[i % pictures.size()];
-            list.items.push_back(SpriteItem{.image = s.image, .source = s.source,
-                                            .dest = {(i % 10) * cell, (i / 10) * height / 10.0f, cell, cell}});
+            list.items.push_back(
+                SpriteItem{.image = s.image,
+                           .source = s.source,
+                           .dest = {(i % 10) * cell, (i / 10) * height / 10.0f, cell, cell}});
         }
-        const TextStyle style{.size = 28, .color = {255, 240, 120, 255}, .horizontal = HAlign::Center, .richText = true};
+        const TextStyle style{.size = 28,
+                              .color = {255, 240, 120, 255},
+                              .horizontal = HAlign::Center,
+                              .richText = true};
         for (int i = 0; i < 50; ++i) {
-            const std::string value = "+" + std::to_string(frame * 37 + i * 1013) + "\n<size=20>收益 x2</size>";
-            list.items.push_back(TextItem{.layout = text.Layout(value, style, {cell * 2, 80}),
-                                          .origin = {(i % 5) * cell * 2, (i / 5) * height / 10.0f + 10}});
+            const std::string value =
+                "+" + std::to_string(frame * 37 + i * 1013) + "\n<size=20>收益 x2</size>";
+            list.items.push_back(
+                TextItem{.layout = text.Layout(value, style, {cell * 2, 80}),
+                         .origin = {(i % 5) * cell * 2, (i / 5) * height / 10.0f + 10}});
         }
         list.revision = frame + 1;
     }
@@ -68,7 +77,8 @@ void DrawFrames(benchmark::State& state, Renderer& renderer) {
         scene.Build(list, renderer.Width(), renderer.Height(), frame++);
         renderer.Draw(list);
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_FrameOnSoftwareSurface(benchmark::State& state) {
@@ -80,15 +90,19 @@ void BM_FrameOnSoftwareSurface(benchmark::State& state) {
     renderer.reset();
     SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_FrameOnSoftwareSurface)->Args({540, 960})->Args({720, 1280})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOnSoftwareSurface)
+    ->Args({540, 960})
+    ->Args({720, 1280})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FrameInWindow(benchmark::State& state) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError("no display (run under xvfb-run -a)");
         return;
     }
-    SDL_Window* window = SDL_CreateWindow("Barnstack bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                          static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 0);
+    SDL_Window* window =
+        SDL_CreateWindow("Barnstack bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                         static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 0);
     auto renderer = SdlRenderer::ForWindow(window);
     if (renderer) {
         state.SetLabel(renderer->Description());
@@ -104,7 +118,8 @@ BENCHMARK(BM_FrameInWindow)->Args({540, 960})->Unit(benchmark::kMillisecond);
 
 // A list whose revision was drawn already: what an idle frame costs.
 void BM_UnchangedFrame(benchmark::State& state) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
     auto renderer = SdlRenderer::ForSurface(surface);
     DrawList list;
     SharedScene().Build(list, 540, 960, 0);
@@ -119,7 +134,8 @@ void BM_LayoutUnchangedText(benchmark::State& state) {
     TextSystem& text = SharedScene().text;
     const TextStyle style{.size = 28, .horizontal = HAlign::Center};
     text.Layout("请等待 钻石不多 收益 + 15%", style, {300, 100});
-    for (auto _ : state) benchmark::DoNotOptimize(text.Layout("请等待 钻石不多 收益 + 15%", style, {300, 100}));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(text.Layout("请等待 钻石不多 收益 + 15%", style, {300, 100}));
 }
 BENCHMARK(BM_LayoutUnchangedText);
 

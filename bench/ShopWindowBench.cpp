@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchGame.h"
-
 #include "game/screens/ShopWindow.h"
 
 namespace {

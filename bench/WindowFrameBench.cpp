@@ -41,7 +41,8 @@ public:
             GameObject& cell = Cell(layer, "cell", at, {200, 150});
             game::Util::SetSprite(&cell.AddComponent<UiImage>(), "panel", "UI", false);
             GameObject& icon = Cell(cell, "icon", {0, 25}, {70, 70});
-            game::Util::SetSprite(&icon.AddComponent<UiImage>(), i % 2 ? "coin" : "diamond", "UI", false);
+            game::Util::SetSprite(&icon.AddComponent<UiImage>(), i % 2 ? "coin" : "diamond", "UI",
+                                  false);
             Text& label = Cell(cell, "txt", {0, -45}, {190, 50}).AddComponent<Text>();
             label.SetFontSize(30);
             label.SetColor({90, 60, 20, 255});
@@ -118,14 +119,16 @@ void WindowFrames(benchmark::State& state, bool changing) {
         state.SkipWithError("no display (run under xvfb-run -a)");
         return;
     }
-    SDL_Window* window = SDL_CreateWindow("Barnstack bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 540, 960, 0);
+    SDL_Window* window = SDL_CreateWindow("Barnstack bench", SDL_WINDOWPOS_UNDEFINED,
+                                          SDL_WINDOWPOS_UNDEFINED, 540, 960, 0);
     {
         auto renderer = SdlRenderer::ForWindow(window);
         if (!renderer) {
             state.SkipWithError("no renderer for the window");
         } else {
             state.SetLabel(renderer->Description());
-            Canvas::SetScreenSize({static_cast<float>(renderer->Width()), static_cast<float>(renderer->Height())});
+            Canvas::SetScreenSize(
+                {static_cast<float>(renderer->Width()), static_cast<float>(renderer->Height())});
             BusyScreen screen;
             UiDrawListBuilder builder;
             DrawList list;
@@ -142,10 +145,14 @@ void WindowFrames(benchmark::State& state, bool changing) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void BM_SdlWindowFrameChanging(benchmark::State& state) { WindowFrames(state, true); }
+void BM_SdlWindowFrameChanging(benchmark::State& state) {
+    WindowFrames(state, true);
+}
 BENCHMARK(BM_SdlWindowFrameChanging)->Unit(benchmark::kMillisecond);
 
-void BM_SdlWindowFrameUnchanged(benchmark::State& state) { WindowFrames(state, false); }
+void BM_SdlWindowFrameUnchanged(benchmark::State& state) {
+    WindowFrames(state, false);
+}
 BENCHMARK(BM_SdlWindowFrameUnchanged);
 
 }  // namespace

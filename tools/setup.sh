@@ -11,7 +11,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
   fonts-noto-cjk fonts-noto-color-emoji
   xvfb xauth
-  python3
+  python3 clang-format ccache
 )
 
 missing=()

@@ -7,9 +7,10 @@
 namespace engine {
 
 void RegisterAnimComponents() {
-    ComponentRegistry::Register<Animator>("Animator", [](Animator& a, const FieldReader& f) { a.ReadFields(f); });
-    ComponentRegistry::Register<ParticleBurst>("ParticleBurst",
-                                               [](ParticleBurst& p, const FieldReader& f) { p.ReadFields(f); });
+    ComponentRegistry::Register<Animator>(
+        "Animator", [](Animator& a, const FieldReader& f) { a.ReadFields(f); });
+    ComponentRegistry::Register<ParticleBurst>(
+        "ParticleBurst", [](ParticleBurst& p, const FieldReader& f) { p.ReadFields(f); });
 }
 
 }  // namespace engine

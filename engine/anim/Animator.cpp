@@ -24,24 +24,30 @@ void Animator::AddState(std::string name, AnimClip clip, std::string next) {
     bound_ = false;  // new tracks to bind
 }
 
-void Animator::SetDefaultState(std::string name) { defaultState_ = std::move(name); }
+void Animator::SetDefaultState(std::string name) {
+    defaultState_ = std::move(name);
+}
 
 void Animator::AddTransition(std::string trigger, std::string to, std::string from) {
     transitions_.push_back(Transition{std::move(trigger), std::move(to), std::move(from)});
 }
 
 void Animator::SetTrigger(std::string_view trigger) {
-    if (std::find(pendingTriggers_.begin(), pendingTriggers_.end(), trigger) == pendingTriggers_.end()) {
+    if (std::find(pendingTriggers_.begin(), pendingTriggers_.end(), trigger) ==
+        pendingTriggers_.end()) {
         pendingTriggers_.emplace_back(trigger);
     }
 }
 
-void Animator::ResetTrigger(std::string_view trigger) { std::erase(pendingTriggers_, trigger); }
+void Animator::ResetTrigger(std::string_view trigger) {
+    std::erase(pendingTriggers_, trigger);
+}
 
 void Animator::Play(std::string_view state) {
     const State* found = FindState(state);
     if (!found) {
-        Log::Warning("ANIM: no state \"" + std::string(state) + "\" on the animator of " + gameObject().name());
+        Log::Warning("ANIM: no state \"" + std::string(state) + "\" on the animator of " +
+                     gameObject().name());
         return;
     }
     EnsureBound();
@@ -52,7 +58,8 @@ void Animator::Rebind() {
     EnsureBound();
     for (Binding& binding : bindings_) {
         Resolve(binding);
-        if (binding.object && binding.initial) Write(*binding.object, binding.property, *binding.initial);
+        if (binding.object && binding.initial)
+            Write(*binding.object, binding.property, *binding.initial);
     }
     pendingTriggers_.clear();
     current_.clear();
@@ -76,7 +83,8 @@ void Animator::Update() {
     // A pending trigger of the first transition that leaves the current state.
     for (const Transition& transition : transitions_) {
         if (!transition.from.empty() && transition.from != current_) continue;
-        const auto pending = std::find(pendingTriggers_.begin(), pendingTriggers_.end(), transition.trigger);
+        const auto pending =
+            std::find(pendingTriggers_.begin(), pendingTriggers_.end(), transition.trigger);
         if (pending == pendingTriggers_.end()) continue;
         const State* target = FindState(transition.to);
         if (!target) continue;
@@ -124,7 +132,8 @@ void Animator::Resolve(Binding& binding) {
     GameObject* object = binding.path.empty() ? &gameObject() : gameObject().Find(binding.path);
     if (!object) {
         if (!binding.missingReported) {
-            Log::Warning("ANIM: the animator of " + gameObject().name() + " has no child \"" + binding.path + "\"");
+            Log::Warning("ANIM: the animator of " + gameObject().name() + " has no child \"" +
+                         binding.path + "\"");
             binding.missingReported = true;
         }
         binding.object = {};
@@ -160,9 +169,12 @@ void Animator::ApplyCurrent() {
 Vec3 Animator::Read(GameObject& object, AnimProperty property) {
     Transform& transform = object.transform();
     switch (property) {
-        case AnimProperty::Position: return transform.localPosition();
-        case AnimProperty::Scale: return transform.localScale();
-        case AnimProperty::RotationZ: return {transform.localRotationZ(), 0.0f, 0.0f};
+        case AnimProperty::Position:
+            return transform.localPosition();
+        case AnimProperty::Scale:
+            return transform.localScale();
+        case AnimProperty::RotationZ:
+            return {transform.localRotationZ(), 0.0f, 0.0f};
         case AnimProperty::Alpha: {
             const auto* group = object.GetComponent<CanvasGroup>();
             return {group ? group->alpha() : 1.0f, 0.0f, 0.0f};
@@ -174,9 +186,15 @@ Vec3 Animator::Read(GameObject& object, AnimProperty property) {
 void Animator::Write(GameObject& object, AnimProperty property, Vec3 value) {
     Transform& transform = object.transform();
     switch (property) {
-        case AnimProperty::Position: transform.SetLocalPosition(value); return;
-        case AnimProperty::Scale: transform.SetLocalScale(value); return;
-        case AnimProperty::RotationZ: transform.SetLocalRotationZ(value.x); return;
+        case AnimProperty::Position:
+            transform.SetLocalPosition(value);
+            return;
+        case AnimProperty::Scale:
+            transform.SetLocalScale(value);
+            return;
+        case AnimProperty::RotationZ:
+            transform.SetLocalRotationZ(value.x);
+            return;
         case AnimProperty::Alpha: {
             auto* group = object.GetComponent<CanvasGroup>();
             if (!group) group = &object.AddComponent<CanvasGroup>();

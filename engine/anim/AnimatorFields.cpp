@@ -1,8 +1,7 @@
 // Animator::ReadFields: the template form of an animator (described in Animator.h).
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/FieldReader.h"
@@ -36,7 +35,8 @@ public:
         if (name == "scale") return AnimProperty::Scale;
         if (name == "rotation") return AnimProperty::RotationZ;
         if (name == "alpha") return AnimProperty::Alpha;
-        Problem("states", "has a track of unknown property \"" + name + "\" (position, scale, rotation or alpha)");
+        Problem("states", "has a track of unknown property \"" + name +
+                              "\" (position, scale, rotation or alpha)");
         return std::nullopt;
     }
 
@@ -53,7 +53,8 @@ public:
             Problem("states", "has a position or scale key whose value is not [x, y] or [x, y, z]");
             return std::nullopt;
         }
-        const float z = value.size() == 3 ? value[2].get<float>() : (property == AnimProperty::Scale ? 1.0f : 0.0f);
+        const float z = value.size() == 3 ? value[2].get<float>()
+                                          : (property == AnimProperty::Scale ? 1.0f : 0.0f);
         return Vec3{value[0].get<float>(), value[1].get<float>(), z};
     }
 
@@ -122,11 +123,14 @@ bool Animator::ReadFields(const FieldReader& fields) {
                 if (loop->is_boolean()) {
                     clip.loop = loop->get<bool>();
                 } else {
-                    reader.Problem("states", "has a \"loop\" of state \"" + name + "\" that is not true or false");
+                    reader.Problem("states", "has a \"loop\" of state \"" + name +
+                                                 "\" that is not true or false");
                 }
             }
             if (const auto tracks = state.find("tracks"); tracks != state.end()) {
-                if (!tracks->is_array()) reader.Problem("states", "has \"tracks\" of state \"" + name + "\" that are not a list");
+                if (!tracks->is_array())
+                    reader.Problem("states",
+                                   "has \"tracks\" of state \"" + name + "\" that are not a list");
                 for (const json& track : tracks->is_array() ? *tracks : json::array()) {
                     if (auto read = reader.Track(track)) clip.tracks.push_back(std::move(*read));
                 }
@@ -146,7 +150,9 @@ bool Animator::ReadFields(const FieldReader& fields) {
             const std::string to = reader.Text(transition, "to", "transitions");
             const std::string from = reader.Text(transition, "from", "transitions");
             if (trigger.empty() || !FindState(to) || (!from.empty() && !FindState(from))) {
-                reader.Problem("transitions", "needs a \"trigger\", a known \"to\" state and a known or empty \"from\"");
+                reader.Problem(
+                    "transitions",
+                    "needs a \"trigger\", a known \"to\" state and a known or empty \"from\"");
                 continue;
             }
             AddTransition(trigger, to, from);

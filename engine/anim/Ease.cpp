@@ -28,7 +28,9 @@ constexpr std::array<std::pair<Ease, std::string_view>, 13> kNames{{
     {Ease::InOutBack, "InOutBack"},
 }};
 
-float InBack(float t, float s) { return t * t * ((s + 1.0f) * t - s); }
+float InBack(float t, float s) {
+    return t * t * ((s + 1.0f) * t - s);
+}
 
 }  // namespace
 
@@ -36,14 +38,22 @@ float Evaluate(Ease ease, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     constexpr float pi = std::numbers::pi_v<float>;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1.0f - std::cos(t * pi / 2.0f);
-        case Ease::OutSine: return std::sin(t * pi / 2.0f);
-        case Ease::InOutSine: return (1.0f - std::cos(t * pi)) / 2.0f;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2.0f - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
-        case Ease::InCubic: return t * t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1.0f - std::cos(t * pi / 2.0f);
+        case Ease::OutSine:
+            return std::sin(t * pi / 2.0f);
+        case Ease::InOutSine:
+            return (1.0f - std::cos(t * pi)) / 2.0f;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2.0f - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
+        case Ease::InCubic:
+            return t * t * t;
         case Ease::OutCubic: {
             const float u = 1.0f - t;
             return 1.0f - u * u * u;
@@ -53,8 +63,10 @@ float Evaluate(Ease ease, float t) {
             const float u = 1.0f - t;
             return 1.0f - 4.0f * u * u * u;
         }
-        case Ease::InBack: return InBack(t, kBackOvershoot);
-        case Ease::OutBack: return 1.0f - InBack(1.0f - t, kBackOvershoot);
+        case Ease::InBack:
+            return InBack(t, kBackOvershoot);
+        case Ease::OutBack:
+            return 1.0f - InBack(1.0f - t, kBackOvershoot);
         case Ease::InOutBack: {
             // The in-out variant uses a larger overshoot so each half bulges as far as the
             // single curves do.

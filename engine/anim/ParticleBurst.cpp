@@ -12,7 +12,9 @@
 
 namespace engine {
 
-ParticleBurst::ParticleBurst() { SetRaycastTarget(false); }
+ParticleBurst::ParticleBurst() {
+    SetRaycastTarget(false);
+}
 
 ParticleBurst::ParticleBurst(const ParticleBurst& other)
     : CopyableComponent<ParticleBurst, Graphic>(other), settings_(other.settings_) {}
@@ -54,7 +56,8 @@ void ParticleBurst::Update() {
                              ? std::clamp(1.0f - particle.age / particle.lifetime, 0.0f, 1.0f)
                              : 1.0f;
     }
-    std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    std::erase_if(particles_,
+                  [](const Particle& particle) { return particle.age >= particle.lifetime; });
     UiRevision::Bump();  // particles are drawn where they are now
 }
 
@@ -63,7 +66,8 @@ std::uint32_t ParticleBurst::NextSeed() {
     return 20240611u + 7919u * ++made;
 }
 
-void ParticleBurst::AppendDrawItems(const UiNode& node, const GraphicPaint& paint, std::vector<DrawItem>& out) {
+void ParticleBurst::AppendDrawItems(const UiNode& node, const GraphicPaint& paint,
+                                    std::vector<DrawItem>& out) {
     const std::optional<Sprite>& sprite = SpriteToDraw();
     const float half = settings_.size / 2.0f;
     for (const Particle& particle : particles_) {
@@ -71,10 +75,12 @@ void ParticleBurst::AppendDrawItems(const UiNode& node, const GraphicPaint& pain
         own.a = static_cast<std::uint8_t>(std::lround(own.a * particle.alpha));
         const Color c = PaintedColor(own, paint, node.alpha);
         if (c.a == 0) continue;
-        const Rect local{particle.position.x - half, particle.position.y - half, settings_.size, settings_.size};
+        const Rect local{particle.position.x - half, particle.position.y - half, settings_.size,
+                         settings_.size};
         const WindowPlacement at = PlaceInWindow(node, local, paint.offset);
         if (sprite && sprite->image) {
-            out.push_back(SpriteItem{sprite->image, sprite->source, at.box, c, at.rotation, at.pivot});
+            out.push_back(
+                SpriteItem{sprite->image, sprite->source, at.box, c, at.rotation, at.pivot});
         } else {
             out.push_back(FillItem{at.box, c, at.rotation, at.pivot});
         }
@@ -87,7 +93,9 @@ const std::optional<Sprite>& ParticleBurst::SpriteToDraw() {
     sprite_.reset();
     if (settings_.sprite.empty()) return sprite_;
     if (SpriteStore* store = UiResources::sprites()) sprite_ = store->Find(settings_.sprite);
-    if (!sprite_) Log::Warning("PARTICLES: no sprite \"" + settings_.sprite + "\"; the particles are drawn as squares");
+    if (!sprite_)
+        Log::Warning("PARTICLES: no sprite \"" + settings_.sprite +
+                     "\"; the particles are drawn as squares");
     return sprite_;
 }
 

@@ -30,15 +30,15 @@ namespace engine {
 class FieldReader;
 
 struct ParticleSettings {
-    std::string sprite;           // a sprite store name; empty draws a plain square
+    std::string sprite;  // a sprite store name; empty draws a plain square
     int count = 10;
     float lifetimeMin = 0.5f, lifetimeMax = 0.5f;  // seconds
     float speedMin = 100.0f, speedMax = 200.0f;    // units per second
-    float gravity = 0.0f;         // units per second², pulling towards -y
-    float size = 20.0f;           // units across
-    float direction = 90.0f;      // centre of the spray, degrees counter-clockwise from +x
-    float spread = 360.0f;        // width of the spray in degrees (360: every way)
-    bool fadeOut = true;          // alpha from 1 to 0 over each particle's life
+    float gravity = 0.0f;                          // units per second², pulling towards -y
+    float size = 20.0f;                            // units across
+    float direction = 90.0f;  // centre of the spray, degrees counter-clockwise from +x
+    float spread = 360.0f;    // width of the spray in degrees (360: every way)
+    bool fadeOut = true;      // alpha from 1 to 0 over each particle's life
 };
 
 struct Particle {
@@ -71,7 +71,8 @@ public:
     // False when anything was skipped.
     bool ReadFields(const FieldReader& fields);
 
-    void AppendDrawItems(const UiNode& node, const GraphicPaint& paint, std::vector<DrawItem>& out) override;
+    void AppendDrawItems(const UiNode& node, const GraphicPaint& paint,
+                         std::vector<DrawItem>& out) override;
 
 protected:
     void Update() override;

@@ -1,7 +1,6 @@
 // ParticleBurst::ReadFields: the template form of a particle burst (described in ParticleBurst.h).
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/anim/ParticleBurst.h"
 #include "engine/ui/FieldReader.h"
@@ -20,7 +19,8 @@ bool ReadRange(const FieldReader& fields, const char* key, float& low, float& hi
         low = high = found->get<float>();
         return true;
     }
-    const bool pair = found->is_array() && found->size() == 2 && (*found)[0].is_number() && (*found)[1].is_number();
+    const bool pair = found->is_array() && found->size() == 2 && (*found)[0].is_number() &&
+                      (*found)[1].is_number();
     if (pair && (*found)[0].get<float>() <= (*found)[1].get<float>()) {
         low = (*found)[0].get<float>();
         high = (*found)[1].get<float>();

@@ -14,13 +14,15 @@ float Distance(Vec3 a, Vec3 b) {
 
 }  // namespace
 
-PathTrack::PathTrack(std::function<Vec3()> get, std::function<void(Vec3)> set, std::vector<Vec3> points)
+PathTrack::PathTrack(std::function<Vec3()> get, std::function<void(Vec3)> set,
+                     std::vector<Vec3> points)
     : get_(std::move(get)), set_(std::move(set)), points_(std::move(points)) {}
 
 void PathTrack::Begin() {
     points_.insert(points_.begin(), get_());
     reach_.assign(1, 0.0f);
-    for (std::size_t i = 1; i < points_.size(); ++i) reach_.push_back(reach_.back() + Distance(points_[i - 1], points_[i]));
+    for (std::size_t i = 1; i < points_.size(); ++i)
+        reach_.push_back(reach_.back() + Distance(points_[i - 1], points_[i]));
 }
 
 void PathTrack::Apply(float easedProgress) {

@@ -20,8 +20,8 @@ public:
 private:
     std::function<Vec3()> get_;
     std::function<void(Vec3)> set_;
-    std::vector<Vec3> points_;   // the start, then the given points
-    std::vector<float> reach_;   // path length from the start to each point
+    std::vector<Vec3> points_;  // the start, then the given points
+    std::vector<float> reach_;  // path length from the start to each point
 };
 
 }  // namespace engine

@@ -31,8 +31,9 @@ std::function<void(Vec3)> PositionSetter(Transform& transform, Space space) {
 }  // namespace
 
 Tween TweenScale(Transform& transform, Vec3 to, float duration) {
-    auto track = std::make_unique<ValueTrack<Vec3>>([&transform] { return transform.localScale(); },
-                                                    [&transform](Vec3 s) { transform.SetLocalScale(s); }, to);
+    auto track = std::make_unique<ValueTrack<Vec3>>(
+        [&transform] { return transform.localScale(); },
+        [&transform](Vec3 s) { transform.SetLocalScale(s); }, to);
     return StartOn(transform, std::move(track), duration);
 }
 
@@ -43,15 +44,15 @@ Tween TweenMove(Transform& transform, Vec3 to, float duration, Space space) {
 }
 
 Tween TweenPath(Transform& transform, std::vector<Vec3> points, float duration, Space space) {
-    auto track = std::make_unique<PathTrack>(PositionGetter(transform, space), PositionSetter(transform, space),
-                                             std::move(points));
+    auto track = std::make_unique<PathTrack>(PositionGetter(transform, space),
+                                             PositionSetter(transform, space), std::move(points));
     return StartOn(transform, std::move(track), duration);
 }
 
 Tween TweenRotateBy(Transform& transform, float degrees, float duration) {
-    auto track = std::make_unique<ValueTrack<float>>([&transform] { return transform.localRotationZ(); },
-                                                     [&transform](float z) { transform.SetLocalRotationZ(z); },
-                                                     degrees, TweenEnd::Relative);
+    auto track = std::make_unique<ValueTrack<float>>(
+        [&transform] { return transform.localRotationZ(); },
+        [&transform](float z) { transform.SetLocalRotationZ(z); }, degrees, TweenEnd::Relative);
     return StartOn(transform, std::move(track), duration);
 }
 

@@ -15,7 +15,9 @@ detail::TweenState* Tween::Running() const {
     return state.get();
 }
 
-bool Tween::IsActive() const { return Running() != nullptr; }
+bool Tween::IsActive() const {
+    return Running() != nullptr;
+}
 
 Tween& Tween::SetEase(Ease ease) {
     if (auto* state = Running()) state->ease = ease;

@@ -58,9 +58,9 @@ void TweenManager::KillAll() {
 }
 
 std::size_t TweenManager::ActiveCount() const {
-    return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& tween) {
-        return !tween->finished && !tween->TargetGone();
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(),
+                      [](const auto& tween) { return !tween->finished && !tween->TargetGone(); }));
 }
 
 void TweenManager::Step() {
@@ -80,7 +80,8 @@ void TweenManager::Step() {
 }
 
 void TweenManager::Advance(detail::TweenState& tween) {
-    tween.elapsed += tween.clock == TweenClock::Unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
+    tween.elapsed +=
+        tween.clock == TweenClock::Unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
     if (tween.elapsed < tween.delay) return;
     if (!tween.begun) {
         tween.begun = true;

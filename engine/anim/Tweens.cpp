@@ -7,9 +7,10 @@
 
 namespace engine {
 
-Tween TweenFloat(std::function<float()> get, std::function<void(float)> set, float to, float duration) {
-    return TweenManager::Main().Start(std::make_unique<ValueTrack<float>>(std::move(get), std::move(set), to),
-                                      duration);
+Tween TweenFloat(std::function<float()> get, std::function<void(float)> set, float to,
+                 float duration) {
+    return TweenManager::Main().Start(
+        std::make_unique<ValueTrack<float>>(std::move(get), std::move(set), to), duration);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 namespace engine {
 
 // From the value `get` reads when the tween begins to `to`, over `duration` seconds.
-Tween TweenFloat(std::function<float()> get, std::function<void(float)> set, float to, float duration);
+Tween TweenFloat(std::function<float()> get, std::function<void(float)> set, float to,
+                 float duration);
 
 }  // namespace engine

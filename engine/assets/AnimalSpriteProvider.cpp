@@ -23,7 +23,8 @@ std::map<int, std::string> ReadEmojiMap(const std::filesystem::path& path) {
     std::map<int, std::string> map;
     std::ifstream in(path);
     if (!in) {
-        Log::Error("SPRITE: no animal emoji map at " + path.string() + "; animals are drawn as discs");
+        Log::Error("SPRITE: no animal emoji map at " + path.string() +
+                   "; animals are drawn as discs");
         return map;
     }
     const auto json = nlohmann::json::parse(in, nullptr, false);
@@ -43,7 +44,8 @@ std::map<int, std::string> ReadEmojiMap(const std::filesystem::path& path) {
 }
 
 Sprite Whole(std::shared_ptr<Image> image) {
-    return {image, {0, 0, image->Width(), image->Height()},
+    return {image,
+            {0, 0, image->Width(), image->Height()},
             {float(image->Width()), float(image->Height())}};
 }
 
@@ -53,7 +55,9 @@ AnimalSpriteProvider::AnimalSpriteProvider(const std::filesystem::path& emojiMap
                                            std::optional<FontFile> emojiFont, TextSystem* labels)
     : emoji_(ReadEmojiMap(emojiMap)), labels_(labels) {
     if (!emojiFont) {
-        Log::Warning("SPRITE: no colour emoji font (install fonts-noto-color-emoji); animals are drawn as discs");
+        Log::Warning(
+            "SPRITE: no colour emoji font (install fonts-noto-color-emoji); animals are drawn as "
+            "discs");
         return;
     }
     if (!TTF_WasInit()) TTF_Init();
@@ -72,13 +76,16 @@ std::optional<int> AnimalSpriteProvider::ParseName(std::string_view name) {
     return ParsePositiveId(name.substr(kPrefix.size()));
 }
 
-bool AnimalSpriteProvider::Knows(std::string_view name) const { return ParseName(name).has_value(); }
+bool AnimalSpriteProvider::Knows(std::string_view name) const {
+    return ParseName(name).has_value();
+}
 
 std::optional<Sprite> AnimalSpriteProvider::Make(std::string_view name) {
     const auto id = ParseName(name);
     if (!id) return std::nullopt;
     std::shared_ptr<Image> picture;
-    if (const auto emoji = emoji_.find(*id); emoji != emoji_.end()) picture = DrawEmoji(emoji->second);
+    if (const auto emoji = emoji_.find(*id); emoji != emoji_.end())
+        picture = DrawEmoji(emoji->second);
     if (!picture) picture = DrawDisc(*id);
     if (!picture) return std::nullopt;
     return Whole(picture);
@@ -93,15 +100,17 @@ std::shared_ptr<Image> AnimalSpriteProvider::DrawEmoji(const std::string& emoji)
         Log::Warning("SPRITE: the emoji font has no " + emoji + "; drawn as a disc");
         return nullptr;
     }
-    auto glyph = Image::Adopt(TTF_RenderUTF8_Blended(font_, emoji.c_str(), SDL_Color{255, 255, 255, 255}));
+    auto glyph =
+        Image::Adopt(TTF_RenderUTF8_Blended(font_, emoji.c_str(), SDL_Color{255, 255, 255, 255}));
     auto picture = Image::Create(kSide, kSide);
     if (!glyph || !picture) return nullptr;
     const RectI ink = VisibleBounds(*glyph);
     const float room = kSide - 2 * kMargin;
     const float fit = std::min(room / ink.w, room / ink.h);
     const float w = ink.w * fit, h = ink.h * fit;
-    PaintItems(*picture,
-               {SpriteItem{.image = glyph, .source = ink, .dest = {(kSide - w) / 2, (kSide - h) / 2, w, h}}});
+    PaintItems(*picture, {SpriteItem{.image = glyph,
+                                     .source = ink,
+                                     .dest = {(kSide - w) / 2, (kSide - h) / 2, w, h}}});
     return picture;
 }
 
@@ -114,9 +123,11 @@ std::shared_ptr<Image> AnimalSpriteProvider::DrawDisc(int id) {
     std::vector<DrawItem> items{
         SpriteItem{.image = disc, .source = {0, 0, kSide, kSide}, .dest = {0, 0, kSide, kSide}}};
     if (labels_) {
-        TextStyle style{.size = 56, .horizontal = HAlign::Center, .vertical = VAlign::Middle, .wrap = false};
+        TextStyle style{
+            .size = 56, .horizontal = HAlign::Center, .vertical = VAlign::Middle, .wrap = false};
         auto label = labels_->Layout(std::to_string(id), style, {kSide, kSide});
-        items.push_back(TextItem{.layout = label, .origin = {2, 2}, .tint = {0, 0, 0, 90}});  // shadow
+        items.push_back(
+            TextItem{.layout = label, .origin = {2, 2}, .tint = {0, 0, 0, 90}});  // shadow
         items.push_back(TextItem{.layout = label});
     }
     PaintItems(*picture, items);

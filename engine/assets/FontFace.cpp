@@ -21,7 +21,8 @@ int PageSideFor(int pixelSize) {
 std::optional<RectI> InkBounds(const SDL_Surface* s) {
     int left = s->w, right = -1, top = s->h, bottom = -1;
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x) {
             if ((row[x] >> 24) == 0) continue;
             left = std::min(left, x);
@@ -58,7 +59,9 @@ FontFace::FontFace(TTF_Font* font, int pixelSize)
       lineHeight_(TTF_FontLineSkip(font)),
       atlas_(PageSideFor(pixelSize)) {}
 
-FontFace::~FontFace() { TTF_CloseFont(font_); }
+FontFace::~FontFace() {
+    TTF_CloseFont(font_);
+}
 
 const Glyph& FontFace::Get(char32_t codePoint) {
     auto found = glyphs_.find(codePoint);

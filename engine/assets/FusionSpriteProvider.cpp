@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::string_view kPrefix = "Fusion/animal";
 
-RectF Square(float x, float y, float side) { return {x, y, side, side}; }
+RectF Square(float x, float y, float side) {
+    return {x, y, side, side};
+}
 
 }  // namespace
 
@@ -47,14 +49,13 @@ std::optional<Sprite> FusionSpriteProvider::Make(std::string_view name) {
     }
     auto picture = Image::Create(kSide, kSide);
     if (!picture) return std::nullopt;
-    PaintItems(*picture, {
-                             FillItem{.rect = {0, 78, kSide, 34},
-                                      .color = BandColor(pair->first, pair->second)},
-                             SpriteItem{.image = big->image, .source = big->source,
-                                        .dest = Square(0, 10, 92)},
-                             SpriteItem{.image = small->image, .source = small->source,
-                                        .dest = Square(70, 52, 58)},
-                         });
+    PaintItems(
+        *picture,
+        {
+            FillItem{.rect = {0, 78, kSide, 34}, .color = BandColor(pair->first, pair->second)},
+            SpriteItem{.image = big->image, .source = big->source, .dest = Square(0, 10, 92)},
+            SpriteItem{.image = small->image, .source = small->source, .dest = Square(70, 52, 58)},
+        });
     return Sprite{picture, {0, 0, kSide, kSide}, {kSide, kSide}};
 }
 

@@ -8,7 +8,8 @@ namespace {
 std::optional<float> ParseSize(std::string_view value) {
     float size = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
-    if (error != std::errc() || end != value.data() + value.size() || !(size > 0)) return std::nullopt;
+    if (error != std::errc() || end != value.data() + value.size() || !(size > 0))
+        return std::nullopt;
     return size;
 }
 
@@ -72,6 +73,8 @@ private:
 
 }  // namespace
 
-std::vector<RichSpan> ParseRichText(std::string_view text) { return Parser().Run(text); }
+std::vector<RichSpan> ParseRichText(std::string_view text) {
+    return Parser().Run(text);
+}
 
 }  // namespace engine

@@ -11,7 +11,9 @@ void Mix(std::size_t& seed, std::size_t value) {
 }
 
 // 0 and -0 compare equal, so they must hash alike.
-std::size_t Bits(float f) { return f == 0 ? 0 : std::bit_cast<std::uint32_t>(f); }
+std::size_t Bits(float f) {
+    return f == 0 ? 0 : std::bit_cast<std::uint32_t>(f);
+}
 
 }  // namespace
 
@@ -47,8 +49,9 @@ void TextLayoutCache::Insert(const TextLayoutKey& key, std::shared_ptr<const Tex
         entries_.erase(entries_.find(*uses_.back()));
         uses_.pop_back();
     }
-    auto [entry, added] = entries_.emplace(
-        StoredKey{std::string(key.text), key.style, key.box, key.scale}, Entry{std::move(layout), {}});
+    auto [entry, added] =
+        entries_.emplace(StoredKey{std::string(key.text), key.style, key.box, key.scale},
+                         Entry{std::move(layout), {}});
     uses_.push_front(&entry->first);
     entry->second.use = uses_.begin();
 }

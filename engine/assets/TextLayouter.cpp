@@ -25,11 +25,13 @@ struct Atom {
 
 struct Line {
     std::size_t begin = 0;
-    std::size_t end = 0;  // one past the last atom
+    std::size_t end = 0;            // one past the last atom
     FontFace* emptyFace = nullptr;  // sets the height of a line without atoms
 };
 
-bool IsSpace(char32_t c) { return c == ' ' || c == 0x3000; }
+bool IsSpace(char32_t c) {
+    return c == ' ' || c == 0x3000;
+}
 
 bool IsCjk(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
@@ -77,7 +79,8 @@ public:
 
 private:
     FontFace* Face(float size) {
-        const int pixels = std::clamp(static_cast<int>(std::lround(size * scale_)), 1, kMaxPixelSize);
+        const int pixels =
+            std::clamp(static_cast<int>(std::lround(size * scale_)), 1, kMaxPixelSize);
         return faces_.FaceFor(pixels);
     }
 
@@ -156,7 +159,8 @@ private:
                 m.height = std::max(m.height, atoms_[i].face->LineHeight());
             }
             metrics.push_back(m);
-            contentHeight += l + 1 < lines_.size() ? std::round(m.height * style_.lineSpacing) : m.height;
+            contentHeight +=
+                l + 1 < lines_.size() ? std::round(m.height * style_.lineSpacing) : m.height;
         }
 
         TextLayout layout;
@@ -164,7 +168,8 @@ private:
         float top = 0;
         if (style_.vertical == VAlign::Middle) top = std::round((box_.h - contentHeight) / 2);
         if (style_.vertical == VAlign::Bottom) top = std::round(box_.h - contentHeight);
-        float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+        float left = std::numeric_limits<float>::max(),
+              right = std::numeric_limits<float>::lowest();
         std::unordered_map<const Image*, std::uint16_t> pageIndex;
 
         float lineTop = top;
@@ -182,12 +187,12 @@ private:
                 const Glyph& glyph = *atom.glyph;
                 if (glyph.hasBitmap) {
                     const auto& page = atom.face->Atlas().Pages()[glyph.page];
-                    auto [entry, added] = pageIndex.try_emplace(page.get(), static_cast<std::uint16_t>(layout.pages.size()));
+                    auto [entry, added] = pageIndex.try_emplace(
+                        page.get(), static_cast<std::uint16_t>(layout.pages.size()));
                     if (added) layout.pages.push_back(page);
-                    const RectF dest{x + glyph.offsetX,
-                                     baseline - atom.face->Ascent() + glyph.offsetY,
-                                     static_cast<float>(glyph.source.w),
-                                     static_cast<float>(glyph.source.h)};
+                    const RectF dest{
+                        x + glyph.offsetX, baseline - atom.face->Ascent() + glyph.offsetY,
+                        static_cast<float>(glyph.source.w), static_cast<float>(glyph.source.h)};
                     layout.quads.push_back({entry->second, glyph.source, dest, atom.color});
                 }
                 x += glyph.advance;

@@ -12,9 +12,9 @@ struct TextStyle {
     Color color = Color::White();
     HAlign horizontal = HAlign::Left;
     VAlign vertical = VAlign::Top;
-    bool wrap = true;        // break lines at the box width
-    bool richText = false;   // read <color=…> and <size=…> tags
-    float lineSpacing = 1;   // times the line height
+    bool wrap = true;       // break lines at the box width
+    bool richText = false;  // read <color=…> and <size=…> tags
+    float lineSpacing = 1;  // times the line height
 
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };

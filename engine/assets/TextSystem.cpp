@@ -9,7 +9,9 @@ namespace engine {
 
 TextSystem::TextSystem(std::optional<FontFile> font, std::size_t cacheCapacity,
                        std::size_t faceCapacity)
-    : font_(std::move(font)), faceCapacity_(std::max<std::size_t>(faceCapacity, 1)), cache_(cacheCapacity) {}
+    : font_(std::move(font)),
+      faceCapacity_(std::max<std::size_t>(faceCapacity, 1)),
+      cache_(cacheCapacity) {}
 
 TextSystem::~TextSystem() = default;
 
@@ -18,8 +20,9 @@ std::optional<FontFile> TextSystem::FindDefaultFont() {
     if (font) {
         Log::Info("FONT: text in " + font->family + " from " + font->path.string());
     } else {
-        Log::Error("FONT: no installed font has Chinese characters (install fonts-noto-cjk); "
-                   "texts will not be drawn");
+        Log::Error(
+            "FONT: no installed font has Chinese characters (install fonts-noto-cjk); "
+            "texts will not be drawn");
     }
     return font;
 }
@@ -57,9 +60,9 @@ FontFace* TextSystem::FaceFor(int pixelSize) {
 
 void TextSystem::CloseLeastUsedFaces() {
     while (faces_.size() > faceCapacity_) {
-        auto oldest = std::min_element(faces_.begin(), faces_.end(), [](const auto& a, const auto& b) {
-            return a.second.lastUse < b.second.lastUse;
-        });
+        auto oldest = std::min_element(
+            faces_.begin(), faces_.end(),
+            [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
         faces_.erase(oldest);
     }
 }

@@ -13,11 +13,11 @@ public:
 
     char32_t Next() {
         const auto lead = static_cast<unsigned char>(text_[pos_]);
-        const std::size_t length = lead < 0x80            ? 1
-                                   : (lead >> 5) == 0x6   ? 2
-                                   : (lead >> 4) == 0xE   ? 3
-                                   : (lead >> 3) == 0x1E  ? 4
-                                                          : 0;
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xE  ? 3
+                                   : (lead >> 3) == 0x1E ? 4
+                                                         : 0;
         if (length == 0 || pos_ + length > text_.size()) {
             ++pos_;
             return kReplacement;

@@ -8,7 +8,10 @@
 namespace engine {
 
 AudioSource::AudioSource(const AudioSource& other)
-    : CopyableComponent<AudioSource>(other), clip_(other.clip_), volume_(other.volume_), loop_(other.loop_) {}
+    : CopyableComponent<AudioSource>(other),
+      clip_(other.clip_),
+      volume_(other.volume_),
+      loop_(other.loop_) {}
 
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -36,11 +39,14 @@ void AudioSource::Stop() {
     oneShots_.clear();
 }
 
-bool AudioSource::isPlaying() const { return AudioSystem::IsPlaying(voice_); }
+bool AudioSource::isPlaying() const {
+    return AudioSystem::IsPlaying(voice_);
+}
 
 bool AudioSource::CanPlay() const {
     if (isActiveAndEnabled()) return true;
-    Log::Warning("AUDIO: the audio source on " + gameObject().name() + " is disabled and cannot play");
+    Log::Warning("AUDIO: the audio source on " + gameObject().name() +
+                 " is disabled and cannot play");
     return false;
 }
 

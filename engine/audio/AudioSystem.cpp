@@ -24,7 +24,7 @@ enum class Device { Untried, Open, Unavailable };
 
 struct Voice {
     VoiceId id;
-    int channel = -1;  // -1: silent
+    int channel = -1;     // -1: silent
     double endsAt = 0.0;  // realtimeSinceStartup; infinity while looping
 };
 
@@ -88,7 +88,8 @@ public:
             return std::make_shared<const AudioClip>(path, ChunkSeconds(*samples), samples);
         }
         // Silent: the length is all that is needed.
-        return std::make_shared<const AudioClip>(path, AudioFileLength(file).value_or(0.0f), nullptr);
+        return std::make_shared<const AudioClip>(path, AudioFileLength(file).value_or(0.0f),
+                                                 nullptr);
     }
 
     static float ChunkSeconds(const Mix_Chunk& samples) {
@@ -102,9 +103,12 @@ public:
 
     VoiceId Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
         if (!clip) return {};
-        std::erase_if(voices, [](const Voice& voice) { return voice.endsAt <= Time::realtimeSinceStartup(); });
+        std::erase_if(voices, [](const Voice& voice) {
+            return voice.endsAt <= Time::realtimeSinceStartup();
+        });
         Voice voice{VoiceId{++lastId}, -1,
-                    loop ? std::numeric_limits<double>::infinity() : Time::realtimeSinceStartup() + clip->length()};
+                    loop ? std::numeric_limits<double>::infinity()
+                         : Time::realtimeSinceStartup() + clip->length()};
         if (Open() && clip->samples()) {
             voice.channel = Mix_PlayChannel(-1, clip->samples(), loop ? -1 : 0);
             if (voice.channel >= 0) {
@@ -117,7 +121,8 @@ public:
     }
 
     Voice* Find(VoiceId id) {
-        const auto found = std::find_if(voices.begin(), voices.end(), [id](const Voice& v) { return v.id == id; });
+        const auto found =
+            std::find_if(voices.begin(), voices.end(), [id](const Voice& v) { return v.id == id; });
         if (found == voices.end() || found->endsAt <= Time::realtimeSinceStartup()) return nullptr;
         return &*found;
     }
@@ -129,7 +134,8 @@ public:
     }
 
     void SetVolume(VoiceId id, float volume) {
-        if (Voice* voice = Find(id); voice && OwnChannel(*voice) >= 0) Mix_Volume(voice->channel, MixerVolume(volume));
+        if (Voice* voice = Find(id); voice && OwnChannel(*voice) >= 0)
+            Mix_Volume(voice->channel, MixerVolume(volume));
     }
 
     void Stop(VoiceId id) {
@@ -176,8 +182,12 @@ void AudioSystem::DisableDevice() {
     mixer.disabled = true;
 }
 
-bool AudioSystem::OpenDevice() { return TheMixer().Open(); }
-bool AudioSystem::deviceOpen() { return TheMixer().device == Device::Open; }
+bool AudioSystem::OpenDevice() {
+    return TheMixer().Open();
+}
+bool AudioSystem::deviceOpen() {
+    return TheMixer().device == Device::Open;
+}
 
 std::shared_ptr<const AudioClip> AudioSystem::LoadClip(const std::filesystem::path& file) {
     return TheMixer().Load(file);
@@ -187,9 +197,17 @@ VoiceId AudioSystem::Play(const std::shared_ptr<const AudioClip>& clip, float vo
     return TheMixer().Play(clip, volume, loop);
 }
 
-void AudioSystem::SetVolume(VoiceId voice, float volume) { TheMixer().SetVolume(voice, volume); }
-void AudioSystem::Stop(VoiceId voice) { TheMixer().Stop(voice); }
-bool AudioSystem::IsPlaying(VoiceId voice) { return TheMixer().Find(voice) != nullptr; }
-void AudioSystem::Shutdown() { TheMixer().Shutdown(); }
+void AudioSystem::SetVolume(VoiceId voice, float volume) {
+    TheMixer().SetVolume(voice, volume);
+}
+void AudioSystem::Stop(VoiceId voice) {
+    TheMixer().Stop(voice);
+}
+bool AudioSystem::IsPlaying(VoiceId voice) {
+    return TheMixer().Find(voice) != nullptr;
+}
+void AudioSystem::Shutdown() {
+    TheMixer().Shutdown();
+}
 
 }  // namespace engine

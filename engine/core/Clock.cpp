@@ -12,10 +12,20 @@ double SystemUnixSeconds() {
 }
 }  // namespace
 
-double Clock::NowUnixSeconds() { return pinned ? *pinned : SystemUnixSeconds(); }
-void Clock::SetUnixSeconds(double seconds) { pinned = seconds; }
-void Clock::AdvanceSeconds(double seconds) { pinned = NowUnixSeconds() + seconds; }
-void Clock::UseSystemClock() { pinned.reset(); }
-bool Clock::IsPinned() { return pinned.has_value(); }
+double Clock::NowUnixSeconds() {
+    return pinned ? *pinned : SystemUnixSeconds();
+}
+void Clock::SetUnixSeconds(double seconds) {
+    pinned = seconds;
+}
+void Clock::AdvanceSeconds(double seconds) {
+    pinned = NowUnixSeconds() + seconds;
+}
+void Clock::UseSystemClock() {
+    pinned.reset();
+}
+bool Clock::IsPinned() {
+    return pinned.has_value();
+}
 
 }  // namespace engine

@@ -45,9 +45,13 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * unit;
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 
-void Random::Seed(std::uint32_t seed) { State().engine.seed(seed); }
+void Random::Seed(std::uint32_t seed) {
+    State().engine.seed(seed);
+}
 
 void Random::ScriptInts(std::vector<int> values) {
     State().scriptedInts.assign(values.begin(), values.end());

@@ -26,9 +26,13 @@ Routine::~Routine() {
     if (coro_) coro_.destroy();
 }
 
-RoutineHandle Routine::Handle() const { return coro_ ? RoutineHandle{coro_.promise().id} : RoutineHandle{}; }
+RoutineHandle Routine::Handle() const {
+    return coro_ ? RoutineHandle{coro_.promise().id} : RoutineHandle{};
+}
 
-detail::RoutineCoro Routine::Release() { return std::exchange(coro_, {}); }
+detail::RoutineCoro Routine::Release() {
+    return std::exchange(coro_, {});
+}
 
 namespace {
 

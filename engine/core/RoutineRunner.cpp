@@ -78,9 +78,9 @@ bool RoutineRunner::IsRunning(RoutineHandle handle) const {
 }
 
 std::size_t RoutineRunner::RunningCount() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& entry) {
-        return entry.coro && !entry.stopRequested;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(),
+                      [](const Entry& entry) { return entry.coro && !entry.stopRequested; }));
 }
 
 void RoutineRunner::Resume(std::size_t index) {
@@ -94,8 +94,8 @@ void RoutineRunner::Resume(std::size_t index) {
     Entry& entry = entries_[index];
     entry.executing = false;
     if (coro.done() && coro.promise().failure) {
-        Log::Error("ROUTINE: " + entry.name + " ended by an exception: " +
-                   Describe(coro.promise().failure));
+        Log::Error("ROUTINE: " + entry.name +
+                   " ended by an exception: " + Describe(coro.promise().failure));
     }
     if (coro.done() || entry.stopRequested) {
         Finish(index);
@@ -114,20 +114,23 @@ void RoutineRunner::Finish(std::size_t index) {
 bool RoutineRunner::WaitIsOver(detail::RoutinePromise& promise) const {
     if (promise.suspendedAtFrame >= Time::frameCount()) return false;
     switch (promise.wait) {
-        case detail::WaitKind::Frame: return true;
+        case detail::WaitKind::Frame:
+            return true;
         case detail::WaitKind::ScaledSeconds:
             promise.secondsLeft -= Time::deltaTime();
             return promise.secondsLeft <= kSecondsSlack;
         case detail::WaitKind::RealSeconds:
             promise.secondsLeft -= Time::unscaledDeltaTime();
             return promise.secondsLeft <= kSecondsSlack;
-        case detail::WaitKind::Routine: return !IsRunning(promise.waitingOn);
+        case detail::WaitKind::Routine:
+            return !IsRunning(promise.waitingOn);
     }
     return true;
 }
 
 void RoutineRunner::Step() {
-    assert(resumeDepth_ == 0 && "RoutineRunner::Step is called by the host between frames, not from a routine");
+    assert(resumeDepth_ == 0 &&
+           "RoutineRunner::Step is called by the host between frames, not from a routine");
     const std::size_t startedBeforeStep = entries_.size();
     ++busy_;
     for (std::size_t i = 0; i < startedBeforeStep; ++i) {

@@ -24,11 +24,11 @@ public:
     FormatArg(float number) : _value(number) {}
     FormatArg(double number) : _value(number) {}
     template <std::signed_integral T>
-        requires(!std::same_as<T, char> && !std::same_as<T, bool>)
-    FormatArg(T number) : _value(std::int64_t{number}) {}
+    requires(!std::same_as<T, char> && !std::same_as<T, bool>) FormatArg(T number)
+        : _value(std::int64_t{number}) {}
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, char> && !std::same_as<T, bool>)
-    FormatArg(T number) : _value(std::uint64_t{number}) {}
+    requires(!std::same_as<T, char> && !std::same_as<T, bool>) FormatArg(T number)
+        : _value(std::uint64_t{number}) {}
 
     void AppendTo(std::string& out) const;
 
@@ -39,8 +39,8 @@ private:
 std::string FormatComposite(std::string_view format, std::span<const FormatArg> args);
 
 template <typename... Args>
-    requires(std::constructible_from<FormatArg, const Args&> && ...)
-std::string FormatComposite(std::string_view format, const Args&... args) {
+requires(std::constructible_from<FormatArg, const Args&>&&...) std::string
+    FormatComposite(std::string_view format, const Args&... args) {
     const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};
     return FormatComposite(format, std::span<const FormatArg>(list));
 }

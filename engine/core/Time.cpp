@@ -13,13 +13,27 @@ struct FrameClock {
 FrameClock clock;
 }  // namespace
 
-float Time::deltaTime() { return clock.delta; }
-float Time::unscaledDeltaTime() { return clock.unscaledDelta; }
-double Time::time() { return clock.scaledTotal; }
-double Time::realtimeSinceStartup() { return clock.realTotal; }
-std::int64_t Time::frameCount() { return clock.frames; }
-float Time::timeScale() { return clock.scale; }
-void Time::setTimeScale(float scale) { clock.scale = scale < 0.0f ? 0.0f : scale; }
+float Time::deltaTime() {
+    return clock.delta;
+}
+float Time::unscaledDeltaTime() {
+    return clock.unscaledDelta;
+}
+double Time::time() {
+    return clock.scaledTotal;
+}
+double Time::realtimeSinceStartup() {
+    return clock.realTotal;
+}
+std::int64_t Time::frameCount() {
+    return clock.frames;
+}
+float Time::timeScale() {
+    return clock.scale;
+}
+void Time::setTimeScale(float scale) {
+    clock.scale = scale < 0.0f ? 0.0f : scale;
+}
 
 void Time::Advance(float unscaledSeconds) {
     if (unscaledSeconds < 0.0f) unscaledSeconds = 0.0f;
@@ -30,6 +44,8 @@ void Time::Advance(float unscaledSeconds) {
     ++clock.frames;
 }
 
-void Time::Reset() { clock = FrameClock{}; }
+void Time::Reset() {
+    clock = FrameClock{};
+}
 
 }  // namespace engine

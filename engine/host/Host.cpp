@@ -52,7 +52,9 @@ std::unique_ptr<Host> Host::Create(const HostOptions& options) {
     return host;
 }
 
-Host* Host::Current() { return current; }
+Host* Host::Current() {
+    return current;
+}
 
 Host::Host(const HostOptions& options) : options_(options) {
     current = this;
@@ -73,12 +75,14 @@ Host::~Host() {
 
 bool Host::OpenWindow() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Error(std::string("HOST: cannot start the display (use --headless to run without one): ") +
-                   SDL_GetError());
+        Log::Error(
+            std::string("HOST: cannot start the display (use --headless to run without one): ") +
+            SDL_GetError());
         return false;
     }
-    window_ = SDL_CreateWindow("Barnstack", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                               options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = SDL_CreateWindow("Barnstack", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.width, options_.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         Log::Error(std::string("HOST: cannot open the window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -89,9 +93,13 @@ bool Host::OpenWindow() {
     return true;
 }
 
-void Host::InjectFocus(bool hasFocus) { pendingEvents_.push_back({AppEvent::Kind::Focus, hasFocus}); }
+void Host::InjectFocus(bool hasFocus) {
+    pendingEvents_.push_back({AppEvent::Kind::Focus, hasFocus});
+}
 
-void Host::InjectQuit() { pendingEvents_.push_back({AppEvent::Kind::Quit}); }
+void Host::InjectQuit() {
+    pendingEvents_.push_back({AppEvent::Kind::Quit});
+}
 
 void Host::AddFrameHook(std::string name, std::function<void()> hook) {
     auto same = std::find_if(frameHooks_.begin(), frameHooks_.end(),
@@ -118,9 +126,11 @@ void Host::PollWindowEvents() {
             Input::Queue(pointer);
         } else if (event.type == SDL_QUIT) {
             InjectQuit();
-        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        } else if (event.type == SDL_WINDOWEVENT &&
+                   event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
             InjectFocus(true);
-        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        } else if (event.type == SDL_WINDOWEVENT &&
+                   event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             InjectFocus(false);
         }
     }
@@ -186,7 +196,8 @@ void Host::RunFrameHooks() {
 
 void Host::PaceFrame() {
     const double spent = SecondsBetween(frameStartTicks_, SDL_GetPerformanceCounter());
-    if (spent < kTargetFrameSeconds) SDL_Delay(static_cast<Uint32>((kTargetFrameSeconds - spent) * 1000.0));
+    if (spent < kTargetFrameSeconds)
+        SDL_Delay(static_cast<Uint32>((kTargetFrameSeconds - spent) * 1000.0));
 }
 
 void Host::RunFrames(int count) {

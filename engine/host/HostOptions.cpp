@@ -1,12 +1,12 @@
 #include "engine/host/HostOptions.h"
 
 #include <CLI/CLI.hpp>
-
 #include <ostream>
 
 namespace engine {
 
-HostOptionsParse ParseHostOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+HostOptionsParse ParseHostOptions(int argc, const char* const* argv, std::ostream& out,
+                                  std::ostream& err) {
     HostOptionsParse result;
     HostOptions& o = result.options;
 
@@ -14,7 +14,8 @@ HostOptionsParse ParseHostOptions(int argc, const char* const* argv, std::ostrea
     app.set_version_flag("--version", "barnstack " BARNSTACK_VERSION);
     app.add_flag("--headless", o.headless, "Run without a window or display");
     app.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::Range(1L, 1000000000L));
-    app.add_option("--seconds", o.seconds, "Stop after S seconds of game time")->check(CLI::Range(0.001, 1e9));
+    app.add_option("--seconds", o.seconds, "Stop after S seconds of game time")
+        ->check(CLI::Range(0.001, 1e9));
     app.add_option("--dt", o.dt, "Fixed frame time in seconds (headless default 1/60)")
         ->check(CLI::Range(1e-4, 10.0));
     app.add_option("--speed", o.speed, "Game time scale")->check(CLI::Range(0.0, 1000.0));
@@ -24,7 +25,8 @@ HostOptionsParse ParseHostOptions(int argc, const char* const* argv, std::ostrea
     app.add_option("--log", o.log, "Also write the log to this file");
     app.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(1, 16384));
     app.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(1, 16384));
-    app.add_option("--script", o.script, "Replay the input actions of this file")->check(CLI::ExistingFile);
+    app.add_option("--script", o.script, "Replay the input actions of this file")
+        ->check(CLI::ExistingFile);
     app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame on exit");
 
     try {

@@ -19,8 +19,8 @@ struct HostOptions {
     std::string log;                // also log to this file
     int width = 540;                // window size in pixels, portrait
     int height = 960;
-    std::string script;             // input actions to replay
-    std::string screenshot;         // PNG written on exit
+    std::string script;      // input actions to replay
+    std::string screenshot;  // PNG written on exit
 
     // The frame time the host advances the clock by when it does not measure it.
     float FixedFrameSeconds() const { return dt.value_or(1.0f / 60.0f); }
@@ -33,6 +33,7 @@ struct HostOptionsParse {
 };
 
 // Parses argv. Help and version go to `out`, errors (with a hint to --help) to `err`.
-HostOptionsParse ParseHostOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+HostOptionsParse ParseHostOptions(int argc, const char* const* argv, std::ostream& out,
+                                  std::ostream& err);
 
 }  // namespace engine

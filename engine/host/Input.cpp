@@ -27,14 +27,18 @@ int PointerIdForFinger(SDL_FingerID finger, bool down) {
     if (auto found = fingers.find(finger); found != fingers.end()) return found->second;
     if (!down) return 1;  // a finger we never saw go down
     int id = 1;
-    while (std::any_of(fingers.begin(), fingers.end(), [id](const auto& f) { return f.second == id; })) ++id;
+    while (
+        std::any_of(fingers.begin(), fingers.end(), [id](const auto& f) { return f.second == id; }))
+        ++id;
     fingers[finger] = id;
     return id;
 }
 
 }  // namespace
 
-void Input::Queue(const PointerEvent& event) { State().queued.push_back(event); }
+void Input::Queue(const PointerEvent& event) {
+    State().queued.push_back(event);
+}
 
 void Input::BeginFrame() {
     InputState& state = State();
@@ -47,23 +51,34 @@ void Input::BeginFrame() {
     }
 }
 
-const std::vector<PointerEvent>& Input::pointerEvents() { return State().frame; }
-float Input::pointerX() { return State().x; }
-float Input::pointerY() { return State().y; }
-void Input::ResetForTests() { State() = InputState{}; }
+const std::vector<PointerEvent>& Input::pointerEvents() {
+    return State().frame;
+}
+float Input::pointerX() {
+    return State().x;
+}
+float Input::pointerY() {
+    return State().y;
+}
+void Input::ResetForTests() {
+    State() = InputState{};
+}
 
-bool TranslatePointerEvent(const SDL_Event& event, int windowWidth, int windowHeight, PointerEvent& out) {
+bool TranslatePointerEvent(const SDL_Event& event, int windowWidth, int windowHeight,
+                           PointerEvent& out) {
     using Kind = PointerEvent::Kind;
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return false;
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                return false;
             out = {event.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up,
                    static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
             return true;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return false;
-            out = {Kind::Move, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+            out = {Kind::Move, static_cast<float>(event.motion.x),
+                   static_cast<float>(event.motion.y)};
             return true;
         case SDL_MOUSEWHEEL: {
             if (event.wheel.which == SDL_TOUCH_MOUSEID) return false;
@@ -84,7 +99,8 @@ bool TranslatePointerEvent(const SDL_Event& event, int windowWidth, int windowHe
             if (kind == Kind::Up) State().fingers.erase(event.tfinger.fingerId);
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

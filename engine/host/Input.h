@@ -37,6 +37,7 @@ public:
 
 // Turns an SDL mouse or touch event into a pointer event for a window of that size; false for
 // other events and for mouse events SDL made up from touches (the touch itself counts).
-bool TranslatePointerEvent(const SDL_Event& event, int windowWidth, int windowHeight, PointerEvent& out);
+bool TranslatePointerEvent(const SDL_Event& event, int windowWidth, int windowHeight,
+                           PointerEvent& out);
 
 }  // namespace engine

@@ -42,14 +42,22 @@ const std::vector<CommandSpec>& Specs() {
 
 std::string_view ArgName(Arg arg) {
     switch (arg) {
-        case Arg::Path: return "PATH";
-        case Arg::Text: return "TEXT";
-        case Arg::Key: return "KEY";
-        case Arg::File: return "FILE";
-        case Arg::Count: return "FRAMES";
-        case Arg::Seconds: return "SECONDS";
-        case Arg::UnixSeconds: return "SECONDS";
-        case Arg::Bool: return "true|false";
+        case Arg::Path:
+            return "PATH";
+        case Arg::Text:
+            return "TEXT";
+        case Arg::Key:
+            return "KEY";
+        case Arg::File:
+            return "FILE";
+        case Arg::Count:
+            return "FRAMES";
+        case Arg::Seconds:
+            return "SECONDS";
+        case Arg::UnixSeconds:
+            return "SECONDS";
+        case Arg::Bool:
+            return "true|false";
     }
     return "?";
 }
@@ -98,7 +106,8 @@ std::vector<std::string> Split(std::string_view line) {
             words.push_back(std::move(word));
         } else {
             const std::size_t end = line.find_first_of(" \t\r", i);
-            words.emplace_back(line.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
+            words.emplace_back(
+                line.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
             i = end == std::string_view::npos ? line.size() : end;
         }
     }
@@ -119,19 +128,25 @@ void Check(const CommandSpec& syntax, Arg arg, const std::string& value, ScriptC
         case Arg::Path:
         case Arg::Key:
         case Arg::File:
-            if (value.empty()) throw LineError{"the " + std::string(ArgName(arg)) + " is empty (" + usage + ")"};
+            if (value.empty())
+                throw LineError{"the " + std::string(ArgName(arg)) + " is empty (" + usage + ")"};
             return;
-        case Arg::Text: return;
+        case Arg::Text:
+            return;
         case Arg::Count:
-            if (!ParseNumber(value, number) || number < 1 || number != std::floor(number) || number > 1e9)
-                throw LineError{"'" + value + "' is not a whole number of frames from 1 (" + usage + ")"};
+            if (!ParseNumber(value, number) || number < 1 || number != std::floor(number) ||
+                number > 1e9)
+                throw LineError{"'" + value + "' is not a whole number of frames from 1 (" + usage +
+                                ")"};
             break;
         case Arg::Seconds:
             if (!ParseNumber(value, number) || number < 0)
-                throw LineError{"'" + value + "' is not a number of seconds of 0 or more (" + usage + ")"};
+                throw LineError{"'" + value + "' is not a number of seconds of 0 or more (" +
+                                usage + ")"};
             break;
         case Arg::UnixSeconds:
-            if (!ParseNumber(value, number)) throw LineError{"'" + value + "' is not a number (" + usage + ")"};
+            if (!ParseNumber(value, number))
+                throw LineError{"'" + value + "' is not a number (" + usage + ")"};
             break;
         case Arg::Bool:
             if (value != "true" && value != "false")
@@ -154,8 +169,9 @@ ScriptCommand ParseCommand(std::vector<std::string> words, int line) {
     const int most = static_cast<int>(syntax->args.size());
     if (given > most || given < most - syntax->optional)
         throw LineError{"'" + name + "' takes " + std::to_string(most - syntax->optional) +
-                        (syntax->optional ? " or " + std::to_string(most) : std::string()) + " argument" +
-                        (most == 1 ? "" : "s") + ", not " + std::to_string(given) + " (usage: " + Usage(*syntax) + ")"};
+                        (syntax->optional ? " or " + std::to_string(most) : std::string()) +
+                        " argument" + (most == 1 ? "" : "s") + ", not " + std::to_string(given) +
+                        " (usage: " + Usage(*syntax) + ")"};
     for (int i = 0; i < given; ++i) Check(*syntax, syntax->args[i], command.args[i], command);
     return command;
 }
@@ -173,13 +189,16 @@ ScriptParse ParseScript(std::string_view text, std::string source) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = text.find('\n', start);
-        const std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        const std::string_view line = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
         ++lineNumber;
         try {
             std::vector<std::string> words = Split(line);
-            if (!words.empty()) script.commands.push_back(ParseCommand(std::move(words), lineNumber));
+            if (!words.empty())
+                script.commands.push_back(ParseCommand(std::move(words), lineNumber));
         } catch (const LineError& error) {
-            result.error = "SCRIPT: " + script.source + ":" + std::to_string(lineNumber) + ": " + error.text;
+            result.error =
+                "SCRIPT: " + script.source + ":" + std::to_string(lineNumber) + ": " + error.text;
             return result;
         }
         if (end == std::string_view::npos) break;

@@ -22,7 +22,9 @@ using Kind = ScriptCommand::Kind;
 // Game time is summed from float frame times; a wait must not take a frame more for round-off.
 constexpr double kTimeSlack = 1e-6;
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 std::string StoredText(const StoreValue& value) {
     if (const auto* number = std::get_if<std::int32_t>(&value)) return std::to_string(*number);
@@ -43,10 +45,14 @@ bool StoredMatches(const StoreValue& value, const std::string& expected) {
 
 std::string Describe(const UiActionResult& result) {
     switch (result.outcome) {
-        case UiActionResult::Outcome::Delivered: return "delivered";
-        case UiActionResult::Outcome::NotShown: return "it is not shown";
-        case UiActionResult::Outcome::Blocked: return "something else is on top of it";
-        case UiActionResult::Outcome::NotInteractable: return "it is not interactable";
+        case UiActionResult::Outcome::Delivered:
+            return "delivered";
+        case UiActionResult::Outcome::NotShown:
+            return "it is not shown";
+        case UiActionResult::Outcome::Blocked:
+            return "something else is on top of it";
+        case UiActionResult::Outcome::NotInteractable:
+            return "it is not interactable";
     }
     return "not delivered";
 }
@@ -58,7 +64,9 @@ ScriptDriver::ScriptDriver(Host& host, Script script, AtEnd atEnd)
     host_.AddFrameHook(kHookName, [this] { Step(); });
 }
 
-ScriptDriver::~ScriptDriver() { host_.RemoveFrameHook(kHookName); }
+ScriptDriver::~ScriptDriver() {
+    host_.RemoveFrameHook(kHookName);
+}
 
 GameObject* ScriptDriver::FindByPath(std::string_view path) {
     const std::size_t slash = path.find('/');
@@ -79,7 +87,8 @@ bool ScriptDriver::RunToEnd() {
 
 void ScriptDriver::HostStopped() {
     if (done_ || failed()) return;
-    const std::size_t at = waiting_ ? static_cast<std::size_t>(waiting_ - script_.commands.data()) : next_;
+    const std::size_t at =
+        waiting_ ? static_cast<std::size_t>(waiting_ - script_.commands.data()) : next_;
     if (at >= script_.commands.size()) {
         Finish();
         return;
@@ -118,7 +127,8 @@ bool ScriptDriver::WaitIsOver() {
     if (wait_.kind == Wait::Kind::None) return true;
     const ScriptCommand& command = *waiting_;
     switch (wait_.kind) {
-        case Wait::Kind::None: break;
+        case Wait::Kind::None:
+            break;
         case Wait::Kind::Frames:
             if (--wait_.frames > 0) return false;
             break;
@@ -129,7 +139,8 @@ bool ScriptDriver::WaitIsOver() {
             const GameObject* object = FindByPath(command.args.front());
             if (!object || !object->activeInHierarchy()) {
                 if (Time::realtimeSinceStartup() + kTimeSlack < wait_.until) return false;
-                Fail(command, command.args.front() + " was not shown within " + ToText(command.number) + " s");
+                Fail(command, command.args.front() + " was not shown within " +
+                                  ToText(command.number) + " s");
                 return false;
             }
             break;
@@ -155,7 +166,8 @@ bool ScriptDriver::Execute(const ScriptCommand& command) {
         return false;
     };
     switch (command.kind) {
-        case Kind::Frames: return waitFor({Wait::Kind::Frames, static_cast<long>(command.number), 0.0});
+        case Kind::Frames:
+            return waitFor({Wait::Kind::Frames, static_cast<long>(command.number), 0.0});
         case Kind::Seconds:
             if (Time::timeScale() <= 0.0f) {
                 Fail(command, "game time stands still (the time scale is 0)");
@@ -171,8 +183,9 @@ bool ScriptDriver::Execute(const ScriptCommand& command) {
         case Kind::Hover: {
             GameObject* object = Target(command);
             if (!object) return false;
-            const UiActionResult result =
-                command.kind == Kind::Click ? EventSystem::Click(*object) : EventSystem::PointerEnter(*object);
+            const UiActionResult result = command.kind == Kind::Click
+                                              ? EventSystem::Click(*object)
+                                              : EventSystem::PointerEnter(*object);
             if (!result) {
                 Fail(command, command.args.front() + " was not reached: " + Describe(result) +
                                   (result.detail.empty() ? "" : " (" + result.detail + ")"));
@@ -180,10 +193,18 @@ bool ScriptDriver::Execute(const ScriptCommand& command) {
             }
             return true;
         }
-        case Kind::ClockSet: Clock::SetUnixSeconds(command.number); return true;
-        case Kind::ClockAdvance: Clock::AdvanceSeconds(command.number); return true;
-        case Kind::FocusLost: host_.InjectFocus(false); return true;
-        case Kind::FocusGained: host_.InjectFocus(true); return true;
+        case Kind::ClockSet:
+            Clock::SetUnixSeconds(command.number);
+            return true;
+        case Kind::ClockAdvance:
+            Clock::AdvanceSeconds(command.number);
+            return true;
+        case Kind::FocusLost:
+            host_.InjectFocus(false);
+            return true;
+        case Kind::FocusGained:
+            host_.InjectFocus(true);
+            return true;
         case Kind::Quit:
             host_.InjectQuit();
             next_ = script_.commands.size();
@@ -198,7 +219,8 @@ bool ScriptDriver::Execute(const ScriptCommand& command) {
                 return false;
             }
             if (text->text() != command.args[1]) {
-                Fail(command, "expected " + Quoted(command.args[1]) + ", found " + Quoted(text->text()));
+                Fail(command,
+                     "expected " + Quoted(command.args[1]) + ", found " + Quoted(text->text()));
                 return false;
             }
             return true;
@@ -207,7 +229,8 @@ bool ScriptDriver::Execute(const ScriptCommand& command) {
             GameObject* object = Target(command);
             if (!object) return false;
             if (object->activeInHierarchy() != command.flag) {
-                Fail(command, command.args.front() + (command.flag ? " is not active" : " is active"));
+                Fail(command,
+                     command.args.front() + (command.flag ? " is not active" : " is active"));
                 return false;
             }
             return true;
@@ -220,12 +243,14 @@ bool ScriptDriver::Execute(const ScriptCommand& command) {
                 return false;
             }
             if (!StoredMatches(*value, command.args[1])) {
-                Fail(command, key + ": expected " + Quoted(command.args[1]) + ", found " + Quoted(StoredText(*value)));
+                Fail(command, key + ": expected " + Quoted(command.args[1]) + ", found " +
+                                  Quoted(StoredText(*value)));
                 return false;
             }
             return true;
         }
-        case Kind::Screenshot: return waitFor({Wait::Kind::Screenshot, 0, 0.0});
+        case Kind::Screenshot:
+            return waitFor({Wait::Kind::Screenshot, 0, 0.0});
     }
     return true;
 }

@@ -5,8 +5,8 @@
 // screenshot is written of the frame drawn when the command was reached. The first mismatch
 // ends the script with a message naming its line.
 //
-//   engine::ScriptDriver driver(host, std::move(*parsed.script), engine::ScriptDriver::AtEnd::KeepRunning);
-//   if (!driver.RunToEnd()) FAIL() << driver.failure();
+//   engine::ScriptDriver driver(host, std::move(*parsed.script),
+//   engine::ScriptDriver::AtEnd::KeepRunning); if (!driver.RunToEnd()) FAIL() << driver.failure();
 #include <cstddef>
 #include <optional>
 #include <string>

@@ -27,6 +27,8 @@ const std::string& DeviceInfo::OperatingSystem() {
     return *Override();
 }
 
-void DeviceInfo::SetOperatingSystem(std::string description) { Override() = std::move(description); }
+void DeviceInfo::SetOperatingSystem(std::string description) {
+    Override() = std::move(description);
+}
 
 }  // namespace engine

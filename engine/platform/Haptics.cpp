@@ -10,7 +10,9 @@ Haptics::Player& Current() {
 
 }  // namespace
 
-void Haptics::SetPlayer(Player player) { Current() = std::move(player); }
+void Haptics::SetPlayer(Player player) {
+    Current() = std::move(player);
+}
 
 void Haptics::Play(HapticPattern pattern) {
     if (Current()) Current()(pattern);

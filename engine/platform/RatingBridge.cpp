@@ -10,8 +10,12 @@ RatingBridge* installedBridge = nullptr;
 
 }  // namespace
 
-RatingBridge& RatingBridge::Current() { return installedBridge ? *installedBridge : desktopBridge; }
+RatingBridge& RatingBridge::Current() {
+    return installedBridge ? *installedBridge : desktopBridge;
+}
 
-void RatingBridge::Install(RatingBridge* bridge) { installedBridge = bridge; }
+void RatingBridge::Install(RatingBridge* bridge) {
+    installedBridge = bridge;
+}
 
 }  // namespace engine

@@ -13,6 +13,8 @@ void Screen::SetNeverSleep() {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_DisableScreenSaver();
 }
 
-bool Screen::NeverSleep() { return neverSleep; }
+bool Screen::NeverSleep() {
+    return neverSleep;
+}
 
 }  // namespace engine

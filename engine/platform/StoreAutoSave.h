@@ -1,6 +1,7 @@
 #pragma once
 // Keeps the current key-value store on disk: a flush at most once a second, and a full save
-// when the app loses focus (the program saves once more when it ends). Installed once by the program's boot on a kept object.
+// when the app loses focus (the program saves once more when it ends). Installed once by the
+// program's boot on a kept object.
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -19,7 +19,9 @@ std::uint64_t NextImageId() {
 
 Image::Image(SDL_Surface* surface) : surface_(surface), id_(NextImageId()) {}
 
-Image::~Image() { SDL_FreeSurface(surface_); }
+Image::~Image() {
+    SDL_FreeSurface(surface_);
+}
 
 std::shared_ptr<Image> Image::Create(int width, int height) {
     if (width <= 0 || height <= 0) {
@@ -50,8 +52,12 @@ std::shared_ptr<Image> Image::Adopt(SDL_Surface* surface) {
     return std::shared_ptr<Image>(new Image(surface));
 }
 
-int Image::Width() const { return surface_->w; }
-int Image::Height() const { return surface_->h; }
+int Image::Width() const {
+    return surface_->w;
+}
+int Image::Height() const {
+    return surface_->h;
+}
 
 std::uint32_t Image::PixelArgb(int x, int y) const {
     if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;

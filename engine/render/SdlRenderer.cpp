@@ -13,8 +13,12 @@
 namespace engine {
 namespace {
 
-SDL_FRect ToSdl(const RectF& r) { return {r.x, r.y, r.w, r.h}; }
-SDL_Rect ToSdl(const RectI& r) { return {r.x, r.y, r.w, r.h}; }
+SDL_FRect ToSdl(const RectF& r) {
+    return {r.x, r.y, r.w, r.h};
+}
+SDL_Rect ToSdl(const RectI& r) {
+    return {r.x, r.y, r.w, r.h};
+}
 
 SDL_FPoint Rotate(PointF p, PointF pivot, float cosA, float sinA) {
     const float dx = p.x - pivot.x;
@@ -43,7 +47,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForSurface(SDL_Surface* surface) {
                    (surface ? SDL_GetError() : "no surface"));
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr, true, "software surface"));
+    return std::unique_ptr<SdlRenderer>(
+        new SdlRenderer(renderer, nullptr, true, "software surface"));
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, bool software,
@@ -125,7 +130,8 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) {
         Log::Error(std::string("RENDER: cannot read the frame back: ") + SDL_GetError());
     } else {
         std::error_code ignored;
-        if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
+        if (path.has_parent_path())
+            std::filesystem::create_directories(path.parent_path(), ignored);
         saved = IMG_SavePNG(shot, path.string().c_str()) == 0;
         if (!saved)
             Log::Error("RENDER: cannot write screenshot " + path.string() + ": " + IMG_GetError());
@@ -147,9 +153,12 @@ void SdlRenderer::Render(const DrawList& list) {
         } else if (std::holds_alternative<ClipPop>(item)) {
             PopClip();
         } else if (!Clipped()) {
-            if (const auto* fill = std::get_if<FillItem>(&item)) DrawFill(*fill);
-            else if (const auto* sprite = std::get_if<SpriteItem>(&item)) DrawSprite(*sprite);
-            else if (const auto* text = std::get_if<TextItem>(&item)) DrawText(*text);
+            if (const auto* fill = std::get_if<FillItem>(&item))
+                DrawFill(*fill);
+            else if (const auto* sprite = std::get_if<SpriteItem>(&item))
+                DrawSprite(*sprite);
+            else if (const auto* text = std::get_if<TextItem>(&item))
+                DrawText(*text);
         }
     }
     clips_.clear();
@@ -167,7 +176,8 @@ void SdlRenderer::DrawFill(const FillItem& item) {
     const float radians = item.rotation * std::numbers::pi_v<float> / 180.0f;
     const float cosA = std::cos(radians), sinA = std::sin(radians);
     const RectF& r = item.rect;
-    const PointF corners[4] = {{r.x, r.y}, {r.Right(), r.y}, {r.Right(), r.Bottom()}, {r.x, r.Bottom()}};
+    const PointF corners[4] = {
+        {r.x, r.y}, {r.Right(), r.y}, {r.Right(), r.Bottom()}, {r.x, r.Bottom()}};
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i)
         vertices[i] = {Rotate(corners[i], item.pivot, cosA, sinA), {c.r, c.g, c.b, c.a}, {0, 0}};
@@ -192,7 +202,8 @@ void SdlRenderer::DrawSprite(const SpriteItem& item) {
         SDL_RenderCopyF(renderer_, texture, &source, &dest);
     } else {
         const SDL_FPoint centre{item.pivot.x - dest.x, item.pivot.y - dest.y};
-        SDL_RenderCopyExF(renderer_, texture, &source, &dest, item.rotation, &centre, SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer_, texture, &source, &dest, item.rotation, &centre,
+                          SDL_FLIP_NONE);
     }
 }
 

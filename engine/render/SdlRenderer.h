@@ -49,7 +49,9 @@ private:
     void PushClip(const RectF& rect);
     void PopClip();
     void ApplyClip();
-    bool Clipped() const { return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0); }
+    bool Clipped() const {
+        return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0);
+    }
 
     SDL_Renderer* renderer_;
     SDL_Window* window_;  // null when drawing on a surface

@@ -13,8 +13,8 @@ namespace engine {
 
 struct GlyphQuad {
     std::uint16_t page = 0;  // index into TextLayout::pages
-    RectI source{};            // pixels of the glyph on that page
-    RectF dest{};              // where it goes, relative to the box's top-left corner
+    RectI source{};          // pixels of the glyph on that page
+    RectF dest{};            // where it goes, relative to the box's top-left corner
     Color color = Color::White();
 };
 

@@ -8,16 +8,18 @@
 
 namespace engine {
 
-TextureCache::~TextureCache() { Clear(); }
+TextureCache::~TextureCache() {
+    Clear();
+}
 
 SDL_Texture* TextureCache::Get(const std::shared_ptr<const Image>& image) {
     if (!image) return nullptr;
     Entry& entry = entries_[image->Id()];
     if (!entry.texture) {
         entry.image = image;
-        entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_STATIC, image->Width(),
-                                          image->Height());
+        entry.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                              image->Width(), image->Height());
         if (!entry.texture) {
             Log::Error(std::string("RENDER: cannot create texture: ") + SDL_GetError());
             entries_.erase(image->Id());

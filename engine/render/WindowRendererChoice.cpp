@@ -71,7 +71,8 @@ WindowRendererChoice ChooseWindowRenderer(SDL_Window* window) {
             SDL_RendererInfo info{};
             SDL_GetRendererInfo(choice.renderer, &info);
             choice.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-            choice.description = RendererName(choice.renderer) + " (asked for by SDL_RENDER_DRIVER)";
+            choice.description =
+                RendererName(choice.renderer) + " (asked for by SDL_RENDER_DRIVER)";
             return choice;
         }
     }

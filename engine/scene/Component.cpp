@@ -11,7 +11,9 @@ Component::~Component() {
     RoutineRunner::Main().StopOwner(this);
 }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -50,12 +52,16 @@ RoutineHandle Component::StartRoutine(Routine routine, std::string methodName) {
     return RoutineRunner::Main().Start(std::move(routine), std::move(methodName), this);
 }
 
-void Component::StopRoutine(RoutineHandle handle) { RoutineRunner::Main().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    RoutineRunner::Main().Stop(handle);
+}
 
 void Component::StopRoutine(std::string_view methodName) {
     RoutineRunner::Main().StopOwner(this, methodName);
 }
 
-void Component::StopAllRoutines() { RoutineRunner::Main().StopOwner(this); }
+void Component::StopAllRoutines() {
+    RoutineRunner::Main().StopOwner(this);
+}
 
 }  // namespace engine

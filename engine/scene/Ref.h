@@ -31,8 +31,9 @@ public:
 private:
     T& Checked() const {
         if (!*this) {
-            Log::Error("SCENE: a Ref was used after its object was destroyed (or was never set);"
-                       " test it with if (ref) first");
+            Log::Error(
+                "SCENE: a Ref was used after its object was destroyed (or was never set);"
+                " test it with if (ref) first");
             std::abort();
         }
         return *target_;

@@ -26,7 +26,9 @@ constexpr int kMaxDestroyRounds = 16;
 
 }  // namespace
 
-std::vector<std::unique_ptr<GameObject>>& Scene::RootList() { return State().roots; }
+std::vector<std::unique_ptr<GameObject>>& Scene::RootList() {
+    return State().roots;
+}
 
 GameObject& Scene::CreateGameObject(std::string name, GameObject* parent) {
     std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
@@ -61,7 +63,9 @@ void Scene::QueueFree(std::unique_ptr<GameObject> object) {
     State().objectsToFree.push_back(std::move(object));
 }
 
-void Scene::QueueRemove(Component& component) { State().componentsToRemove.push_back(&component); }
+void Scene::QueueRemove(Component& component) {
+    State().componentsToRemove.push_back(&component);
+}
 
 void Scene::DontDestroyOnLoad(GameObject* object) {
     if (!object || object->IsDestroyed()) return;
@@ -117,7 +121,8 @@ void Scene::EndFrame() {
         }
         objects.clear();
     }
-    Log::Warning("SCENE: OnDestroy hooks keep destroying objects; the rest waits for the next frame");
+    Log::Warning(
+        "SCENE: OnDestroy hooks keep destroying objects; the rest waits for the next frame");
 }
 
 void Scene::ResetForTests() {

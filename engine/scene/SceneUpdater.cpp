@@ -32,8 +32,8 @@ void Guarded(Component& component, const char* hookName, Hook hook) {
     try {
         hook();
     } catch (const std::exception& error) {
-        Log::Error(std::string("SCENE: ") + TypeNameOf(typeid(component)) + "." + hookName + " on " +
-                   component.gameObject().name() + " threw: " + error.what());
+        Log::Error(std::string("SCENE: ") + TypeNameOf(typeid(component)) + "." + hookName +
+                   " on " + component.gameObject().name() + " threw: " + error.what());
     }
 }
 

@@ -14,7 +14,9 @@
 namespace game {
 namespace {
 
-void Report(const std::string& eventId) { AnalyticsSink::Instance().DesignEvent(eventId); }
+void Report(const std::string& eventId) {
+    AnalyticsSink::Instance().DesignEvent(eventId);
+}
 
 }  // namespace
 
@@ -63,7 +65,9 @@ void AdManager::Update() {
     }
 }
 
-bool AdManager::IsRewardADReady() const { return AdsHandler::Instance().IsRewardedReady(); }
+bool AdManager::IsRewardADReady() const {
+    return AdsHandler::Instance().IsRewardedReady();
+}
 
 bool AdManager::IsInterstitialADReady() const {
     return AdsHandler::Instance().IsInterstitialReady();
@@ -120,9 +124,15 @@ void AdManager::RemoveAds() {
     engine::Log::Info("【Remove Inter AD Success!");
 }
 
-bool AdManager::IsBannerADReady() const { return AdsHandler::Instance().IsBannerReady(); }
-void AdManager::ShowBannerAD() { AdsHandler::Instance().ShowBanner(); }
-void AdManager::HideBannerAD() { AdsHandler::Instance().HideBanner(); }
+bool AdManager::IsBannerADReady() const {
+    return AdsHandler::Instance().IsBannerReady();
+}
+void AdManager::ShowBannerAD() {
+    AdsHandler::Instance().ShowBanner();
+}
+void AdManager::HideBannerAD() {
+    AdsHandler::Instance().HideBanner();
+}
 
 void AdManager::OnRVRewardUser() {
     SetRewardAdCount(m_rewardAdCount + 1);
@@ -147,7 +157,9 @@ void AdManager::OnRVFailedToShow() {
     if (failed) failed();
 }
 
-void AdManager::OnRVClose() { IsPlayingAD = false; }
+void AdManager::OnRVClose() {
+    IsPlayingAD = false;
+}
 
 void AdManager::OnInterClose() {
     IsPlayingAD = false;

@@ -42,7 +42,9 @@ bool AnalyticsSink::Open(const std::filesystem::path& file) {
     return true;
 }
 
-void AnalyticsSink::DesignEvent(std::string_view eventId) { Append("design", eventId, nullptr); }
+void AnalyticsSink::DesignEvent(std::string_view eventId) {
+    Append("design", eventId, nullptr);
+}
 
 void AnalyticsSink::DesignEvent(std::string_view eventName, const Properties& properties) {
     Append("design", eventName, &properties);

@@ -6,11 +6,14 @@
 
 namespace game {
 
-void GameEvents::TrackCustomEvent(std::string_view eventName, const std::vector<std::string>& args) {
+void GameEvents::TrackCustomEvent(std::string_view eventName,
+                                  const std::vector<std::string>& args) {
     const std::vector<engine::FormatArg> objs(args.begin(), args.end());
     SDKBundle::TrackCustomEvent(eventName, objs);
 }
 
-void GameEvents::Design(std::string_view eventId) { AnalyticsSink::Instance().DesignEvent(eventId); }
+void GameEvents::Design(std::string_view eventId) {
+    AnalyticsSink::Instance().DesignEvent(eventId);
+}
 
 }  // namespace game

@@ -8,10 +8,10 @@ namespace game {
 void SDKBundle::TrackCustomEvent(std::string_view eventName,
                                  std::span<const engine::FormatArg> _objs) {
     if (static_cast<int>(_objs.size()) > maxEventCount) {
-        engine::Log::Error("Event Error: " +
-                           engine::FormatComposite(
-                               "More than  {0} events count, please use other methods!",
-                               maxEventCount));
+        engine::Log::Error(
+            "Event Error: " +
+            engine::FormatComposite("More than  {0} events count, please use other methods!",
+                                    maxEventCount));
     }
     std::string eventId(eventName);
     for (const engine::FormatArg& arg : _objs) {

@@ -24,7 +24,8 @@ public:
                                  std::span<const engine::FormatArg> _objs);
     static void TrackCustomEvent(std::string_view eventName,
                                  std::initializer_list<engine::FormatArg> _objs) {
-        TrackCustomEvent(eventName, std::span<const engine::FormatArg>(_objs.begin(), _objs.size()));
+        TrackCustomEvent(eventName,
+                         std::span<const engine::FormatArg>(_objs.begin(), _objs.size()));
     }
     // Passed to the back end as it is.
     static void TrackCustomEvent(std::string_view eventName,

@@ -13,9 +13,14 @@ void SimulatedAdUnit::Configure(AdReadiness readiness, float retrySeconds) {
 
 void SimulatedAdUnit::Load() {
     switch (readiness_.mode) {
-        case AdReadiness::Mode::Always: loaded_ = true; return;
-        case AdReadiness::Mode::Never: loaded_ = false; return;
-        case AdReadiness::Mode::FillRate: break;
+        case AdReadiness::Mode::Always:
+            loaded_ = true;
+            return;
+        case AdReadiness::Mode::Never:
+            loaded_ = false;
+            return;
+        case AdReadiness::Mode::FillRate:
+            break;
     }
     loaded_ = engine::Random::Value() < readiness_.fillRate;
     if (loaded_ || retryPending_) return;

@@ -11,11 +11,16 @@ namespace game {
 
 std::string_view ToString(GameState state) {
     switch (state) {
-        case GameState::None: return "None";
-        case GameState::Loading: return "Loading";
-        case GameState::Main: return "Main";
-        case GameState::Battle: return "Battle";
-        case GameState::GameOver: return "GameOver";
+        case GameState::None:
+            return "None";
+        case GameState::Loading:
+            return "Loading";
+        case GameState::Main:
+            return "Main";
+        case GameState::Battle:
+            return "Battle";
+        case GameState::GameOver:
+            return "GameOver";
     }
     return "Unknown";
 }
@@ -26,9 +31,11 @@ void GameStateMgr::SwitchState(GameState state) {
     curState = state;
     engine::Log::Info("SwitchState " + std::string(ToString(preState)) + " -> " +
                       std::string(ToString(state)));
-    for (int group = 0; group < kGameStateCount; ++group) WindowMgr::Instance().CloseGroupWindow(group);
+    for (int group = 0; group < kGameStateCount; ++group)
+        WindowMgr::Instance().CloseGroupWindow(group);
     switch (state) {
-        case GameState::None: break;
+        case GameState::None:
+            break;
         case GameState::Loading:
             WindowMgr::Instance().OpenWindow<LoadingWindow>();
             break;
@@ -37,7 +44,9 @@ void GameStateMgr::SwitchState(GameState state) {
             WindowMgr::Instance().OpenWindow<TopDataWindow>();
             BattleMgr::Instance().StartBattle();
             break;
-        default: engine::Log::Error("Undefined:" + std::string(ToString(state))); break;
+        default:
+            engine::Log::Error("Undefined:" + std::string(ToString(state)));
+            break;
     }
 }
 

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void GradeMgr::Init() { grade = LocalSave::GetInt(GRADE_KEY, 1); }
+void GradeMgr::Init() {
+    grade = LocalSave::GetInt(GRADE_KEY, 1);
+}
 
 }  // namespace game

@@ -56,8 +56,8 @@ engine::Routine Launch::InitClient() {
     RefDataMgr::Instance().InitBasic();
     GameStateMgr::Instance().SwitchState(GameState::Loading);
     engine::RoutineRunner& host = engine::RoutineRunner::Main();
-    engine::RoutineHandle tables = CoDelegator::StartRoutine(
-        RefDataMgr::Instance().Init(host), "Init");
+    engine::RoutineHandle tables =
+        CoDelegator::StartRoutine(RefDataMgr::Instance().Init(host), "Init");
     co_await engine::WaitRoutine{tables};
     InitLogic();
 }
@@ -67,8 +67,8 @@ void Launch::InitLogic() {
     SettingsMgr::Instance().Init();  //  1
     ObjectPool::Instance().Init();   //  2
     GuideMgr::Instance().Init();     //  3
-    BattleMgr::Instance().Init();  //  4
-    GradeMgr::Instance().Init();  //  5
+    BattleMgr::Instance().Init();    //  4
+    GradeMgr::Instance().Init();     //  5
     CurrencyMgr::Instance().Init();  //  6
     MissionMgr::Instance().Init();   //  7
     CEOMgr::Instance().Init();       //  8
@@ -78,7 +78,7 @@ void Launch::InitLogic() {
     OfflineMgr::Instance().Init();   // 12
     FactoryMgr::Instance().Init();   // 13
     RateMgr::Instance().Init();      // 14
-    TimeMgr::Instance().Init();  // 15
+    TimeMgr::Instance().Init();      // 15
     TipMgr::Instance().Init();       // 16
     InitView();
     GameStateMgr::Instance().SwitchState(GameState::Main);
@@ -90,7 +90,9 @@ void Launch::InitView() {
     WindowViews::Instance().Install();
 }
 
-void Launch::UpdateView() { FactoryViewMgr::Instance().Update(); }
+void Launch::UpdateView() {
+    FactoryViewMgr::Instance().Update();
+}
 
 void Launch::Update() {
     TimeMgr::Instance().Update();
@@ -101,7 +103,9 @@ void Launch::Update() {
     UpdateView();
 }
 
-void Launch::SaveData() { Send::SendMsg(SendType::SaveGame, {}); }
+void Launch::SaveData() {
+    Send::SendMsg(SendType::SaveGame, {});
+}
 
 void Launch::OnApplicationFocus(bool hasFocus) {
     if (hasFocus) {

@@ -9,14 +9,18 @@
 namespace game {
 namespace {
 
-engine::KeyValueStore& Store() { return engine::KeyValueStore::Current(); }
+engine::KeyValueStore& Store() {
+    return engine::KeyValueStore::Current();
+}
 
 }  // namespace
 
 int LocalSave::GetInt(std::string_view key, int defaultValue) {
     return Store().GetInt(std::string(key), defaultValue);
 }
-void LocalSave::SetInt(std::string_view key, int value) { Store().SetInt(std::string(key), value); }
+void LocalSave::SetInt(std::string_view key, int value) {
+    Store().SetInt(std::string(key), value);
+}
 
 float LocalSave::GetFloat(std::string_view key, float defaultValue) {
     return Store().GetFloat(std::string(key), defaultValue);
@@ -35,7 +39,9 @@ void LocalSave::SetString(std::string_view key, std::string_view value) {
 bool LocalSave::GetBool(std::string_view key, bool defaultValue) {
     return GetInt(key, defaultValue ? 1 : 0) == 1;
 }
-void LocalSave::SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
+void LocalSave::SetBool(std::string_view key, bool value) {
+    SetInt(key, value ? 1 : 0);
+}
 
 double LocalSave::GetDouble(std::string_view key, std::string_view defaultText) {
     double value = 0.0;
@@ -60,8 +66,14 @@ void LocalSave::SetLong(std::string_view key, std::int64_t value) {
     SetString(key, std::to_string(value));
 }
 
-bool LocalSave::HasKey(std::string_view key) { return Store().HasKey(std::string(key)); }
-void LocalSave::DeleteAll() { Store().DeleteAll(); }
-void LocalSave::SaveAll() { Store().Save(); }
+bool LocalSave::HasKey(std::string_view key) {
+    return Store().HasKey(std::string(key));
+}
+void LocalSave::DeleteAll() {
+    Store().DeleteAll();
+}
+void LocalSave::SaveAll() {
+    Store().Save();
+}
 
 }  // namespace game

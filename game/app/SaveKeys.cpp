@@ -4,7 +4,9 @@
 
 namespace game::SaveKeys {
 
-std::string PrefixId(std::string_view prefix, int id) { return fmt::format("{}{}", prefix, id); }
+std::string PrefixId(std::string_view prefix, int id) {
+    return fmt::format("{}{}", prefix, id);
+}
 
 std::string Floor(std::string_view tag, int floorId, int factoryId) {
     return fmt::format("{}_{}_{}", tag, floorId, factoryId);
@@ -14,8 +16,12 @@ std::string Animal(int factoryId, int animalId, std::string_view tag) {
     return fmt::format("{}_animal{}_{}", factoryId, animalId, tag);
 }
 
-std::string FactoryCoin(int factoryId) { return fmt::format("Factory_FACTORY_COIN_KEY{}", factoryId); }
+std::string FactoryCoin(int factoryId) {
+    return fmt::format("Factory_FACTORY_COIN_KEY{}", factoryId);
+}
 
-std::string Tip(std::string_view prefix, int index) { return fmt::format("{}_{}", prefix, index); }
+std::string Tip(std::string_view prefix, int index) {
+    return fmt::format("{}_{}", prefix, index);
+}
 
 }  // namespace game::SaveKeys

@@ -17,7 +17,9 @@ std::shared_ptr<const engine::AudioClip> LoadClip(std::string_view name) {
 
 }  // namespace
 
-void SoundMgr::Start() { EnsureChannels(); }
+void SoundMgr::Start() {
+    EnsureChannels();
+}
 
 void SoundMgr::EnsureChannels() {
     if (bgSource) return;

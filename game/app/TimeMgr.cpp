@@ -12,7 +12,9 @@
 
 namespace game {
 
-void TimeMgr::Init() { m_countMinute = LocalSave::GetInt(COUNT_MINUTE_KEY, 0); }
+void TimeMgr::Init() {
+    m_countMinute = LocalSave::GetInt(COUNT_MINUTE_KEY, 0);
+}
 
 void TimeMgr::SetCountMinute(int minutes) {
     m_countMinute = minutes;

@@ -19,7 +19,8 @@ void CurrencyMgr::SetGold(double value) {
     // NOTE: the text keeps the value passed in, rounded half away from zero by the "0"
     // pattern, so 2.5 is held as 2 and stored as 3.
     LocalSave::SetDouble(GOLD, value);
-    Send::SendMsg(SendType::GoldChange, {Payload::Double(value - previous), Payload::Double(m_gold)});
+    Send::SendMsg(SendType::GoldChange,
+                  {Payload::Double(value - previous), Payload::Double(m_gold)});
 }
 
 void CurrencyMgr::SetDiamond(double value) {
@@ -30,16 +31,22 @@ void CurrencyMgr::SetDiamond(double value) {
 
 void CurrencyMgr::AddCoin(double value) {
     SetGold(m_gold + value);
-    Send::SendMsg(SendType::MissionValueAdd, {Payload::Enum(MissionType::Earn), Payload::Double(value), Payload::Int(0)});
+    Send::SendMsg(SendType::MissionValueAdd,
+                  {Payload::Enum(MissionType::Earn), Payload::Double(value), Payload::Int(0)});
 }
 
 void CurrencyMgr::MinusCoin(double value) {
     SetGold(m_gold - value);
-    Send::SendMsg(SendType::MissionValueAdd, {Payload::Enum(MissionType::Spend), Payload::Double(std::fabs(value)), Payload::Int(0)});
+    Send::SendMsg(SendType::MissionValueAdd, {Payload::Enum(MissionType::Spend),
+                                              Payload::Double(std::fabs(value)), Payload::Int(0)});
 }
 
-void CurrencyMgr::AddDiamond(double value) { SetDiamond(m_diamond + value); }
+void CurrencyMgr::AddDiamond(double value) {
+    SetDiamond(m_diamond + value);
+}
 
-void CurrencyMgr::MinusDiamond(double value) { SetDiamond(m_diamond - value); }
+void CurrencyMgr::MinusDiamond(double value) {
+    SetDiamond(m_diamond - value);
+}
 
 }  // namespace game

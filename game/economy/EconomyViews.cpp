@@ -8,8 +8,12 @@ EconomyViews* installedViews = nullptr;
 
 }  // namespace
 
-EconomyViews& EconomyViews::Current() { return installedViews ? *installedViews : silentViews; }
+EconomyViews& EconomyViews::Current() {
+    return installedViews ? *installedViews : silentViews;
+}
 
-void EconomyViews::Install(EconomyViews* views) { installedViews = views; }
+void EconomyViews::Install(EconomyViews* views) {
+    installedViews = views;
+}
 
 }  // namespace game

@@ -12,7 +12,8 @@
 
 namespace game {
 
-FactoryInfo::FactoryInfo(int _factoryID, const std::vector<RefFloor>& rows) : FactoryID(_factoryID) {
+FactoryInfo::FactoryInfo(int _factoryID, const std::vector<RefFloor>& rows)
+    : FactoryID(_factoryID) {
     m_coin = LocalSave::GetDouble(SaveKeys::FactoryCoin(FactoryID), "0");
     m_MergeKey = LocalSave::GetString(MERGE_KEY, ",");
     for (const RefFloor& row : rows)
@@ -30,7 +31,8 @@ void FactoryInfo::Update(float speedMul) {
 
 void FactoryInfo::SetCoin(double coin) {
     m_coin = std::nearbyint(coin);  // halves to the even neighbour
-    if (IsCurrntChooseFactory()) Send::SendMsg(SendType::FactoryCoinChange, {Payload::Int(FactoryID)});
+    if (IsCurrntChooseFactory())
+        Send::SendMsg(SendType::FactoryCoinChange, {Payload::Int(FactoryID)});
 }
 
 void FactoryInfo::AddCoin(double gain) {
@@ -44,7 +46,9 @@ void FactoryInfo::OffTimeGain(std::int64_t offTime) {
     AddCoin(reward * offline.GetOffTimeRewardMul());
 }
 
-void FactoryInfo::SaveData() const { LocalSave::SetDouble(SaveKeys::FactoryCoin(FactoryID), m_coin); }
+void FactoryInfo::SaveData() const {
+    LocalSave::SetDouble(SaveKeys::FactoryCoin(FactoryID), m_coin);
+}
 
 void FactoryInfo::RefreshSecondIncome() {
     FloorsPerSecondIncome = 0.0;

@@ -1,11 +1,12 @@
 #pragma once
 // One factory: its ten floors, its copy of the animal catalogue with the merge rules, a store
 // of uncollected coins and its total income per second.
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <tsl/ordered_map.h>
 #include <vector>
 
 #include "game/economy/FloorInfo.h"

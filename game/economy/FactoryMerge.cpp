@@ -147,8 +147,9 @@ FusionInfo* FactoryInfo::GetFactoryInfo(int animalID) const {
 }
 
 int FactoryInfo::GetFusionUnlockNum() const {
-    return static_cast<int>(std::count_if(fusionDic.begin(), fusionDic.end(),
-                                          [](const auto& entry) { return entry.second->IsUnlock(); }));
+    return static_cast<int>(
+        std::count_if(fusionDic.begin(), fusionDic.end(),
+                      [](const auto& entry) { return entry.second->IsUnlock(); }));
 }
 
 int FactoryInfo::GetFloorUnlockNum() const {
@@ -160,7 +161,9 @@ int FactoryInfo::GetFloorUnlockNum() const {
     return count;
 }
 
-bool FactoryInfo::FlyAnimalCheck() const { return !GetUnlockFlyAnimal().empty(); }
+bool FactoryInfo::FlyAnimalCheck() const {
+    return !GetUnlockFlyAnimal().empty();
+}
 
 std::vector<FusionInfo*> FactoryInfo::GetUnlockFlyAnimal() const {
     std::vector<FusionInfo*> locked;

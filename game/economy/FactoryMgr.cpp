@@ -68,7 +68,9 @@ void FactoryMgr::RefreshProfit() {
     for (const auto& [factoryId, factory] : factoryDic) factory->RefreshProfit();
 }
 
-int FactoryMgr::GetIncomeTime() const { return static_cast<int>(MAX_DOUBLE_TIME - incomeTime); }
+int FactoryMgr::GetIncomeTime() const {
+    return static_cast<int>(MAX_DOUBLE_TIME - incomeTime);
+}
 
 int FactoryMgr::GetWorldID(int factoryID) const {
     const auto& worlds = game::RefWorld::cacheMap;
@@ -146,7 +148,8 @@ std::vector<std::pair<SendType, BroadcastCallBack>> FactoryMgr::Handlers() {
          BroadcastCallBack::Bind(this, &FactoryMgr::OnProfitChange)},
         {SendType::TrySetTotalSecondIncome,
          BroadcastCallBack::Bind(this, &FactoryMgr::OnTrySetTotalSecondIncome)},
-        {SendType::OnDoubleIncomeOpen, BroadcastCallBack::Bind(this, &FactoryMgr::OnDoubleIncomeOpen)},
+        {SendType::OnDoubleIncomeOpen,
+         BroadcastCallBack::Bind(this, &FactoryMgr::OnDoubleIncomeOpen)},
     };
 }
 
@@ -171,9 +174,13 @@ void FactoryMgr::OnCEOUpgrade(const Payload&) {
     for (const auto& [factoryId, factory] : factoryDic) factory->RefreshFloorData();
 }
 
-void FactoryMgr::OnProfitChange(const Payload&) { RefreshProfit(); }
+void FactoryMgr::OnProfitChange(const Payload&) {
+    RefreshProfit();
+}
 
-void FactoryMgr::OnTrySetTotalSecondIncome(const Payload&) { RefreshTotalPerSecondIncome(); }
+void FactoryMgr::OnTrySetTotalSecondIncome(const Payload&) {
+    RefreshTotalPerSecondIncome();
+}
 
 void FactoryMgr::OnDoubleIncomeOpen(const Payload&) {
     incomeTime = 0.0f;

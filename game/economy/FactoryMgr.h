@@ -2,11 +2,12 @@
 // Owns every factory and floor, advances the factories of the current world each frame, runs
 // the double-income bonus and keeps the grand total of income per second. The merge
 // operations of the current factory are reached through it.
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <tsl/ordered_map.h>
 #include <utility>
 #include <vector>
 

@@ -24,7 +24,9 @@
 namespace game {
 namespace {
 
-float SkillAddition(CEOSkillType skill) { return CEOMgr::Instance().GetTypeAddition(skill); }
+float SkillAddition(CEOSkillType skill) {
+    return CEOMgr::Instance().GetTypeAddition(skill);
+}
 
 }  // namespace
 
@@ -67,7 +69,9 @@ void FloorInfo::Pay() {
     float multiplier =
         BoostMgr::Instance().GetTotalMul() * (FactoryMgr::Instance().DoubleIncome ? 2.0f : 1.0f);
     CurrencyMgr::Instance().AddCoin(gain * multiplier);
-    if (IsCurrentFactory()) Send::SendMsg(SendType::FloorEarnCoin, {Payload::Int(RefFloor.FloorID), Payload::Double(gain)});
+    if (IsCurrentFactory())
+        Send::SendMsg(SendType::FloorEarnCoin,
+                      {Payload::Int(RefFloor.FloorID), Payload::Double(gain)});
 }
 
 double FloorInfo::GetPerSecondIncome() const {
@@ -97,9 +101,13 @@ bool FloorInfo::TryUpgrade() {
     return true;
 }
 
-bool FloorInfo::IsMax() const { return m_level >= game::FactoryInfo::MAX_FLOOR_LEVEL; }
+bool FloorInfo::IsMax() const {
+    return m_level >= game::FactoryInfo::MAX_FLOOR_LEVEL;
+}
 
-bool FloorInfo::CanUnlock() const { return m_level < game::FactoryInfo::MAX_FLOOR_LEVEL; }
+bool FloorInfo::CanUnlock() const {
+    return m_level < game::FactoryInfo::MAX_FLOOR_LEVEL;
+}
 
 float FloorInfo::GetStepProgress() const {
     if (m_level > LAST_STEP_Level) return static_cast<float>((m_level - LAST_STEP_Level) / 10.0);
@@ -119,9 +127,13 @@ double FloorInfo::GetUnlockCost() const {
            (2.0f * previous->GrindRate) * unlockMul;
 }
 
-bool FloorInfo::IsFreeCost() const { return RefFloor.FloorID == 1; }
+bool FloorInfo::IsFreeCost() const {
+    return RefFloor.FloorID == 1;
+}
 
-bool FloorInfo::IsFreeFloor() const { return RefFloor.FloorID % MAX_FLOOR_COUNT == 1; }
+bool FloorInfo::IsFreeFloor() const {
+    return RefFloor.FloorID % MAX_FLOOR_COUNT == 1;
+}
 
 bool FloorInfo::TryUnlock(bool skipTime, bool _isAdUnlock) {
     if (m_level >= game::FactoryInfo::MAX_FLOOR_LEVEL || State == FloorState::Unlock) return false;
@@ -162,7 +174,9 @@ void FloorInfo::PrestigeUpgrade() {
                        engine::FormatNumber(m_prestigeLv, "000"));
 }
 
-bool FloorInfo::IsPrestigeMax() const { return m_prestigeLv >= GetFloorID(); }
+bool FloorInfo::IsPrestigeMax() const {
+    return m_prestigeLv >= GetFloorID();
+}
 
 double FloorInfo::GetPrestigeProfit(int _lv) const {
     return std::pow(2.0, _lv == 0 ? m_prestigeLv : _lv);
@@ -183,7 +197,9 @@ void FloorInfo::RefreshData() {
     TotalUnlockTime = GetUnlockTime();
 }
 
-int FloorInfo::GetFloorIndex() const { return (RefFloor.FloorID - 1) % MAX_FLOOR_COUNT; }
+int FloorInfo::GetFloorIndex() const {
+    return (RefFloor.FloorID - 1) % MAX_FLOOR_COUNT;
+}
 
 int FloorInfo::GetFloorID() const {
     int position = RefFloor.FloorID % MAX_FLOOR_COUNT;
@@ -224,7 +240,7 @@ double FloorInfo::GetGain() const {
 
 float FloorInfo::GetUnlockTime() const {
     CEOSkillType skill = RefFloor.FloorID % MAX_FLOOR_COUNT == 1 ? CEOSkillType::FactorTime
-                                                                  : CEOSkillType::FloorTime;
+                                                                 : CEOSkillType::FloorTime;
     return RefFloor.UnlockTime * (1.0f + SkillAddition(skill));
 }
 
@@ -242,15 +258,17 @@ void FloorInfo::UpgradeSuccess() {
     if (FactoryInfo) FactoryInfo->RefreshSecondIncome();
     Send::SendMsg(SendType::TrySetTotalSecondIncome);
     if (IsCurrentFactory())
-        Send::SendMsg(SendType::FloorUpgrade, {Payload::Int(RefFloor.Factory), Payload::Int(RefFloor.FloorID)});
+        Send::SendMsg(SendType::FloorUpgrade,
+                      {Payload::Int(RefFloor.Factory), Payload::Int(RefFloor.FloorID)});
 
     if (m_level == 1) {
         const int factoryId = FactoryInfo ? FactoryInfo->FactoryID : RefFloor.Factory;
-        Send::SendMsg(SendType::UnlockFloorSuccess, {Payload::Int(RefFloor.FloorID), Payload::Enum(State)});
+        Send::SendMsg(SendType::UnlockFloorSuccess,
+                      {Payload::Int(RefFloor.FloorID), Payload::Enum(State)});
         EconomyViews::Current().ShowMergeReveal(m_AnimalKey);
         Send::SendMsg(SendType::MissionValueAdd,
-                      {Payload::Enum(MissionType::ReachFloorAny),
-                       Payload::Double(RefFloor.FloorID), Payload::Int(0)});
+                      {Payload::Enum(MissionType::ReachFloorAny), Payload::Double(RefFloor.FloorID),
+                       Payload::Int(0)});
         Send::SendMsg(SendType::MissionValueAdd,
                       {Payload::Enum(MissionType::ReachFloor), Payload::Double(GetFloorID()),
                        Payload::Int(factoryId)});
@@ -261,7 +279,8 @@ void FloorInfo::UpgradeSuccess() {
     if (FactoryInfo && FactoryInfo->FactoryID == 1 && m_prestigeLv <= 0) {
         const FloorInfo* second = FactoryInfo->GetFloorInfoFromID(2);
         if (second && second->Level() <= 0)
-            Send::SendMsg(SendType::ShowRate, {Payload::Int(RefFloor.FloorID), Payload::Int(m_level)});
+            Send::SendMsg(SendType::ShowRate,
+                          {Payload::Int(RefFloor.FloorID), Payload::Int(m_level)});
     }
 }
 

@@ -20,8 +20,8 @@ public:
     static constexpr double BASE_GAIN = 10.0;
     static constexpr double BASE_LEVEL_GAIN = 7.0;
     static constexpr double INCOME_NORMAL_MUL = 1.0;
-    static constexpr int STEP_MUL = 5;           // levels per step
-    static constexpr int LAST_STEP_Level = 15;   // from here on a step spans ten levels
+    static constexpr int STEP_MUL = 5;          // levels per step
+    static constexpr int LAST_STEP_Level = 15;  // from here on a step spans ten levels
     static constexpr int MAX_FLOOR_COUNT = 10;
 
     static constexpr std::string_view FLOOR_LEVEL = "FLOOR_LEVEL";

@@ -18,7 +18,8 @@ FusionInfo::FusionInfo(FactoryInfo* factoryInfo, const RefAnimal& refAnimal)
     const int animalId = refAnimal.AnimalID;
     const std::string key = GetSaveKey(UNLOCK);
     // The first record of animal 1 marks the first run of this factory.
-    if (animalId == 1 && !LocalSave::HasKey(key)) GameEvents::TrackCustomEvent("AnimalUnlock", {"1"});
+    if (animalId == 1 && !LocalSave::HasKey(key))
+        GameEvents::TrackCustomEvent("AnimalUnlock", {"1"});
     SetIsUnlock(LocalSave::GetInt(key, animalId < 3 ? 1 : 0) == 1);
     if (animalId <= 2) SetIsUnlock(true);
     FreshCost();
@@ -35,7 +36,9 @@ void FusionInfo::FreshCost() {
            (animalId * 3.0f + 1.0f);
 }
 
-bool FusionInfo::CanUnlock() const { return !m_Unlock && CurrencyMgr::Instance().Gold() >= Cost; }
+bool FusionInfo::CanUnlock() const {
+    return !m_Unlock && CurrencyMgr::Instance().Gold() >= Cost;
+}
 
 void FusionInfo::OnUnlock(bool isFree) {
     const int animalId = refAnimal.AnimalID;

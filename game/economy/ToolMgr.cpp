@@ -31,22 +31,27 @@ void TrimDecimals(std::string& text) {
 }
 
 // The decimal text, with a "0" in front when asked: (7, true) -> "07".
-std::string WithLeadingZero(int value, bool pad) { return (pad ? "0" : "") + std::to_string(value); }
+std::string WithLeadingZero(int value, bool pad) {
+    return (pad ? "0" : "") + std::to_string(value);
+}
 
 // The colour names an HTML colour string may use instead of digits.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 23> kColorNames{{
-    {"red", "#FF0000"},     {"cyan", "#00FFFF"},      {"blue", "#0000FF"},   {"darkblue", "#0000A0"},
-    {"lightblue", "#ADD8E6"}, {"purple", "#800080"},  {"yellow", "#FFFF00"}, {"lime", "#00FF00"},
-    {"fuchsia", "#FF00FF"}, {"white", "#FFFFFF"},     {"silver", "#C0C0C0"}, {"grey", "#808080"},
-    {"gray", "#808080"},    {"black", "#000000"},     {"orange", "#FFA500"}, {"brown", "#A52A2A"},
-    {"maroon", "#800000"},  {"green", "#008000"},     {"olive", "#808000"},  {"navy", "#000080"},
-    {"teal", "#008080"},    {"aqua", "#00FFFF"},      {"magenta", "#FF00FF"},
+    {"red", "#FF0000"},      {"cyan", "#00FFFF"},      {"blue", "#0000FF"},
+    {"darkblue", "#0000A0"}, {"lightblue", "#ADD8E6"}, {"purple", "#800080"},
+    {"yellow", "#FFFF00"},   {"lime", "#00FF00"},      {"fuchsia", "#FF00FF"},
+    {"white", "#FFFFFF"},    {"silver", "#C0C0C0"},    {"grey", "#808080"},
+    {"gray", "#808080"},     {"black", "#000000"},     {"orange", "#FFA500"},
+    {"brown", "#A52A2A"},    {"maroon", "#800000"},    {"green", "#008000"},
+    {"olive", "#808000"},    {"navy", "#000080"},      {"teal", "#008080"},
+    {"aqua", "#00FFFF"},     {"magenta", "#FF00FF"},
 }};
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }
@@ -131,17 +136,24 @@ engine::Color ToolMgr::HexToColor(const std::string& hex) const {
     return engine::Color::Transparent();
 }
 
-int ToolMgr::RangeWithMax(int min, int max) const { return Range(min, max + 1); }
+int ToolMgr::RangeWithMax(int min, int max) const {
+    return Range(min, max + 1);
+}
 
-int ToolMgr::Range(int min, int max) const { return engine::Random::Range(min, max); }
+int ToolMgr::Range(int min, int max) const {
+    return engine::Random::Range(min, max);
+}
 
 std::int64_t ToolMgr::Lerp(std::int64_t a, std::int64_t b, float t) const {
     return LerpClamped(a, b, t);
 }
 
-int ToolMgr::Lerp(int a, int b, float t) const { return LerpClamped(a, b, t); }
+int ToolMgr::Lerp(int a, int b, float t) const {
+    return LerpClamped(a, b, t);
+}
 
-engine::Vec3 ToolMgr::GetRotPos(engine::Vec3 pos, engine::Vec3 center, float angle, bool yAxis) const {
+engine::Vec3 ToolMgr::GetRotPos(engine::Vec3 pos, engine::Vec3 center, float angle,
+                                bool yAxis) const {
     const float radians = angle * 0.017453292f;
     const float cosine = std::cos(radians);
     const float sine = std::sin(radians);

@@ -8,8 +8,12 @@ FeatureViews* installedViews = nullptr;
 
 }  // namespace
 
-FeatureViews& FeatureViews::Current() { return installedViews ? *installedViews : silentViews; }
+FeatureViews& FeatureViews::Current() {
+    return installedViews ? *installedViews : silentViews;
+}
 
-void FeatureViews::Install(FeatureViews* views) { installedViews = views; }
+void FeatureViews::Install(FeatureViews* views) {
+    installedViews = views;
+}
 
 }  // namespace game

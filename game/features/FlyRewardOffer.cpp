@@ -58,8 +58,9 @@ void FlyRewardOffer::Grant(engine::Vec3 collectButton) const {
     switch (curRewardType) {
         case FlyRewardType::Coin:
             CurrencyMgr::Instance().AddCoin(reward);
-            Send::SendMsg(SendType::ShowFlyCoin, {Payload::Enum(CurrencyType::Cash),
-                                                  Payload::Vector(collectButton), Payload::Int(10)});
+            Send::SendMsg(SendType::ShowFlyCoin,
+                          {Payload::Enum(CurrencyType::Cash), Payload::Vector(collectButton),
+                           Payload::Int(10)});
             break;
         case FlyRewardType::DoubleIncome:
             Send::SendMsg(SendType::OnDoubleIncomeOpen);

@@ -12,7 +12,9 @@ namespace game {
 namespace {
 
 // Every stored mission number is whole, halves going to the even neighbour.
-double Whole(double value) { return std::nearbyint(value); }
+double Whole(double value) {
+    return std::nearbyint(value);
+}
 
 }  // namespace
 
@@ -53,7 +55,8 @@ void MissionInfo::RefreshData() {
         m_targetValue = row.Condition;
         m_reward = row.RewardValue;
         m_missionType = row.MissionType;
-        m_curValue = LocalSave::GetDouble(MissionMgr::CounterKey(row.MissionType, row.FactorId), "0");
+        m_curValue =
+            LocalSave::GetDouble(MissionMgr::CounterKey(row.MissionType, row.FactorId), "0");
         return;
     }
     m_targetValue = LocalSave::GetDouble(SaveKeys::PrefixId(MISSION_TARGET_KEY, MissionIndex), "0");
@@ -102,10 +105,14 @@ void MissionInfo::CompleteMission() {
 std::string MissionInfo::GetDesc() const {
     if (missionData) return missionData->refMission.Desc;
     switch (m_missionType) {
-        case MissionType::PlayTime: return "玩 {0}分钟";
-        case MissionType::Earn: return "Earn {0} cash";
-        case MissionType::Spend: return "Spend {0} cash";
-        default: return "";
+        case MissionType::PlayTime:
+            return "玩 {0}分钟";
+        case MissionType::Earn:
+            return "Earn {0} cash";
+        case MissionType::Spend:
+            return "Spend {0} cash";
+        default:
+            return "";
     }
 }
 

@@ -87,8 +87,9 @@ void MissionMgr::MissionComplete(MissionInfo& info) {
 }
 
 void MissionMgr::RefreshMissionTip() {
-    int count = static_cast<int>(std::count_if(CurMissionList.begin(), CurMissionList.end(),
-                                               [](const auto& info) { return info->CanComplete(); }));
+    int count =
+        static_cast<int>(std::count_if(CurMissionList.begin(), CurMissionList.end(),
+                                       [](const auto& info) { return info->CanComplete(); }));
     if (count == CompleteCount) return;
     CompleteCount = count;
     Send::SendMsg(SendType::MissionTip);
@@ -110,7 +111,8 @@ void MissionMgr::OnMissionValueAdd(const Payload& payload) {
         LocalSave::SetDouble(key, std::nearbyint(LocalSave::GetDouble(key, "0") + 1.0));
     } else if (type == MissionType::ReachFloor || type == MissionType::ReachFloorAny) {
         std::string key = CounterKey(type, factoryId);
-        if (value > LocalSave::GetDouble(key, "0")) LocalSave::SetDouble(key, std::nearbyint(value));
+        if (value > LocalSave::GetDouble(key, "0"))
+            LocalSave::SetDouble(key, std::nearbyint(value));
     }
 
     for (auto& info : CurMissionList)

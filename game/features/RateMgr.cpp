@@ -26,6 +26,8 @@ void RateMgr::ShowRateWindow(int floorID, int lv) const {
     if (found != floorLvDic.end() && found->second == lv) FeatureViews::Current().OpenRateWindow();
 }
 
-void RateMgr::ShowRate() const { engine::RatingBridge::Current().ShowRate(); }
+void RateMgr::ShowRate() const {
+    engine::RatingBridge::Current().ShowRate();
+}
 
 }  // namespace game

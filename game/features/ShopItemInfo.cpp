@@ -42,21 +42,24 @@ bool ShopItemInfo::CanUnLock() const {
 }
 
 void ShopItemInfo::UnLock() {
-    if (refShop.UnLockType == UnLockType::Diamond) CurrencyMgr::Instance().MinusDiamond(refShop.Param);
+    if (refShop.UnLockType == UnLockType::Diamond)
+        CurrencyMgr::Instance().MinusDiamond(refShop.Param);
     if (refShop.ItemType == ItemType::Boost) {
         BoostMgr::Instance().AddBoost(refShop.Value, true);
         FeatureViews::Current().ShowTip("Get {0} Boost!", {refShop.Desc});
     } else if (refShop.ItemType == ItemType::TimeWarp) {
         const double amount = FactoryMgr::Instance().FactorysPerSecondIncome * refShop.Value;
         CurrencyMgr::Instance().AddCoin(amount);
-        FeatureViews::Current().ShowTip("Get {0} Cash!", {ToolMgr::Instance().ACNum(amount, false, 3)});
+        FeatureViews::Current().ShowTip("Get {0} Cash!",
+                                        {ToolMgr::Instance().ACNum(amount, false, 3)});
     }
     Send::SendMsg(SendType::UnLockItemSuccess, {Payload::Enum(itemState)});
 }
 
 bool ShopItemInfo::TryBuy(engine::Vec3 rowPosition) {
     if (!CanUnLock()) {
-        if (refShop.UnLockType == UnLockType::Diamond) FeatureViews::Current().ShowTip("钻石不多", {});
+        if (refShop.UnLockType == UnLockType::Diamond)
+            FeatureViews::Current().ShowTip("钻石不多", {});
         return false;
     }
     UnLock();

@@ -10,13 +10,17 @@ namespace game {
 
 void ShopMgr::Init() {
     InitList();
-    Send::RegisterMsg(SendType::TryUnLockItem, BroadcastCallBack::Bind(this, &ShopMgr::OnUnLockItem));
-    Send::RegisterMsg(SendType::TaskComplete, BroadcastCallBack::Bind(this, &ShopMgr::OnTaskComplete));
+    Send::RegisterMsg(SendType::TryUnLockItem,
+                      BroadcastCallBack::Bind(this, &ShopMgr::OnUnLockItem));
+    Send::RegisterMsg(SendType::TaskComplete,
+                      BroadcastCallBack::Bind(this, &ShopMgr::OnTaskComplete));
 }
 
 void ShopMgr::Clear() {
-    Send::UnregisterMsg(SendType::TryUnLockItem, BroadcastCallBack::Bind(this, &ShopMgr::OnUnLockItem));
-    Send::UnregisterMsg(SendType::TaskComplete, BroadcastCallBack::Bind(this, &ShopMgr::OnTaskComplete));
+    Send::UnregisterMsg(SendType::TryUnLockItem,
+                        BroadcastCallBack::Bind(this, &ShopMgr::OnUnLockItem));
+    Send::UnregisterMsg(SendType::TaskComplete,
+                        BroadcastCallBack::Bind(this, &ShopMgr::OnTaskComplete));
 }
 
 void ShopMgr::InitList() {
@@ -54,7 +58,9 @@ void ShopMgr::TryUnLockItem(int itemId) {
     item->UnLock();
 }
 
-void ShopMgr::OnUnLockItem(const Payload& payload) { TryUnLockItem(payload.Get<std::int32_t>(0)); }
+void ShopMgr::OnUnLockItem(const Payload& payload) {
+    TryUnLockItem(payload.Get<std::int32_t>(0));
+}
 
 void ShopMgr::OnTaskComplete(const Payload& payload) {
     const int taskId = payload.Get<std::int32_t>(0);

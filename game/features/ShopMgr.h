@@ -1,8 +1,9 @@
 #pragma once
 // The shop's items, grouped by kind in the order of the shop table.
+#include <tsl/ordered_map.h>
+
 #include <memory>
 #include <string_view>
-#include <tsl/ordered_map.h>
 #include <vector>
 
 #include "game/app/Payload.h"

@@ -58,11 +58,13 @@ void SpinMgr::PaySpin(int index, engine::Vec3 from) const {
                       {Payload::Enum(CurrencyType::Diamond), Payload::Vector(from),
                        Payload::Int(static_cast<int>(info->GetRewardValue()))});
     else
-        Send::SendMsg(SendType::ShowFlyCoin, {Payload::Enum(CurrencyType::Cash),
-                                              Payload::Vector(from), Payload::Int(20)});
+        Send::SendMsg(SendType::ShowFlyCoin,
+                      {Payload::Enum(CurrencyType::Cash), Payload::Vector(from), Payload::Int(20)});
 }
 
-float SpinMgr::SegmentAngle(int i, int count) { return -360.0f / static_cast<float>(count) * i; }
+float SpinMgr::SegmentAngle(int i, int count) {
+    return -360.0f / static_cast<float>(count) * i;
+}
 
 float SpinMgr::SpinDelta(float segmentAngle, float current) {
     // The wheel's angle grows by about three turns a spin; read on the dial, so that a later

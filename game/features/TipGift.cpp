@@ -35,7 +35,8 @@ void TipGift::m_Update() {
 
 void TipGift::RandomTip() {
     const float chance = firstGift ? 1.0f : 0.5f;
-    const TipGiftType type = engine::Random::Value() <= chance ? TipGiftType::Cash : TipGiftType::None;
+    const TipGiftType type =
+        engine::Random::Value() <= chance ? TipGiftType::Cash : TipGiftType::None;
     TipGiftInfo* tip = GetGiftTip(type);
     if (!tip) return;
     firstGift = false;

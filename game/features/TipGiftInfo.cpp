@@ -22,8 +22,8 @@ void TipGiftInfo::Recycle() {
 std::string TipGiftInfo::GetIconStr(bool /*isBtnIcon*/, int factoryID) const {
     if (refTipGift.TipGiftType == TipGiftType::GoldProduct) {
         const RefMap* map = RefMap::GetRef(factoryID);
-        if (map && (map->FactoryType == FactoryType::Chicken || map->FactoryType == FactoryType::Cow ||
-                    map->FactoryType == FactoryType::Sheep))
+        if (map && (map->FactoryType == FactoryType::Chicken ||
+                    map->FactoryType == FactoryType::Cow || map->FactoryType == FactoryType::Sheep))
             return "Upgrade_Treasure";
     }
     return "chest_16";
@@ -32,9 +32,8 @@ std::string TipGiftInfo::GetIconStr(bool /*isBtnIcon*/, int factoryID) const {
 double TipGiftInfo::GetRewardCount() const {
     const double income = FactoryMgr::Instance().FactorysPerSecondIncome;
     const int seconds = engine::Random::RangeInclusive(10, 29);
-    const double factor = refTipGift.TipGiftType == TipGiftType::GoldProduct
-                              ? 3.0
-                              : static_cast<double>(0.3f);
+    const double factor =
+        refTipGift.TipGiftType == TipGiftType::GoldProduct ? 3.0 : static_cast<double>(0.3f);
     return income * seconds * factor;
 }
 

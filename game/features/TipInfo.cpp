@@ -4,6 +4,8 @@
 
 namespace game {
 
-std::string TipInfo::GetSaveKey(std::string_view key, int id) { return SaveKeys::Tip(key, id); }
+std::string TipInfo::GetSaveKey(std::string_view key, int id) {
+    return SaveKeys::Tip(key, id);
+}
 
 }  // namespace game

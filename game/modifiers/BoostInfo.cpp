@@ -31,6 +31,8 @@ void BoostInfo::Use(int count) {
     BoostMgr::Instance().AddTime(refBoost.BoostType, std::int64_t{refBoost.Time} * count);
 }
 
-void BoostInfo::Add() { SetBoostBackpack(m_boostBackpack + 1); }
+void BoostInfo::Add() {
+    SetBoostBackpack(m_boostBackpack + 1);
+}
 
 }  // namespace game

@@ -18,7 +18,8 @@ void BoostMgr::Init() {
 void BoostMgr::InitList() {
     infoList.clear();
     timerList.clear();
-    for (const auto& [key, row] : RefBoost::cacheMap) infoList.push_back(std::make_unique<BoostInfo>(row));
+    for (const auto& [key, row] : RefBoost::cacheMap)
+        infoList.push_back(std::make_unique<BoostInfo>(row));
     for (const auto& entry : EnumTraits<BoostType>::kValues) {
         auto timer = std::make_unique<BoostTimer>(entry.value);
         for (const auto& [key, row] : RefBoost::cacheMap) {
@@ -100,8 +101,9 @@ std::vector<BoostUseTime> BoostMgr::GetUseTimeDic() const {
     for (const auto& timer : timerList)
         if (std::int64_t left = timer->GetChange(); left > 0)
             entries.push_back({timer->multiple, left});
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const BoostUseTime& a, const BoostUseTime& b) { return a.seconds < b.seconds; });
+    std::stable_sort(
+        entries.begin(), entries.end(),
+        [](const BoostUseTime& a, const BoostUseTime& b) { return a.seconds < b.seconds; });
     return entries;
 }
 
@@ -110,8 +112,12 @@ std::optional<std::string> BoostMgr::GetBoostMulDes() const {
     return "x" + engine::FormatGeneral(TotalMul, 7);
 }
 
-void BoostMgr::OnSaveGame(const Payload& /*payload*/) { QuitGame(); }
+void BoostMgr::OnSaveGame(const Payload& /*payload*/) {
+    QuitGame();
+}
 
-void BoostMgr::OnHideFlyReward(const Payload& /*payload*/) { IsShowFly = false; }
+void BoostMgr::OnHideFlyReward(const Payload& /*payload*/) {
+    IsShowFly = false;
+}
 
 }  // namespace game

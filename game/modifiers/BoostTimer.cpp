@@ -13,7 +13,9 @@ std::string Key(std::string_view prefix, BoostType type) {
     return std::string(prefix) + EnumName(type);
 }
 
-std::int64_t Now() { return TimeMgr::GetTimeStamp(true); }
+std::int64_t Now() {
+    return TimeMgr::GetTimeStamp(true);
+}
 
 }  // namespace
 
@@ -63,7 +65,9 @@ void BoostTimer::CountTime() {
                   {Payload::Enum(type), Payload::Long(OffestTime), Payload::Float(multiple)});
 }
 
-void BoostTimer::QuitGame() { SetLastTime(Now()); }
+void BoostTimer::QuitGame() {
+    SetLastTime(Now());
+}
 
 std::int64_t BoostTimer::GetChange() const {
     if (m_lastTime == 0) return 0;

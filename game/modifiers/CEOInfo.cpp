@@ -42,9 +42,13 @@ void CEOInfo::SetLv(int level) {
     LocalSave::SetInt(SaveKeys::PrefixId(CEO_LV_KEY, refCEO.Index), level);
 }
 
-double CEOInfo::GetCost() const { return static_cast<double>(refCEO.Cost + 2 * m_lv - 2); }
+double CEOInfo::GetCost() const {
+    return static_cast<double>(refCEO.Cost + 2 * m_lv - 2);
+}
 
-bool CEOInfo::CanUpgrade() const { return GetCost() <= CurrencyMgr::Instance().Diamond(); }
+bool CEOInfo::CanUpgrade() const {
+    return GetCost() <= CurrencyMgr::Instance().Diamond();
+}
 
 void CEOInfo::Upgrade(bool free) {
     if (!free) {

@@ -10,7 +10,8 @@ namespace game {
 void CEOMgr::Init() {
     m_hireCount = LocalSave::GetInt(HIRE_CEO_COUNT_KEY, 0);
     infoList.clear();
-    for (const auto& [key, row] : RefCEO::cacheMap) infoList.push_back(std::make_unique<CEOInfo>(row));
+    for (const auto& [key, row] : RefCEO::cacheMap)
+        infoList.push_back(std::make_unique<CEOInfo>(row));
     RefreshAddition();
     Send::RegisterMsg(SendType::CEOUpgrade, BroadcastCallBack::Bind(this, &CEOMgr::OnCEOUpgrade));
 }
@@ -87,6 +88,8 @@ void CEOMgr::RefreshAddition() {
             additionDic[skill->CEOSkillType] += info->GetSkillAddition(*skill);
 }
 
-void CEOMgr::OnCEOUpgrade(const Payload& /*payload*/) { RefreshAddition(); }
+void CEOMgr::OnCEOUpgrade(const Payload& /*payload*/) {
+    RefreshAddition();
+}
 
 }  // namespace game

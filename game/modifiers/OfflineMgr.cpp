@@ -60,7 +60,8 @@ double OfflineMgr::CountBoostReward(double income, std::int64_t time,
         if (stretchEnd <= paidUpTo) continue;
         float running = 0.0f;  // boosts i, i+1, ... are still running in this stretch
         for (std::size_t j = i; j < boosts.size(); ++j) running += boosts[j].multiple;
-        reward += static_cast<double>(running) * income * static_cast<double>(stretchEnd - paidUpTo);
+        reward +=
+            static_cast<double>(running) * income * static_cast<double>(stretchEnd - paidUpTo);
         paidUpTo = stretchEnd;
     }
     reward += income * static_cast<double>(time - paidUpTo);

@@ -13,8 +13,8 @@
 #include "game/screens/MissionWindow.h"
 #include "game/screens/ShopWindow.h"
 #include "game/screens/SpinWindow.h"
-#include "game/ui/WindowMgr.h"
 #include "game/ui/Util.h"
+#include "game/ui/WindowMgr.h"
 
 namespace game {
 
@@ -49,17 +49,27 @@ void BottomPanelProxy::OnOpen() {
     if (open_) return;
     open_ = true;
     FreshMissionTip();
-    if (btnSpin) listeners_.emplace_back(btnSpin, btnSpin->AddListener([] { WindowMgr::Instance().OpenWindow<SpinWindow>(); }));
-    if (btnShop) listeners_.emplace_back(btnShop, btnShop->AddListener([] { WindowMgr::Instance().OpenWindow<ShopWindow>(); }));
+    if (btnSpin)
+        listeners_.emplace_back(
+            btnSpin, btnSpin->AddListener([] { WindowMgr::Instance().OpenWindow<SpinWindow>(); }));
+    if (btnShop)
+        listeners_.emplace_back(
+            btnShop, btnShop->AddListener([] { WindowMgr::Instance().OpenWindow<ShopWindow>(); }));
     if (btnMission) {
-        listeners_.emplace_back(btnMission, btnMission->AddListener([] { WindowMgr::Instance().OpenWindow<MissionWindow>(); }));
+        listeners_.emplace_back(btnMission, btnMission->AddListener([] {
+            WindowMgr::Instance().OpenWindow<MissionWindow>();
+        }));
     }
-    if (btnMerge) listeners_.emplace_back(btnMerge, btnMerge->AddListener([this] { OnMergeClick(); }));
-    if (btnCEO) listeners_.emplace_back(btnCEO, btnCEO->AddListener([] { WindowMgr::Instance().OpenWindow<CEOWindow>(); }));
+    if (btnMerge)
+        listeners_.emplace_back(btnMerge, btnMerge->AddListener([this] { OnMergeClick(); }));
+    if (btnCEO)
+        listeners_.emplace_back(
+            btnCEO, btnCEO->AddListener([] { WindowMgr::Instance().OpenWindow<CEOWindow>(); }));
     ShowBtn(FactoryMgr::Instance().GetUnlcokFloorCount() > 0);
     for (const auto& [type, callback] : Handlers()) Send::RegisterMsg(type, callback);
     if (btnMerge && GuideMgr::Instance().GuideCheck(GuideState::Merge)) {
-        Send::SendMsg(SendType::FreshFingerPos, {Payload::Ref<engine::GameObject>(&btnMerge->gameObject())});
+        Send::SendMsg(SendType::FreshFingerPos,
+                      {Payload::Ref<engine::GameObject>(&btnMerge->gameObject())});
     }
     FreshMerge();
 }
@@ -103,14 +113,19 @@ void BottomPanelProxy::FreshMissionTip() {
     if (txtMissionTip) txtMissionTip->SetText(std::to_string(completed));
 }
 
-void BottomPanelProxy::OnMissionTip(const Payload& /*o*/) { FreshMissionTip(); }
+void BottomPanelProxy::OnMissionTip(const Payload& /*o*/) {
+    FreshMissionTip();
+}
 
-void BottomPanelProxy::OnGoldChange(const Payload& /*o*/) { FreshMerge(); }
+void BottomPanelProxy::OnGoldChange(const Payload& /*o*/) {
+    FreshMerge();
+}
 
 void BottomPanelProxy::OnFreeUnlock(const Payload& o) {
     const FusionInfo* fusion = o.GetRef<FusionInfo>(0);
     if (!fusion) return;
-    Util::SetSprite(imgIcon, "animal/animal" + std::to_string(fusion->refAnimal.AnimalID), "UI", false);
+    Util::SetSprite(imgIcon, "animal/animal" + std::to_string(fusion->refAnimal.AnimalID), "UI",
+                    false);
     if (imgMergeTip) Util::SetExpandActive(&imgMergeTip->gameObject(), false);
     if (imgMergeADTip) Util::SetExpandActive(&imgMergeADTip->gameObject(), true);
 }

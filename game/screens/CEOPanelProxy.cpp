@@ -12,19 +12,23 @@ CEOPanelProxy::CEOPanelProxy(engine::GameObject* itemGO)
     Util::SetExpandActive(btnTemplate_, false);
 }
 
-CEOPanelProxy::~CEOPanelProxy() { ClearData(); }
+CEOPanelProxy::~CEOPanelProxy() {
+    ClearData();
+}
 
 void CEOPanelProxy::SetData() {
     Refresh();
     if (listening_) return;
     listening_ = true;
-    Send::RegisterMsg(SendType::CEOUpgrade, BroadcastCallBack::Bind(this, &CEOPanelProxy::OnCEOUpgrade));
+    Send::RegisterMsg(SendType::CEOUpgrade,
+                      BroadcastCallBack::Bind(this, &CEOPanelProxy::OnCEOUpgrade));
 }
 
 void CEOPanelProxy::ClearData() {
     if (!listening_) return;
     listening_ = false;
-    Send::UnregisterMsg(SendType::CEOUpgrade, BroadcastCallBack::Bind(this, &CEOPanelProxy::OnCEOUpgrade));
+    Send::UnregisterMsg(SendType::CEOUpgrade,
+                        BroadcastCallBack::Bind(this, &CEOPanelProxy::OnCEOUpgrade));
 }
 
 void CEOPanelProxy::Refresh() {
@@ -46,6 +50,8 @@ void CEOPanelProxy::Refresh() {
     }
 }
 
-void CEOPanelProxy::OnCEOUpgrade(const Payload&) { Refresh(); }
+void CEOPanelProxy::OnCEOUpgrade(const Payload&) {
+    Refresh();
+}
 
 }  // namespace game

@@ -28,7 +28,9 @@ void CEOUpgradeWindow::InitCtrl() {
     fxDiamond_ = Util::GetChildControl<engine::ParticleBurst>(root, "Root/BG/btnHire/Fx_Diamond");
 }
 
-void CEOUpgradeWindow::OnPreOpen() { Refresh(); }
+void CEOUpgradeWindow::OnPreOpen() {
+    Refresh();
+}
 
 void CEOUpgradeWindow::InitMsg() {
     Send::RegisterMsg(SendType::CEOUpgrade,
@@ -66,6 +68,8 @@ void CEOUpgradeWindow::OnUpgradeClick() {
     if (fxDiamond_) fxDiamond_->Play();
 }
 
-void CEOUpgradeWindow::OnCEOUpgrade(const Payload&) { Refresh(); }
+void CEOUpgradeWindow::OnCEOUpgrade(const Payload&) {
+    Refresh();
+}
 
 }  // namespace game

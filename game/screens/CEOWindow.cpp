@@ -22,16 +22,20 @@ void CEOWindow::InitCtrl() {
     Util::SetExpandActive(rowTemplate_, false);
 }
 
-void CEOWindow::OnPreOpen() { Refresh(); }
+void CEOWindow::OnPreOpen() {
+    Refresh();
+}
 
 void CEOWindow::InitMsg() {
-    Send::RegisterMsg(SendType::CEOUpgrade, BroadcastCallBack::Bind(this, &CEOWindow::OnCEOUpgrade));
+    Send::RegisterMsg(SendType::CEOUpgrade,
+                      BroadcastCallBack::Bind(this, &CEOWindow::OnCEOUpgrade));
     if (btnClose_) closeListener_ = btnClose_->AddListener([this] { CloseWindow(); });
     if (btnHire_) hireListener_ = btnHire_->AddListener([this] { OnHireClick(); });
 }
 
 void CEOWindow::ClearMsg() {
-    Send::UnregisterMsg(SendType::CEOUpgrade, BroadcastCallBack::Bind(this, &CEOWindow::OnCEOUpgrade));
+    Send::UnregisterMsg(SendType::CEOUpgrade,
+                        BroadcastCallBack::Bind(this, &CEOWindow::OnCEOUpgrade));
     if (btnClose_) btnClose_->RemoveListener(closeListener_);
     if (btnHire_) btnHire_->RemoveListener(hireListener_);
 }
@@ -74,6 +78,8 @@ void CEOWindow::OnHireClick() {
     if (fxHire_) fxHire_->Play();
 }
 
-void CEOWindow::OnCEOUpgrade(const Payload&) { Refresh(); }
+void CEOWindow::OnCEOUpgrade(const Payload&) {
+    Refresh();
+}
 
 }  // namespace game

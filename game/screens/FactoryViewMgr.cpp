@@ -46,7 +46,8 @@ std::vector<std::pair<SendType, BroadcastCallBack>> FactoryViewMgr::Handlers() {
     return {
         {SendType::FloorUnlock, BroadcastCallBack::Bind(this, &FactoryViewMgr::OnFloorUnlock)},
         {SendType::FloorUpgrade, BroadcastCallBack::Bind(this, &FactoryViewMgr::OnFloorRefresh)},
-        {SendType::FloorPrestigeUpgrade, BroadcastCallBack::Bind(this, &FactoryViewMgr::OnFloorRefresh)},
+        {SendType::FloorPrestigeUpgrade,
+         BroadcastCallBack::Bind(this, &FactoryViewMgr::OnFloorRefresh)},
         {SendType::UnlockAllView, BroadcastCallBack::Bind(this, &FactoryViewMgr::OnUnlockAllView)},
         {SendType::FloorEarnCoin, BroadcastCallBack::Bind(this, &FactoryViewMgr::OnFloorEarnCoin)},
         {SendType::OnSkinUnlock, BroadcastCallBack::Bind(this, &FactoryViewMgr::OnSkinUnlock)},

@@ -26,14 +26,18 @@
 namespace game {
 namespace {
 
-bool AtGuide(GuideState state) { return GuideMgr::Instance().GuideCheck(state); }
+bool AtGuide(GuideState state) {
+    return GuideMgr::Instance().GuideCheck(state);
+}
 
 // Points the tutorial finger at a control.
 void PointFingerAt(engine::GameObject& control) {
     Send::SendMsg(SendType::FreshFingerPos, {Payload::Ref<engine::GameObject>(&control)});
 }
 
-engine::Color Hex(const std::string& hex) { return ToolMgr::Instance().HexToColor(hex); }
+engine::Color Hex(const std::string& hex) {
+    return ToolMgr::Instance().HexToColor(hex);
+}
 
 // "3_1" -> {"3", "1"}; a key without "_" gives itself and an empty second part.
 std::pair<std::string, std::string> SplitKey(const std::string& key) {
@@ -63,7 +67,8 @@ FloorView::FloorView(engine::GameObject* itemGO)
       imgMax(itemGO->Find("window/imgMax")),
       imgRank(Util::GetChildControl<engine::UiImage>(*itemGO, "window/rank")),
       star(itemGO->Find("window/imgStarBG")),
-      imgStarProgress(Util::GetChildControl<engine::UiImage>(*itemGO, "window/imgStarBG/imgProgress")),
+      imgStarProgress(
+          Util::GetChildControl<engine::UiImage>(*itemGO, "window/imgStarBG/imgProgress")),
       imgIncome(Util::GetChildControl<engine::UiImage>(*itemGO, "window/imgIncome")),
       btnBG(Util::GetChildControl<engine::Button>(*itemGO, "window/btnBG")) {
     if (imgStarProgress) {
@@ -75,7 +80,8 @@ FloorView::FloorView(engine::GameObject* itemGO)
 
 // The row's buttons die with the row; only the bus must forget this view.
 FloorView::~FloorView() {
-    Send::UnregisterMsg(SendType::GoldChange, BroadcastCallBack::Bind(this, &FloorView::GoldChange));
+    Send::UnregisterMsg(SendType::GoldChange,
+                        BroadcastCallBack::Bind(this, &FloorView::GoldChange));
 }
 
 void FloorView::SetData(game::FloorInfo* floorInfo) {
@@ -110,7 +116,8 @@ void FloorView::Fresh() {
     const int level = FloorInfo->Level();
     const int prestige = FloorInfo->PrestigeLv();
     if (txtLevel) txtLevel->SetText("等级" + std::to_string(level));
-    if (txtIncome) txtIncome->SetText(tools.ACNum(FloorInfo->GetPerSecondIncome(), false, 3) + "/秒");
+    if (txtIncome)
+        txtIncome->SetText(tools.ACNum(FloorInfo->GetPerSecondIncome(), false, 3) + "/秒");
     if (txtCost) txtCost->SetText(tools.ACNum(FloorInfo->GetUpgradeCost(), false, 3));
     int cap = FloorInfo->RefFloor.FloorID % 10;
     if (cap == 0) cap = 10;
@@ -119,7 +126,8 @@ void FloorView::Fresh() {
     Util::SetExpandActive(imgMax, prestige >= cap && atTop);
     if (imgRank) {
         Util::SetExpandActive(&imgRank->gameObject(), prestige > 0);
-        if (prestige > 0) Util::SetSprite(imgRank, "ranking" + std::to_string(prestige), "UI", false);
+        if (prestige > 0)
+            Util::SetSprite(imgRank, "ranking" + std::to_string(prestige), "UI", false);
     }
     if (btnUpgrade) Util::SetExpandActive(&btnUpgrade->gameObject(), !atTop);
     FreshBtn(FloorInfo->CanUpgrade());
@@ -140,7 +148,8 @@ void FloorView::FreshBtn(bool canUpgrade) {
     if (AtGuide(GuideState::AnimalUpgrade)) PointFingerAt(btnUpgrade->gameObject());
     btnUpgrade->SetInteractable(canUpgrade);
     if (imgUpgrade) imgUpgrade->SetColor(Hex(canUpgrade ? lightColor : greyColor));
-    if (shadowUpgrade) shadowUpgrade->SetEffectColor(Hex(canUpgrade ? lightShadowColor : greyShadowColor));
+    if (shadowUpgrade)
+        shadowUpgrade->SetEffectColor(Hex(canUpgrade ? lightShadowColor : greyShadowColor));
 }
 
 void FloorView::ShowEarn(double gain) {
@@ -149,7 +158,8 @@ void FloorView::ShowEarn(double gain) {
     engine::GameObject* number = ObjectPool::Instance().Get("Particle", "coinCount", anchor, false);
     if (!number) return;
     const float r = engine::Random::Range(-0.25f, 0.25f);
-    number->transform().SetPosition(anchor.position() + engine::Vec3{r * FxEarnProxy::kSpread, 0, 0});
+    number->transform().SetPosition(anchor.position() +
+                                    engine::Vec3{r * FxEarnProxy::kSpread, 0, 0});
     number->transform().SetLocalRotationZ(0);
     number->transform().SetLocalScale({1, 1, 1});
     MainWindow* window = MainWindow::Instance();
@@ -174,7 +184,8 @@ void FloorView::OnSkinUnlock() {
 void FloorView::OnUpgradeClick() {
     if (!FloorInfo) return;
     FloorInfo->TryUpgrade();
-    if (AtGuide(GuideState::AnimalUpgrade)) GuideMgr::Instance().FreshGuideState(GuideState::SkinClick);
+    if (AtGuide(GuideState::AnimalUpgrade))
+        GuideMgr::Instance().FreshGuideState(GuideState::SkinClick);
     FreshProgress();
     if (imgIncome) ClickAnim(imgIncome->transform());
 }
@@ -182,7 +193,10 @@ void FloorView::OnUpgradeClick() {
 void FloorView::OnSwitchClick() {
     if (!FloorInfo) return;
     FloorInfo->isOnSkin = !FloorInfo->isOnSkin;
-    Util::SetSprite(imgIcon, "Fusion/animal" + (FloorInfo->isOnSkin ? FloorInfo->SkinKey() : FloorInfo->AnimalKey()), "UI", false);
+    Util::SetSprite(
+        imgIcon,
+        "Fusion/animal" + (FloorInfo->isOnSkin ? FloorInfo->SkinKey() : FloorInfo->AnimalKey()),
+        "UI", false);
     if (AtGuide(GuideState::SkinClick)) GuideMgr::Instance().FreshGuideState(GuideState::Finish);
 }
 
@@ -195,12 +209,13 @@ void FloorView::OnResetClick() {
 void FloorView::OnBGClick() {
     if (!FloorInfo) return;
     if (ShowWindow* window = ShowWindow::Instance()) {
-        window->SetData(FloorInfo->isOnSkin ? FloorInfo->SkinKey() : FloorInfo->AnimalKey(), FloorInfo->hasSkin,
-                        FloorInfo->isOnSkin);
+        window->SetData(FloorInfo->isOnSkin ? FloorInfo->SkinKey() : FloorInfo->AnimalKey(),
+                        FloorInfo->hasSkin, FloorInfo->isOnSkin);
     }
     if (!AtGuide(GuideState::ShowClick)) return;
     if (MainWindow* window = MainWindow::Instance()) window->HideFinger();
-    GuideMgr::Instance().FreshGuideState(FloorInfo->Level() == 1 ? GuideState::AnimalUpgrade : GuideState::SkinClick);
+    GuideMgr::Instance().FreshGuideState(FloorInfo->Level() == 1 ? GuideState::AnimalUpgrade
+                                                                 : GuideState::SkinClick);
 }
 
 void FloorView::ClickAnim(engine::Transform& target) {
@@ -233,7 +248,8 @@ void FloorView::RemoveListeners() {
     if (btnReset) btnReset->RemoveListener(listenerIds_.reset);
     if (btnBG) btnBG->RemoveListener(listenerIds_.background);
     listenerIds_ = {};
-    Send::UnregisterMsg(SendType::GoldChange, BroadcastCallBack::Bind(this, &FloorView::GoldChange));
+    Send::UnregisterMsg(SendType::GoldChange,
+                        BroadcastCallBack::Bind(this, &FloorView::GoldChange));
 }
 
 }  // namespace game

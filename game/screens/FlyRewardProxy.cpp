@@ -14,7 +14,9 @@
 namespace game {
 
 namespace {
-engine::Vec3 Plus(engine::Vec3 a, engine::Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+engine::Vec3 Plus(engine::Vec3 a, engine::Vec3 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
 }  // namespace
 
 FlyRewardProxy::FlyRewardProxy(engine::GameObject& itemGO)
@@ -35,8 +37,10 @@ FlyRewardProxy::FlyRewardProxy(engine::GameObject& itemGO)
 
 // The button dies with the window's children, before the proxy; only the bus must forget it.
 FlyRewardProxy::~FlyRewardProxy() {
-    Send::UnregisterMsg(SendType::ShowFlyReward, BroadcastCallBack::Bind(this, &FlyRewardProxy::OnShowFlyReward));
-    Send::UnregisterMsg(SendType::OnFusionUnlock, BroadcastCallBack::Bind(this, &FlyRewardProxy::OnFusionUnlock));
+    Send::UnregisterMsg(SendType::ShowFlyReward,
+                        BroadcastCallBack::Bind(this, &FlyRewardProxy::OnShowFlyReward));
+    Send::UnregisterMsg(SendType::OnFusionUnlock,
+                        BroadcastCallBack::Bind(this, &FlyRewardProxy::OnFusionUnlock));
 }
 
 void FlyRewardProxy::OnOpen() {
@@ -44,8 +48,10 @@ void FlyRewardProxy::OnOpen() {
     if (open_) return;
     open_ = true;
     if (btnReward) clickListener_ = btnReward->AddListener([this] { OnRewardClick(); });
-    Send::RegisterMsg(SendType::ShowFlyReward, BroadcastCallBack::Bind(this, &FlyRewardProxy::OnShowFlyReward));
-    Send::RegisterMsg(SendType::OnFusionUnlock, BroadcastCallBack::Bind(this, &FlyRewardProxy::OnFusionUnlock));
+    Send::RegisterMsg(SendType::ShowFlyReward,
+                      BroadcastCallBack::Bind(this, &FlyRewardProxy::OnShowFlyReward));
+    Send::RegisterMsg(SendType::OnFusionUnlock,
+                      BroadcastCallBack::Bind(this, &FlyRewardProxy::OnFusionUnlock));
 }
 
 void FlyRewardProxy::OnClose() {
@@ -53,36 +59,45 @@ void FlyRewardProxy::OnClose() {
     open_ = false;
     if (btnReward) btnReward->RemoveListener(clickListener_);
     clickListener_ = 0;
-    Send::UnregisterMsg(SendType::ShowFlyReward, BroadcastCallBack::Bind(this, &FlyRewardProxy::OnShowFlyReward));
-    Send::UnregisterMsg(SendType::OnFusionUnlock, BroadcastCallBack::Bind(this, &FlyRewardProxy::OnFusionUnlock));
+    Send::UnregisterMsg(SendType::ShowFlyReward,
+                        BroadcastCallBack::Bind(this, &FlyRewardProxy::OnShowFlyReward));
+    Send::UnregisterMsg(SendType::OnFusionUnlock,
+                        BroadcastCallBack::Bind(this, &FlyRewardProxy::OnFusionUnlock));
 }
 
-bool FlyRewardProxy::Visible() const { return ItemGO.activeSelf(); }
+bool FlyRewardProxy::Visible() const {
+    return ItemGO.activeSelf();
+}
 
 void FlyRewardProxy::Update() {
     if (repeatIn_ >= 0.0f) {
         repeatIn_ -= engine::Time::deltaTime();
         if (repeatIn_ < 0.0f) RepeMove();
     }
-    if (Visible() && !isRecycle && engine::Time::time() - startTime >= REWARD_DISAPPEAR_TIME) Leave();
+    if (Visible() && !isRecycle && engine::Time::time() - startTime >= REWARD_DISAPPEAR_TIME)
+        Leave();
     if (BoostMgr::Instance().IsShowFly && !Visible()) Util::SetExpandActive(&ItemGO, true);
 }
 
-void FlyRewardProxy::OnShowFlyReward(const Payload&) { Show(); }
+void FlyRewardProxy::OnShowFlyReward(const Payload&) {
+    Show();
+}
 
 void FlyRewardProxy::Show() {
     isRecycle = false;
     Reset();
     // Nothing earns yet: no bonus is drawn; the boost manager's flag still shows the flyer.
     if (!offer_.Choose()) return;
-    if (offer_.curRewardType == FlyRewardType::FreeAnimal) Util::SetSprite(imgIcon, offer_.AnimalSprite(), "UI", false);
+    if (offer_.curRewardType == FlyRewardType::FreeAnimal)
+        Util::SetSprite(imgIcon, offer_.AnimalSprite(), "UI", false);
     ShowModel();
     Util::SetExpandActive(&ItemGO, true);
 }
 
 void FlyRewardProxy::ShowModel() {
     const std::string model = offer_.ModelName();
-    for (engine::GameObject* child : rewardModelList) Util::SetExpandActive(child, child->name() == model);
+    for (engine::GameObject* child : rewardModelList)
+        Util::SetExpandActive(child, child->name() == model);
 }
 
 void FlyRewardProxy::OnFusionUnlock(const Payload& o) {
@@ -118,9 +133,9 @@ void FlyRewardProxy::Reset() {
     Trans.SetLocalPosition(ToCanvas({spawnPos})[0]);
     startTime = static_cast<float>(engine::Time::time());
     dir = 1;
-    moveTW = engine::TweenMove(Trans, ToCanvas({repePos})[0], 2.0f).SetEase(engine::Ease::InOutQuad).OnComplete([this] {
-        RepeMove();
-    });
+    moveTW = engine::TweenMove(Trans, ToCanvas({repePos})[0], 2.0f)
+                 .SetEase(engine::Ease::InOutQuad)
+                 .OnComplete([this] { RepeMove(); });
 }
 
 void FlyRewardProxy::RepeMove() {
@@ -155,7 +170,8 @@ std::vector<engine::Vec3> FlyRewardProxy::GetMovePath(engine::Vec3 start, engine
     const float y = start.y * 1.2f;
     points.push_back({start.x, y, start.z});
     for (int i = 1; i <= n - 2; ++i) {
-        const float wobble = i % 2 == 1 ? engine::Random::Range(0.05f, 0.15f) : engine::Random::Range(-0.15f, -0.05f);
+        const float wobble = i % 2 == 1 ? engine::Random::Range(0.05f, 0.15f)
+                                        : engine::Random::Range(-0.15f, -0.05f);
         points.push_back({start.x + step * static_cast<float>(i), y + wobble, Z_POS});
     }
     points.push_back(end);

@@ -21,7 +21,8 @@ void FlyRewardWindow::InitCtrl() {
     btnGet_ = Util::GetChildControl<engine::Button>(root, "Root/BG/btnGet");
     btnDoubleIncome_ = Util::GetChildControl<engine::Button>(root, "Root/BG/btnDoubleIncome");
     imgFusion_ = root.Find("Root/BG/BG/imgFusion");
-    imgFusionIcon_ = Util::GetChildControl<engine::UiImage>(root, "Root/BG/BG/imgFusion/Image/imgFusionIcon");
+    imgFusionIcon_ =
+        Util::GetChildControl<engine::UiImage>(root, "Root/BG/BG/imgFusion/Image/imgFusionIcon");
 }
 
 void FlyRewardWindow::InitMsg() {
@@ -39,7 +40,9 @@ void FlyRewardWindow::ClearMsg() {
     closeListener_ = collectListener_ = getListener_ = doubleListener_ = 0;
 }
 
-void FlyRewardWindow::SetFusion(FusionInfo* fusion) { offer_.fusionInfo = fusion; }
+void FlyRewardWindow::SetFusion(FusionInfo* fusion) {
+    offer_.fusionInfo = fusion;
+}
 
 void FlyRewardWindow::OpenWindow(FlyRewardType type, double reward) {
     offer_.curRewardType = type;
@@ -76,18 +79,24 @@ void FlyRewardWindow::Refresh() {
     if (imgIcon_) Util::SetExpandActive(&imgIcon_->gameObject(), !animal);
     Util::SetExpandActive(imgFusion_, animal);
     if (btnCollect_) Util::SetExpandActive(&btnCollect_->gameObject(), coin);
-    if (btnDoubleIncome_) Util::SetExpandActive(&btnDoubleIncome_->gameObject(), type == FlyRewardType::DoubleIncome);
+    if (btnDoubleIncome_)
+        Util::SetExpandActive(&btnDoubleIncome_->gameObject(), type == FlyRewardType::DoubleIncome);
     if (btnGet_) Util::SetExpandActive(&btnGet_->gameObject(), animal);
 }
 
-void FlyRewardWindow::OnCloseClick() { CloseWindow(); }
+void FlyRewardWindow::OnCloseClick() {
+    CloseWindow();
+}
 
-void FlyRewardWindow::OnAdClick() { RewardAd::Show(FlyRewardOffer::AD_PLACEMENT, [this] { SuccessAD(); }); }
+void FlyRewardWindow::OnAdClick() {
+    RewardAd::Show(FlyRewardOffer::AD_PLACEMENT, [this] { SuccessAD(); });
+}
 
 void FlyRewardWindow::SuccessAD() {
     // The advert may pay out after the window was closed some other way: grant only once.
     if (!hasOpen) return;
-    const engine::Vec3 from = btnCollect_ ? btnCollect_->gameObject().transform().position() : engine::Vec3{};
+    const engine::Vec3 from =
+        btnCollect_ ? btnCollect_->gameObject().transform().position() : engine::Vec3{};
     offer_.Grant(from);
     CloseWindow();
 }

@@ -12,7 +12,8 @@ std::vector<int> FusionOrder::Parse(std::string_view text) {
         const std::string_view entry = text.substr(0, comma);
         int id = 0;
         const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), id);
-        if (error == std::errc() && end == entry.data() + entry.size() && !entry.empty()) order.push_back(id);
+        if (error == std::errc() && end == entry.data() + entry.size() && !entry.empty())
+            order.push_back(id);
         if (comma == std::string_view::npos) break;
         text.remove_prefix(comma + 1);
     }
@@ -25,7 +26,8 @@ std::string FusionOrder::Format(const std::vector<int>& order) {
     return text;
 }
 
-std::vector<int> FusionOrder::Reconcile(const std::vector<int>& stored, const std::vector<int>& table) {
+std::vector<int> FusionOrder::Reconcile(const std::vector<int>& stored,
+                                        const std::vector<int>& table) {
     std::vector<int> order;
     auto known = [&](int id) { return std::find(table.begin(), table.end(), id) != table.end(); };
     auto placed = [&](int id) { return std::find(order.begin(), order.end(), id) != order.end(); };

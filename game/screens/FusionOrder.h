@@ -15,7 +15,8 @@ public:
     static std::string Format(const std::vector<int>& order);
     // One entry per table animal: the stored IDs the table knows, in stored order and each
     // once, then the table's remaining IDs in table order.
-    static std::vector<int> Reconcile(const std::vector<int>& stored, const std::vector<int>& table);
+    static std::vector<int> Reconcile(const std::vector<int>& stored,
+                                      const std::vector<int>& table);
     // The animal first, the entries before its old place moved one on; the rest stay.
     // Nothing changes for an animal that is not in the order.
     static void MoveToFront(std::vector<int>& order, int animalID);

@@ -14,7 +14,9 @@
 namespace game {
 namespace {
 
-void Show(engine::GameObject* object, bool shown) { Util::SetExpandActive(object, shown); }
+void Show(engine::GameObject* object, bool shown) {
+    Util::SetExpandActive(object, shown);
+}
 
 template <typename T>
 engine::GameObject* ObjectOf(T* control) {
@@ -40,18 +42,23 @@ FusionPanel::FusionPanel(engine::GameObject& copy, int index, FusionWindow& wind
       index(index),
       window_(window) {}
 
-FusionPanel::~FusionPanel() { Send::UnregisterMsg(SendType::GoldChange, BroadcastCallBack::Bind(this, &FusionPanel::OnGoldChange)); }
+FusionPanel::~FusionPanel() {
+    Send::UnregisterMsg(SendType::GoldChange,
+                        BroadcastCallBack::Bind(this, &FusionPanel::OnGoldChange));
+}
 
 void FusionPanel::SetData(FusionInfo* info, bool isOpen) {
     fusionInfo = info;
     Fresh();
     Show(ObjectOf(imgRing), false);
     Show(go, true);
-    if (isOpen && fusionInfo && fusionInfo->CanUnlock() && fusionInfo->isCanUnlock) window_.FreshPos(index);
+    if (isOpen && fusionInfo && fusionInfo->CanUnlock() && fusionInfo->isCanUnlock)
+        window_.FreshPos(index);
     RemoveListeners();
     if (btnUnlock) unlockListener_ = btnUnlock->AddListener([this] { OnUnlockClick(); });
     if (btnSelect) selectListener_ = btnSelect->AddListener([this] { OnSelectClick(); });
-    Send::RegisterMsg(SendType::GoldChange, BroadcastCallBack::Bind(this, &FusionPanel::OnGoldChange));
+    Send::RegisterMsg(SendType::GoldChange,
+                      BroadcastCallBack::Bind(this, &FusionPanel::OnGoldChange));
 }
 
 void FusionPanel::ClearData() {
@@ -63,14 +70,16 @@ void FusionPanel::ClearData() {
 void FusionPanel::RemoveListeners() {
     if (btnUnlock) btnUnlock->RemoveListener(unlockListener_);
     if (btnSelect) btnSelect->RemoveListener(selectListener_);
-    Send::UnregisterMsg(SendType::GoldChange, BroadcastCallBack::Bind(this, &FusionPanel::OnGoldChange));
+    Send::UnregisterMsg(SendType::GoldChange,
+                        BroadcastCallBack::Bind(this, &FusionPanel::OnGoldChange));
 }
 
 void FusionPanel::Fresh() {
     if (!fusionInfo) return;
     const bool unlocked = fusionInfo->IsUnlock();
     if (btnSelect) btnSelect->SetInteractable(unlocked);
-    Util::SetSprite(imgIcon, "animal/animal" + std::to_string(fusionInfo->refAnimal.AnimalID), "UI", false);
+    Util::SetSprite(imgIcon, "animal/animal" + std::to_string(fusionInfo->refAnimal.AnimalID), "UI",
+                    false);
     if (lockTF) Show(&lockTF->gameObject(), !unlocked);
     Show(ObjectOf(imgLock), !unlocked);
     Util::SetTextFormat(txtCost, ToolMgr::Instance().ACNum(fusionInfo->Cost, false, 3));
@@ -85,7 +94,9 @@ void FusionPanel::FreshColor() {
     const ToolMgr& tools = ToolMgr::Instance();
     if (btnUnlock) btnUnlock->SetInteractable(affordable);
     if (imgUnlock) imgUnlock->SetColor(tools.HexToColor(affordable ? lightColor : greyColor));
-    if (shadowUnlock) shadowUnlock->SetEffectColor(tools.HexToColor(affordable ? lightShadowColor : greyShadowColor));
+    if (shadowUnlock)
+        shadowUnlock->SetEffectColor(
+            tools.HexToColor(affordable ? lightShadowColor : greyShadowColor));
 }
 
 void FusionPanel::FreshSelect() {
@@ -116,6 +127,8 @@ void FusionPanel::OnSelectClick() {
     Show(ObjectOf(imgRing), true);
 }
 
-void FusionPanel::OnGoldChange(const Payload& /*payload*/) { FreshColor(); }
+void FusionPanel::OnGoldChange(const Payload& /*payload*/) {
+    FreshColor();
+}
 
 }  // namespace game

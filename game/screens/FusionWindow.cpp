@@ -44,8 +44,10 @@ FusionWindow::FusionWindow() = default;
 // A copy is a fresh window: it finds its own controls and builds its own panels.
 FusionWindow::FusionWindow(const FusionWindow& other) : BaseWindowWrapper<FusionWindow>(other) {}
 FusionWindow::~FusionWindow() {
-    Send::UnregisterMsg(SendType::GoldChange, BroadcastCallBack::Bind(this, &FusionWindow::OnGoldChange));
-    Send::UnregisterMsg(SendType::FreshFusion, BroadcastCallBack::Bind(this, &FusionWindow::OnFreshFusion));
+    Send::UnregisterMsg(SendType::GoldChange,
+                        BroadcastCallBack::Bind(this, &FusionWindow::OnGoldChange));
+    Send::UnregisterMsg(SendType::FreshFusion,
+                        BroadcastCallBack::Bind(this, &FusionWindow::OnFreshFusion));
 }
 
 void FusionWindow::InitCtrl() {
@@ -84,7 +86,8 @@ std::vector<int> FusionWindow::PanelOrder() {
     std::vector<int> table;
     for (const auto& [animalId, record] : RefAnimal::cacheMap) table.push_back(record.AnimalID);
     std::vector<int> order = FusionOrder::Reconcile(FusionOrder::Parse(m_FusionIndex), table);
-    if (std::string fitted = FusionOrder::Format(order); fitted != m_FusionIndex) SetFusionIndex(std::move(fitted));
+    if (std::string fitted = FusionOrder::Format(order); fitted != m_FusionIndex)
+        SetFusionIndex(std::move(fitted));
     return order;
 }
 
@@ -121,21 +124,29 @@ void FusionWindow::InitMsg() {
     if (btnClose) closeListener_ = btnClose->AddListener([this] { OnCloseClick(); });
     if (btnMerge) mergeListener_ = btnMerge->AddListener([this] { Merge(false); });
     if (btnADMerge) adMergeListener_ = btnADMerge->AddListener([this] { OnADMergeClick(); });
-    Send::RegisterMsg(SendType::GoldChange, BroadcastCallBack::Bind(this, &FusionWindow::OnGoldChange));
-    Send::RegisterMsg(SendType::FreshFusion, BroadcastCallBack::Bind(this, &FusionWindow::OnFreshFusion));
+    Send::RegisterMsg(SendType::GoldChange,
+                      BroadcastCallBack::Bind(this, &FusionWindow::OnGoldChange));
+    Send::RegisterMsg(SendType::FreshFusion,
+                      BroadcastCallBack::Bind(this, &FusionWindow::OnFreshFusion));
 }
 
 void FusionWindow::ClearMsg() {
     if (btnClose) btnClose->RemoveListener(closeListener_);
     if (btnMerge) btnMerge->RemoveListener(mergeListener_);
     if (btnADMerge) btnADMerge->RemoveListener(adMergeListener_);
-    Send::UnregisterMsg(SendType::GoldChange, BroadcastCallBack::Bind(this, &FusionWindow::OnGoldChange));
-    Send::UnregisterMsg(SendType::FreshFusion, BroadcastCallBack::Bind(this, &FusionWindow::OnFreshFusion));
+    Send::UnregisterMsg(SendType::GoldChange,
+                        BroadcastCallBack::Bind(this, &FusionWindow::OnGoldChange));
+    Send::UnregisterMsg(SendType::FreshFusion,
+                        BroadcastCallBack::Bind(this, &FusionWindow::OnFreshFusion));
 }
 
-void FusionWindow::OnCloseClick() { WindowMgr::Instance().CloseWindow<FusionWindow>(); }
+void FusionWindow::OnCloseClick() {
+    WindowMgr::Instance().CloseWindow<FusionWindow>();
+}
 
-void FusionWindow::OnGoldChange(const Payload& /*payload*/) { FreshMerge(); }
+void FusionWindow::OnGoldChange(const Payload& /*payload*/) {
+    FreshMerge();
+}
 
 void FusionWindow::OnFreshFusion(const Payload& /*payload*/) {
     for (const auto& panel : fusionList) panel->Fresh();
@@ -162,13 +173,15 @@ void FusionWindow::FreshPos(int index) {
         isShowAD = false;
         return;
     }
-    const float x = index < 3 ? 0.0f : -(static_cast<float>(index) * kPanelWidth + 100.0f - offsetX);
+    const float x =
+        index < 3 ? 0.0f : -(static_cast<float>(index) * kPanelWidth + 100.0f - offsetX);
     if (viewPort) viewPort->SetAnchoredPosition({x, 0.0f});
 }
 
 void FusionWindow::OnFusionClick(FusionPanel* item) {
     if (!selectList.empty()) {
-        SelectPanel& slot = !selectList[0]->hasIcon || selectList.size() < 2 ? *selectList[0] : *selectList[1];
+        SelectPanel& slot =
+            !selectList[0]->hasIcon || selectList.size() < 2 ? *selectList[0] : *selectList[1];
         slot.SetIcon(item);
     }
     FreshIcon();
@@ -222,15 +235,18 @@ void FusionWindow::FreshMerge() {
     const std::string key = GetAnimalKey();
     const bool skinned = both && factories.FloorSkinCheck(key);
     const bool mergeable = both && factories.MergeCheck(key);
-    Util::SetTextFormat(txtCost, skinned ? "Max" : ToolMgr::Instance().ACNum(factories.GetMergeCost(), false, 3));
+    Util::SetTextFormat(
+        txtCost, skinned ? "Max" : ToolMgr::Instance().ACNum(factories.GetMergeCost(), false, 3));
     if (btnMerge) btnMerge->SetInteractable(mergeable);
     if (btnADMerge) {
-        Util::SetExpandActive(&btnADMerge->gameObject(), both && factories.AnimalHasMergeCheck(key) && !skinned);
+        Util::SetExpandActive(&btnADMerge->gameObject(),
+                              both && factories.AnimalHasMergeCheck(key) && !skinned);
     }
     const bool light = mergeable && !skinned;
     const ToolMgr& tools = ToolMgr::Instance();
     if (imgMerge) imgMerge->SetColor(tools.HexToColor(light ? lightColor : greyColor));
-    if (shadowMerge) shadowMerge->SetEffectColor(tools.HexToColor(light ? lightShadowColor : greyShadowColor));
+    if (shadowMerge)
+        shadowMerge->SetEffectColor(tools.HexToColor(light ? lightShadowColor : greyShadowColor));
 }
 
 void FusionWindow::FusionCheck(FusionPanel* item) {
@@ -257,13 +273,15 @@ void FusionWindow::FusionCheck(FusionPanel* item) {
         }
         const std::string s = std::to_string(first->animalID);
         const std::string p = std::to_string(id);
-        P.FusionCheck(factories.AnimalMergeFinishCheck(s + "_" + p) && factories.AnimalMergeFinishCheck(p + "_" + s));
+        P.FusionCheck(factories.AnimalMergeFinishCheck(s + "_" + p) &&
+                      factories.AnimalMergeFinishCheck(p + "_" + s));
     }
 }
 
 void FusionWindow::GuideCheck() {
     GuideMgr& guide = GuideMgr::Instance();
-    if (!guide.GuideCheck(GuideState::FusionClick) && !guide.GuideCheck(GuideState::MergeClick)) return;
+    if (!guide.GuideCheck(GuideState::FusionClick) && !guide.GuideCheck(GuideState::MergeClick))
+        return;
     for (const auto& panel : fusionList) {
         if (!panel->fusionInfo || !panel->fusionInfo->IsUnlock()) break;
         if (panel->hasSelect) continue;
@@ -271,10 +289,14 @@ void FusionWindow::GuideCheck() {
         return;
     }
     guide.FreshGuideState(GuideState::MergeClick);
-    if (btnMerge) Send::SendMsg(SendType::FreshFingerPos, {Payload::Ref<engine::GameObject>(&btnMerge->gameObject())});
+    if (btnMerge)
+        Send::SendMsg(SendType::FreshFingerPos,
+                      {Payload::Ref<engine::GameObject>(&btnMerge->gameObject())});
 }
 
-void FusionWindow::Merge(bool isAdUnlock) { MergeKey(GetAnimalKey(), isAdUnlock); }
+void FusionWindow::Merge(bool isAdUnlock) {
+    MergeKey(GetAnimalKey(), isAdUnlock);
+}
 
 void FusionWindow::MergeKey(const std::string& key, bool isAdUnlock) {
     GuideMgr& guide = GuideMgr::Instance();

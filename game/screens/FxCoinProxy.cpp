@@ -39,10 +39,11 @@ void FxCoinProxy::Spawn(engine::Vec3 spawn, engine::Vec3 target, float radius, f
     const engine::Vec3 up{spawn.x, spawn.y + radius * kUnit, spawn.z};
     flyPos = tools.GetRotPos(up, spawn, angle, false);
     const float duration = 0.5f * Distance(spawn, flyPos) / kUnit;
-    tweener = engine::TweenMove(transform(), flyPos, duration, engine::Space::World).OnComplete([this] {
-        canCollect = true;
-        Collect();
-    });
+    tweener =
+        engine::TweenMove(transform(), flyPos, duration, engine::Space::World).OnComplete([this] {
+            canCollect = true;
+            Collect();
+        });
 }
 
 void FxCoinProxy::Collect() {
@@ -50,12 +51,13 @@ void FxCoinProxy::Collect() {
     canCollect = false;
     tweener.Kill();
     const float duration = Distance(transform().position(), targetPos) / (speed * kUnit);
-    tweener = engine::TweenMove(transform(), targetPos, duration, engine::Space::World).OnComplete([this] {
-        ClearData();
-    });
+    tweener = engine::TweenMove(transform(), targetPos, duration, engine::Space::World)
+                  .OnComplete([this] { ClearData(); });
 }
 
-void FxCoinProxy::PointerEnter(const engine::PointerEventData& /*data*/) { Collect(); }
+void FxCoinProxy::PointerEnter(const engine::PointerEventData& /*data*/) {
+    Collect();
+}
 
 void FxCoinProxy::ClearData() {
     tweener.Kill();

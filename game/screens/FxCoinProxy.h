@@ -15,7 +15,8 @@ class UiImage;
 
 namespace game {
 
-class FxCoinProxy final : public engine::CopyableComponent<FxCoinProxy>, public engine::PointerEnterHandler {
+class FxCoinProxy final : public engine::CopyableComponent<FxCoinProxy>,
+                          public engine::PointerEnterHandler {
 public:
     // Canvas units per unit of the effect's distances and speed (radius, speed).
     static constexpr float kUnit = 200.0f;

@@ -34,8 +34,10 @@ void FxEarnProxy::SetData(double gain, game::FloorView* floorView, engine::Trans
     Animate();
 
     const ToolMgr& tools = ToolMgr::Instance();
-    std::string text = "+" + (gain > 1000.0 ? tools.ACNum(gain, true, 3) : tools.ACNumToRound(gain, 3));
-    const float mul = BoostMgr::Instance().GetTotalMul() * (FactoryMgr::Instance().DoubleIncome ? 2.0f : 1.0f);
+    std::string text =
+        "+" + (gain > 1000.0 ? tools.ACNum(gain, true, 3) : tools.ACNumToRound(gain, 3));
+    const float mul =
+        BoostMgr::Instance().GetTotalMul() * (FactoryMgr::Instance().DoubleIncome ? 2.0f : 1.0f);
     if (mul > 1.0f) text += "\nx" + engine::FormatGeneral(mul, 7);
     if (txtEarn) txtEarn->SetText(std::move(text));
 

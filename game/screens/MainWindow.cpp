@@ -10,8 +10,8 @@
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/ToolMgr.h"
 #include "game/screens/BottomPanelProxy.h"
-#include "game/screens/FlyRewardProxy.h"
 #include "game/screens/FloorView.h"
+#include "game/screens/FlyRewardProxy.h"
 #include "game/screens/FusionWindow.h"
 #include "game/screens/TimePanelProxy.h"
 #include "game/screens/TopPanelProxy.h"
@@ -25,14 +25,17 @@ MainWindow::MainWindow() = default;
 MainWindow::MainWindow(const MainWindow& other) : BaseWindowWrapper<MainWindow>(other) {}
 // The controls die with the window's children; only the bus must forget the window.
 MainWindow::~MainWindow() {
-    Send::UnregisterMsg(SendType::FloorUnlock, BroadcastCallBack::Bind(this, &MainWindow::OnFloorUnlock));
-    Send::UnregisterMsg(SendType::FreshFingerPos, BroadcastCallBack::Bind(this, &MainWindow::FreshFingerPos));
+    Send::UnregisterMsg(SendType::FloorUnlock,
+                        BroadcastCallBack::Bind(this, &MainWindow::OnFloorUnlock));
+    Send::UnregisterMsg(SendType::FreshFingerPos,
+                        BroadcastCallBack::Bind(this, &MainWindow::FreshFingerPos));
 }
 
 void MainWindow::InitCtrl() {
     engine::GameObject& self = gameObject();
     bottomPanelProxy = nullptr;
-    if (engine::GameObject* bottom = self.Find("Root/Bottom")) bottomPanelProxy = std::make_unique<BottomPanelProxy>(bottom);
+    if (engine::GameObject* bottom = self.Find("Root/Bottom"))
+        bottomPanelProxy = std::make_unique<BottomPanelProxy>(bottom);
     floorTemplate = self.Find("Root/Scroll/Viewport/Photo");
     imgUnlock = Util::GetChildControl<engine::UiImage>(self, "Root/Scroll/Viewport/Unlock");
     btnUnlock = Util::GetChildControl<engine::Button>(self, "Root/Scroll/Viewport/Unlock");
@@ -41,14 +44,17 @@ void MainWindow::InitCtrl() {
     timeProgress = self.Find("Root/TimeProgress");
     if (timeProgress) timePanelProxy = std::make_unique<TimePanelProxy>(timeProgress);
     if (leftPanel) topPanelProxy = std::make_unique<TopPanelProxy>(leftPanel);
-    if (engine::GameObject* flyer = self.Find("Root/FlyReward")) flyRewardProxy = std::make_unique<FlyRewardProxy>(*flyer);
+    if (engine::GameObject* flyer = self.Find("Root/FlyReward"))
+        flyRewardProxy = std::make_unique<FlyRewardProxy>(*flyer);
     Finger = self.Find("Root/Guide");
     coinCount = self.Find("Root/coinCount");
     viewPort = Util::GetChildControl<engine::RectTransform>(self, "Root/Scroll/Viewport");
     Util::SetExpandActive(floorTemplate, false);
 }
 
-void MainWindow::OnPreOpen() { ShowBtn(); }
+void MainWindow::OnPreOpen() {
+    ShowBtn();
+}
 
 void MainWindow::OnOpen() {
     if (timePanelProxy) timePanelProxy->SetData();
@@ -67,14 +73,18 @@ void MainWindow::OnClose() {
 }
 
 void MainWindow::InitMsg() {
-    Send::RegisterMsg(SendType::FloorUnlock, BroadcastCallBack::Bind(this, &MainWindow::OnFloorUnlock));
-    Send::RegisterMsg(SendType::FreshFingerPos, BroadcastCallBack::Bind(this, &MainWindow::FreshFingerPos));
+    Send::RegisterMsg(SendType::FloorUnlock,
+                      BroadcastCallBack::Bind(this, &MainWindow::OnFloorUnlock));
+    Send::RegisterMsg(SendType::FreshFingerPos,
+                      BroadcastCallBack::Bind(this, &MainWindow::FreshFingerPos));
     if (btnUnlock) unlockListener_ = btnUnlock->AddListener([this] { OnUnlockClick(); });
 }
 
 void MainWindow::ClearMsg() {
-    Send::UnregisterMsg(SendType::FloorUnlock, BroadcastCallBack::Bind(this, &MainWindow::OnFloorUnlock));
-    Send::UnregisterMsg(SendType::FreshFingerPos, BroadcastCallBack::Bind(this, &MainWindow::FreshFingerPos));
+    Send::UnregisterMsg(SendType::FloorUnlock,
+                        BroadcastCallBack::Bind(this, &MainWindow::OnFloorUnlock));
+    Send::UnregisterMsg(SendType::FreshFingerPos,
+                        BroadcastCallBack::Bind(this, &MainWindow::FreshFingerPos));
     if (btnUnlock) btnUnlock->RemoveListener(unlockListener_);
     unlockListener_ = 0;
 }
@@ -114,7 +124,9 @@ void MainWindow::FreshUnlock() {
 }
 
 void MainWindow::ShowMergeCost() {
-    if (txtCoin) txtCoin->SetText(ToolMgr::Instance().ACNum(FactoryMgr::Instance().GetMergeCost(), false, 3));
+    if (txtCoin)
+        txtCoin->SetText(
+            ToolMgr::Instance().ACNum(FactoryMgr::Instance().GetMergeCost(), false, 3));
 }
 
 void MainWindow::FreshView(FloorView* floorView, bool isUnlock) {
@@ -153,13 +165,17 @@ void MainWindow::FreshFingerPos(const Payload& o) {
     Finger->transform().SetLocalRotationZ(0);
 }
 
-void MainWindow::HideFinger() { Util::SetExpandActive(Finger, false); }
+void MainWindow::HideFinger() {
+    Util::SetExpandActive(Finger, false);
+}
 
 void MainWindow::OnUnlockClick() {
     WindowMgr::Instance().OpenWindow<FusionWindow>();
     if (bottomPanelProxy) bottomPanelProxy->OnUnlockClick();
 }
 
-void MainWindow::OnFloorUnlock(const Payload& /*o*/) { ShowBtn(); }
+void MainWindow::OnFloorUnlock(const Payload& /*o*/) {
+    ShowBtn();
+}
 
 }  // namespace game

@@ -49,16 +49,14 @@ void MissionView::Show() {
     const double target_value = info.TargetValue();
     const double progress = target_value > 0.0 ? info.CurValue() / target_value : 0.0;
     if (imgFill_) imgFill_->SetFillAmount(static_cast<float>(std::clamp(progress, 0.0, 1.0)));
-    Util::SetExpandActive(collectUnactive_,
-                          target_value <= 0.0 || info.CurValue() < target_value);
+    Util::SetExpandActive(collectUnactive_, target_value <= 0.0 || info.CurValue() < target_value);
 }
 
 void MissionView::OnCollectClick() {
     if (sliding_ || !info_ || !info_->CanComplete()) return;
-    Send::SendMsg(SendType::ShowFlyCoin,
-                  {Payload::Enum(CurrencyType::Diamond),
-                   Payload::Vector(btnCollect_->transform().position()),
-                   Payload::Int(info_->Reward())});
+    Send::SendMsg(SendType::ShowFlyCoin, {Payload::Enum(CurrencyType::Diamond),
+                                          Payload::Vector(btnCollect_->transform().position()),
+                                          Payload::Int(info_->Reward())});
     info_->CompleteMission();
 }
 

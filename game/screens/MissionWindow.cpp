@@ -63,7 +63,9 @@ MissionView* MissionWindow::GetView(int missionIndex) const {
     return nullptr;
 }
 
-void MissionWindow::OnMissionValueChange(const Payload&) { RefreshAll(); }
+void MissionWindow::OnMissionValueChange(const Payload&) {
+    RefreshAll();
+}
 
 void MissionWindow::OnMissionComplete(const Payload& payload) {
     if (MissionView* view = GetView(payload.Get<int>(0))) view->PlayExchange();

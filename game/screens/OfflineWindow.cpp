@@ -17,7 +17,8 @@
 namespace game {
 
 void OfflineWindow::OpenWindow(std::int64_t offlineTime) {
-    const double sum = FactoryMgr::Instance().FactorysPerSecondIncome * static_cast<double>(offlineTime);
+    const double sum =
+        FactoryMgr::Instance().FactorysPerSecondIncome * static_cast<double>(offlineTime);
     if (sum <= 0.0) return;
     // A second return while the window is still open offers the newer sum; it is paid once.
     reward = sum;
@@ -53,11 +54,14 @@ void OfflineWindow::Collect(int mul) {
     if (paid_) return;
     paid_ = true;
     CurrencyMgr::Instance().AddCoin(reward * static_cast<double>(mul));
-    Send::SendMsg(SendType::ShowFlyCoin, {Payload::Enum(CurrencyType::Cash),
-                                          Payload::Vector(transform().position()), Payload::Int(20)});
+    Send::SendMsg(SendType::ShowFlyCoin,
+                  {Payload::Enum(CurrencyType::Cash), Payload::Vector(transform().position()),
+                   Payload::Int(20)});
 }
 
-void OfflineWindow::Close() { WindowMgr::Instance().CloseWindow<OfflineWindow>(); }
+void OfflineWindow::Close() {
+    WindowMgr::Instance().CloseWindow<OfflineWindow>();
+}
 
 void OfflineWindow::OnCloseClick() {
     Collect(1);

@@ -26,6 +26,8 @@ void RateWindow::OnYesClick() {
     CloseWindow();
 }
 
-void RateWindow::OnNoClick() { CloseWindow(); }
+void RateWindow::OnNoClick() {
+    CloseWindow();
+}
 
 }  // namespace game

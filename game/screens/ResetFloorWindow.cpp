@@ -24,7 +24,8 @@ void ResetFloorWindow::Refresh() {
     Util::SetSprite(imgIcon, "ranking" + std::to_string(next), "UI", false);
     Util::SetTextFormat(txtCurStage, "阶级");
     Util::SetTextFormat(txtNextStage, "阶级 {0}", next);
-    Util::SetTextFormat(txtProfit, "收益 + {0}", engine::FormatNumber(floorInfo->GetPrestigeProfit(next) - 1.0, "0%"));
+    Util::SetTextFormat(txtProfit, "收益 + {0}",
+                        engine::FormatNumber(floorInfo->GetPrestigeProfit(next) - 1.0, "0%"));
 }
 
 void ResetFloorWindow::InitCtrl() {
@@ -47,7 +48,9 @@ void ResetFloorWindow::ClearMsg() {
     if (btnReset) btnReset->RemoveListener(resetListener_);
 }
 
-void ResetFloorWindow::OnCloseClick() { WindowMgr::Instance().CloseWindow<ResetFloorWindow>(); }
+void ResetFloorWindow::OnCloseClick() {
+    WindowMgr::Instance().CloseWindow<ResetFloorWindow>();
+}
 
 void ResetFloorWindow::OnResetClick() {
     if (!floorInfo) return;

@@ -8,9 +8,13 @@
 
 namespace game {
 
-void ShowNotEnoughDiamonds() { MsgTipWindow::ShowTip("钻石不多"); }
+void ShowNotEnoughDiamonds() {
+    MsgTipWindow::ShowTip("钻石不多");
+}
 
-std::string DiamondText(double amount) { return ToolMgr::Instance().ACNum(amount, false, 3); }
+std::string DiamondText(double amount) {
+    return ToolMgr::Instance().ACNum(amount, false, 3);
+}
 
 void SetLabel(engine::Text* text, std::string content) {
     if (text) text->SetText(std::move(content));

@@ -62,7 +62,9 @@ void SelectPanel::OnSelectClick() {
     window_.FusionCheck(nullptr);
 }
 
-void SelectPanel::FreshRing() { Util::SetSprite(imgRing, hasIcon ? "Ring 1" : "Ring 2", "UI", false); }
+void SelectPanel::FreshRing() {
+    Util::SetSprite(imgRing, hasIcon ? "Ring 1" : "Ring 2", "UI", false);
+}
 
 void SelectPanel::ShowIcon(bool shown) {
     if (imgIcon) Util::SetExpandActive(&imgIcon->gameObject(), shown);

@@ -30,7 +30,9 @@ public:
     // Empties the slot and un-picks its panel.
     void Reset();
     // True when `item` fills this slot.
-    bool FusionCheck(const FusionPanel* item) const { return item && hasIcon && fusionPanel == item; }
+    bool FusionCheck(const FusionPanel* item) const {
+        return item && hasIcon && fusionPanel == item;
+    }
 
     engine::GameObject* go;
     engine::Transform* Trans;

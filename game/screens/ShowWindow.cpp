@@ -70,7 +70,9 @@ void ShowWindow::ClearMsg() {
     if (btnADOK) btnADOK->RemoveListener(adListener_);
 }
 
-void ShowWindow::Close() { WindowMgr::Instance().CloseWindow<ShowWindow>(); }
+void ShowWindow::Close() {
+    WindowMgr::Instance().CloseWindow<ShowWindow>();
+}
 
 void ShowWindow::OnSwitchClick() {
     const std::string key = isOnSkin ? lastKey + "_" + preKey : preKey + "_" + lastKey;

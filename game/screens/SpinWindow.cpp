@@ -14,10 +14,13 @@ void SpinWindow::InitCtrl() {
     spinParent = root.Find("Root/BG/spinBg");
     viewList.clear();
     if (!spinParent) return;
-    for (const auto& child : spinParent->children()) viewList.push_back(std::make_unique<SpinView>(*child));
+    for (const auto& child : spinParent->children())
+        viewList.push_back(std::make_unique<SpinView>(*child));
 }
 
-void SpinWindow::OnPreOpen() { RefreshList(); }
+void SpinWindow::OnPreOpen() {
+    RefreshList();
+}
 
 void SpinWindow::InitMsg() {
     if (btnSpin) spinListener_ = btnSpin->AddListener([this] { OnSpinClick(); });
@@ -30,7 +33,9 @@ void SpinWindow::ClearMsg() {
     spinListener_ = closeListener_ = 0;
 }
 
-engine::Transform* SpinWindow::wheel() const { return spinParent ? &spinParent->transform() : nullptr; }
+engine::Transform* SpinWindow::wheel() const {
+    return spinParent ? &spinParent->transform() : nullptr;
+}
 
 void SpinWindow::RefreshList() {
     const auto& infos = SpinMgr::Instance().infoList;
@@ -48,7 +53,9 @@ void SpinWindow::OnSpinClick() {
     RewardAd::Show(SpinMgr::AD_PLACEMENT, [this] { SuccessAD(); });
 }
 
-void SpinWindow::SuccessAD() { StartSpin(); }
+void SpinWindow::SuccessAD() {
+    StartSpin();
+}
 
 void SpinWindow::StartSpin() {
     // An advert that pays out while the wheel still turns must not start a second turn.
@@ -60,12 +67,13 @@ void SpinWindow::StartSpin() {
     for (const auto& view : viewList)
         if (view->spinInfo && view->spinInfo->refSpin.Index == index) segmentAngle = view->angle;
     engine::Transform& turning = spinParent->transform();
-    tweener = engine::TweenRotateBy(turning, SpinMgr::SpinDelta(segmentAngle, turning.localRotationZ()),
-                                    SpinMgr::SPIN_SECONDS)
-                  .OnComplete([this, index] {
-                      tweener = {};
-                      SpinMgr::Instance().PaySpin(index, gameObject().transform().position());
-                  });
+    tweener =
+        engine::TweenRotateBy(turning, SpinMgr::SpinDelta(segmentAngle, turning.localRotationZ()),
+                              SpinMgr::SPIN_SECONDS)
+            .OnComplete([this, index] {
+                tweener = {};
+                SpinMgr::Instance().PaySpin(index, gameObject().transform().position());
+            });
 }
 
 void SpinWindow::OnCloseClick() {

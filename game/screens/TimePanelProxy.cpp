@@ -7,7 +7,8 @@
 
 namespace game {
 
-TimePanelProxy::TimePanelProxy(engine::GameObject* itemGO) : ItemGO(itemGO), Trans(&itemGO->transform()) {
+TimePanelProxy::TimePanelProxy(engine::GameObject* itemGO)
+    : ItemGO(itemGO), Trans(&itemGO->transform()) {
     Util::SetExpandActive(ItemGO, false);
     viewList.emplace_back(itemGO->Find("DoubleIncome"), FlyRewardType::DoubleIncome);
 }

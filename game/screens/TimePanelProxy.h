@@ -36,7 +36,9 @@ public:
 private:
     void CountActive();
     void OnDoubleIncomeOpen(const Payload& o);
-    BroadcastCallBack Handler() { return BroadcastCallBack::Bind(this, &TimePanelProxy::OnDoubleIncomeOpen); }
+    BroadcastCallBack Handler() {
+        return BroadcastCallBack::Bind(this, &TimePanelProxy::OnDoubleIncomeOpen);
+    }
 
     bool subscribed_ = false;
 };

@@ -24,8 +24,10 @@ void TimeProgressView::Show(bool show) {
 }
 
 void TimeProgressView::Refresh() {
-    const int seconds = FLyType == FlyRewardType::DoubleIncome ? FactoryMgr::Instance().GetIncomeTime() : 0;
-    if (txtTime) txtTime->SetText(ToolMgr::Instance().GetTimeDesc(static_cast<float>(seconds), true));
+    const int seconds =
+        FLyType == FlyRewardType::DoubleIncome ? FactoryMgr::Instance().GetIncomeTime() : 0;
+    if (txtTime)
+        txtTime->SetText(ToolMgr::Instance().GetTimeDesc(static_cast<float>(seconds), true));
 }
 
 }  // namespace game

@@ -18,10 +18,14 @@ namespace game {
 
 // The controls die with the window's children; only the bus must forget the window.
 TopDataWindow::~TopDataWindow() {
-    Send::UnregisterMsg(SendType::GoldChange, BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
-    Send::UnregisterMsg(SendType::DiamondChange, BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
-    Send::UnregisterMsg(SendType::ShowTopClose, BroadcastCallBack::Bind(this, &TopDataWindow::ShowTopClose));
-    Send::UnregisterMsg(SendType::ShowFlyCoin, BroadcastCallBack::Bind(this, &TopDataWindow::ShowFlyCoin));
+    Send::UnregisterMsg(SendType::GoldChange,
+                        BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
+    Send::UnregisterMsg(SendType::DiamondChange,
+                        BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
+    Send::UnregisterMsg(SendType::ShowTopClose,
+                        BroadcastCallBack::Bind(this, &TopDataWindow::ShowTopClose));
+    Send::UnregisterMsg(SendType::ShowFlyCoin,
+                        BroadcastCallBack::Bind(this, &TopDataWindow::ShowFlyCoin));
 }
 
 void TopDataWindow::InitCtrl() {
@@ -36,24 +40,36 @@ void TopDataWindow::InitCtrl() {
     if (btnClose) Util::SetExpandActive(&btnClose->gameObject(), false);
 }
 
-void TopDataWindow::OnPreOpen() { FreshCurrency(); }
+void TopDataWindow::OnPreOpen() {
+    FreshCurrency();
+}
 
 void TopDataWindow::InitMsg() {
-    Send::RegisterMsg(SendType::GoldChange, BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
-    Send::RegisterMsg(SendType::DiamondChange, BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
-    Send::RegisterMsg(SendType::ShowTopClose, BroadcastCallBack::Bind(this, &TopDataWindow::ShowTopClose));
-    Send::RegisterMsg(SendType::ShowFlyCoin, BroadcastCallBack::Bind(this, &TopDataWindow::ShowFlyCoin));
+    Send::RegisterMsg(SendType::GoldChange,
+                      BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
+    Send::RegisterMsg(SendType::DiamondChange,
+                      BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
+    Send::RegisterMsg(SendType::ShowTopClose,
+                      BroadcastCallBack::Bind(this, &TopDataWindow::ShowTopClose));
+    Send::RegisterMsg(SendType::ShowFlyCoin,
+                      BroadcastCallBack::Bind(this, &TopDataWindow::ShowFlyCoin));
     for (engine::Button* add : {btnAddMoney, btnAddDiamond}) {
-        if (add) addListeners_.emplace_back(add, add->AddListener([] { WindowMgr::Instance().OpenWindow<ShopWindow>(); }));
+        if (add)
+            addListeners_.emplace_back(
+                add, add->AddListener([] { WindowMgr::Instance().OpenWindow<ShopWindow>(); }));
     }
     if (btnClose) closeListener_ = btnClose->AddListener([this] { OnCloseClick(); });
 }
 
 void TopDataWindow::ClearMsg() {
-    Send::UnregisterMsg(SendType::GoldChange, BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
-    Send::UnregisterMsg(SendType::DiamondChange, BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
-    Send::UnregisterMsg(SendType::ShowTopClose, BroadcastCallBack::Bind(this, &TopDataWindow::ShowTopClose));
-    Send::UnregisterMsg(SendType::ShowFlyCoin, BroadcastCallBack::Bind(this, &TopDataWindow::ShowFlyCoin));
+    Send::UnregisterMsg(SendType::GoldChange,
+                        BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
+    Send::UnregisterMsg(SendType::DiamondChange,
+                        BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
+    Send::UnregisterMsg(SendType::ShowTopClose,
+                        BroadcastCallBack::Bind(this, &TopDataWindow::ShowTopClose));
+    Send::UnregisterMsg(SendType::ShowFlyCoin,
+                        BroadcastCallBack::Bind(this, &TopDataWindow::ShowFlyCoin));
     for (const auto& [button, id] : addListeners_) button->RemoveListener(id);
     addListeners_.clear();
     if (btnClose) btnClose->RemoveListener(closeListener_);
@@ -67,7 +83,9 @@ void TopDataWindow::FreshCurrency() {
     if (txtDiamond) txtDiamond->SetText(tools.ACNum(money.Diamond(), false, 3));
 }
 
-void TopDataWindow::OnCurrencyChange(const Payload& /*o*/) { FreshCurrency(); }
+void TopDataWindow::OnCurrencyChange(const Payload& /*o*/) {
+    FreshCurrency();
+}
 
 void TopDataWindow::ShowTopClose(const Payload& o) {
     closeWindowName = o.Get<std::string>(0);
@@ -102,7 +120,8 @@ void TopDataWindow::ShowFlyCoin(const Payload& o) {
     ShowFlyEffect(o.Get<engine::Vec3>(1), target, o.Get<std::int32_t>(2), icon);
 }
 
-void TopDataWindow::ShowFlyEffect(engine::Vec3 start, engine::Vec3 final, int count, const std::string& iconStr) {
+void TopDataWindow::ShowFlyEffect(engine::Vec3 start, engine::Vec3 final, int count,
+                                  const std::string& iconStr) {
     UIRootTwoD* root = UIRootTwoD::Instance();
     if (!root || !root->systemCanvas) return;
     engine::Transform& parent = root->systemCanvas->transform();

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/Vec3.h"
 #include "engine/ui/Button.h"
 #include "game/app/BroadcastCallBack.h"
-#include "engine/scene/Vec3.h"
 #include "game/app/Payload.h"
 #include "game/ui/BaseWindowWrapper.h"
 
@@ -26,7 +26,8 @@ public:
     ~TopDataWindow() override;
 
     // `count` coins of `iconStr` burst out at `start` and fly to `final` (world positions).
-    void ShowFlyEffect(engine::Vec3 start, engine::Vec3 final, int count, const std::string& iconStr);
+    void ShowFlyEffect(engine::Vec3 start, engine::Vec3 final, int count,
+                       const std::string& iconStr);
 
     void InitCtrl() override;
     void OnPreOpen() override;

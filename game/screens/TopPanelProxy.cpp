@@ -19,8 +19,10 @@ TopPanelProxy::TopPanelProxy(engine::GameObject* itemGO)
       Trans(&itemGO->transform()),
       txtMultiple(Util::GetChildControl<engine::Text>(*itemGO, "BtnMul/mul/btnMul/Image/Text")),
       btnMultiple(Util::GetChildControl<engine::Button>(*itemGO, "BtnMul/mul/btnMul")),
-      ceoPanelProxy(itemGO->Find("CEO") ? std::make_unique<CEOPanelProxy>(itemGO->Find("CEO")) : nullptr),
-      tipPanelProxy(itemGO->Find("Tip") ? std::make_unique<TipPanelProxy>(itemGO->Find("Tip")) : nullptr),
+      ceoPanelProxy(itemGO->Find("CEO") ? std::make_unique<CEOPanelProxy>(itemGO->Find("CEO"))
+                                        : nullptr),
+      tipPanelProxy(itemGO->Find("Tip") ? std::make_unique<TipPanelProxy>(itemGO->Find("Tip"))
+                                        : nullptr),
       recMul(Util::GetChildControl<engine::RectTransform>(*itemGO, "BtnMul")) {}
 
 TopPanelProxy::~TopPanelProxy() {
@@ -29,7 +31,8 @@ TopPanelProxy::~TopPanelProxy() {
 
 std::vector<std::pair<SendType, BroadcastCallBack>> TopPanelProxy::Handlers() {
     return {
-        {SendType::TotalBoostMulChange, BroadcastCallBack::Bind(this, &TopPanelProxy::OnTotalBoostMulChange)},
+        {SendType::TotalBoostMulChange,
+         BroadcastCallBack::Bind(this, &TopPanelProxy::OnTotalBoostMulChange)},
         {SendType::UnlockAllView, BroadcastCallBack::Bind(this, &TopPanelProxy::OnUnlockAllView)},
     };
 }
@@ -40,7 +43,9 @@ void TopPanelProxy::OnOpen() {
     if (ceoPanelProxy) ceoPanelProxy->SetData();
     if (tipPanelProxy) tipPanelProxy->SetData();
     RefreshBoost();
-    if (btnMultiple) mulListener_ = btnMultiple->AddListener([] { WindowMgr::Instance().OpenWindow<ShopWindow>(); });
+    if (btnMultiple)
+        mulListener_ =
+            btnMultiple->AddListener([] { WindowMgr::Instance().OpenWindow<ShopWindow>(); });
     for (const auto& [type, callback] : Handlers()) Send::RegisterMsg(type, callback);
 }
 
@@ -66,8 +71,12 @@ void TopPanelProxy::RefreshBoost() {
     }
 }
 
-void TopPanelProxy::OnTotalBoostMulChange(const Payload& /*o*/) { RefreshBoost(); }
+void TopPanelProxy::OnTotalBoostMulChange(const Payload& /*o*/) {
+    RefreshBoost();
+}
 
-void TopPanelProxy::OnUnlockAllView(const Payload& /*o*/) { Util::SetExpandActive(ItemGO, true); }
+void TopPanelProxy::OnUnlockAllView(const Payload& /*o*/) {
+    Util::SetExpandActive(ItemGO, true);
+}
 
 }  // namespace game

@@ -1,10 +1,9 @@
 #pragma once
 // The left-hand panel of the main window: the current boost multiplier button (it opens the
 // shop), and the rows of hired CEOs and tips.
+#include <memory>
 #include <utility>
 #include <vector>
-
-#include <memory>
 
 #include "engine/ui/Button.h"
 #include "game/app/BroadcastCallBack.h"

@@ -27,7 +27,8 @@ void WindowViews::ShowMergeReveal(const std::string& animalKey) {
 }
 
 void WindowViews::ShowAnimalReveal(int animalId) {
-    if (NewFloorWindow* window = NewFloorWindow::Instance()) window->SetData("animal", std::to_string(animalId), true);
+    if (NewFloorWindow* window = NewFloorWindow::Instance())
+        window->SetData("animal", std::to_string(animalId), true);
 }
 
 void WindowViews::FusionUnlock(const std::string& animalId) {

@@ -65,7 +65,9 @@ void BaseWindow::OnClose() {
     gameObject().SetActive(false);
 }
 
-void BaseWindow::CloseWindow() { WindowMgr::Instance().CloseWindow(engine::TypeNameOf(typeid(*this))); }
+void BaseWindow::CloseWindow() {
+    WindowMgr::Instance().CloseWindow(engine::TypeNameOf(typeid(*this)));
+}
 
 void BaseWindow::DoOpen() {
     hasOpen = true;
@@ -111,7 +113,8 @@ void BaseWindow::Track(engine::Tween tween, void (BaseWindow::*done)()) {
 }
 
 engine::Tween BaseWindow::Fade(float to) {
-    return engine::TweenFade(*canvasGroup, to, windowInfo().animTime).SetUpdate(engine::TweenClock::Unscaled);
+    return engine::TweenFade(*canvasGroup, to, windowInfo().animTime)
+        .SetUpdate(engine::TweenClock::Unscaled);
 }
 
 void BaseWindow::PlayOpenAnim() {
@@ -119,7 +122,9 @@ void BaseWindow::PlayOpenAnim() {
     const WindowInfo& info = windowInfo();
     engine::Transform& tr = transform();
     switch (info.openAnimType) {
-        case OpenAnimType::None: OnOpen(); break;
+        case OpenAnimType::None:
+            OnOpen();
+            break;
         case OpenAnimType::Position:
             tr.SetLocalPosition(info.defaultPos);
             Track(engine::TweenMove(tr, info.openPos, info.animTime), &BaseWindow::OnOpen);
@@ -150,7 +155,9 @@ void BaseWindow::PlayCloseAnim() {
     const WindowInfo& info = windowInfo();
     engine::Transform& tr = transform();
     switch (info.closeAnimType) {
-        case OpenAnimType::None: OnClose(); break;
+        case OpenAnimType::None:
+            OnClose();
+            break;
         case OpenAnimType::Position:
             tr.SetLocalPosition(info.openPos);
             Track(engine::TweenMove(tr, info.defaultPos, info.animTime), &BaseWindow::OnClose);
@@ -158,7 +165,9 @@ void BaseWindow::PlayCloseAnim() {
         case OpenAnimType::Scale:
             Track(engine::TweenScale(tr, kShrunk, info.animTime), &BaseWindow::OnClose);
             break;
-        case OpenAnimType::Alpha: Track(Fade(0.0f), &BaseWindow::OnClose); break;
+        case OpenAnimType::Alpha:
+            Track(Fade(0.0f), &BaseWindow::OnClose);
+            break;
         case OpenAnimType::ScaleAndAlpha:
             Track(engine::TweenScale(tr, kShrunk, info.animTime), &BaseWindow::OnClose);
             fader_ = Fade(0.0f);

@@ -18,7 +18,8 @@ public:
     // nullptr when the window's template is missing or carries no T.
     static T* Instance() {
         if (!instance_) {
-            BaseWindow* window = WindowMgr::Instance().GetWindow(WindowMgr::RegisterWindowType<T>());
+            BaseWindow* window =
+                WindowMgr::Instance().GetWindow(WindowMgr::RegisterWindowType<T>());
             instance_ = dynamic_cast<T*>(window);
         }
         return instance_.get();

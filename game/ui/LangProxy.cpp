@@ -8,20 +8,24 @@
 
 namespace game {
 
-void LangProxy::Read(LangProxy& proxy, const engine::FieldReader& fields) { fields.Read("key", proxy.key); }
+void LangProxy::Read(LangProxy& proxy, const engine::FieldReader& fields) {
+    fields.Read("key", proxy.key);
+}
 
 void LangProxy::Awake() {
     txt = gameObject().GetComponent<engine::Text>();
     if (!txt) return;
     langKey = key.empty() ? txt->text() : key;
     Apply();
-    Send::RegisterMsg(SendType::LangChange, BroadcastCallBack::Bind(this, &LangProxy::OnLangChange));
+    Send::RegisterMsg(SendType::LangChange,
+                      BroadcastCallBack::Bind(this, &LangProxy::OnLangChange));
     registered_ = true;
 }
 
 void LangProxy::OnDestroy() {
     if (registered_) {
-        Send::UnregisterMsg(SendType::LangChange, BroadcastCallBack::Bind(this, &LangProxy::OnLangChange));
+        Send::UnregisterMsg(SendType::LangChange,
+                            BroadcastCallBack::Bind(this, &LangProxy::OnLangChange));
     }
 }
 
@@ -31,6 +35,8 @@ void LangProxy::OnLangChange(const Payload&) {
     Apply();
 }
 
-void LangProxy::Apply() { Util::SetTextFormat(txt, langKey); }
+void LangProxy::Apply() {
+    Util::SetTextFormat(txt, langKey);
+}
 
 }  // namespace game

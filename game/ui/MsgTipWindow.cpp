@@ -21,7 +21,9 @@ void MsgTipWindow::InitCtrl() {
     btnClose = Util::GetChildControl<engine::Button>(gameObject(), "Root/btnClose");
 }
 
-void MsgTipWindow::OnPreOpen() { curTime = 0.0f; }
+void MsgTipWindow::OnPreOpen() {
+    curTime = 0.0f;
+}
 
 void MsgTipWindow::OnOpen() {
     if (m_anim) m_anim->Rebind();
@@ -44,7 +46,9 @@ void MsgTipWindow::OnCloseClick() {
     if (!Closing()) curTime = closeTime;
 }
 
-bool MsgTipWindow::Closing() const { return coDelay && engine::RoutineRunner::Main().IsRunning(coDelay); }
+bool MsgTipWindow::Closing() const {
+    return coDelay && engine::RoutineRunner::Main().IsRunning(coDelay);
+}
 
 void MsgTipWindow::Update() {
     if (Closing()) return;

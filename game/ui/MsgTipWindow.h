@@ -31,9 +31,9 @@ public:
     void InitMsg() override;
     void ClearMsg() override;
 
-    engine::Text* txtTitle = nullptr;     // "Root/imgBG/txtTitle"
-    engine::Animator* m_anim = nullptr;   // "Root/imgBG"
-    engine::Button* btnClose = nullptr;   // "Root/btnClose"
+    engine::Text* txtTitle = nullptr;    // "Root/imgBG/txtTitle"
+    engine::Animator* m_anim = nullptr;  // "Root/imgBG"
+    engine::Button* btnClose = nullptr;  // "Root/btnClose"
     float curTime = 0.0f;
     float closeTime = 1.5f;
     engine::RoutineHandle coDelay;

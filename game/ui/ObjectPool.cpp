@@ -11,9 +11,13 @@
 
 namespace game {
 
-ObjectPool::ObjectPool() { RegisterUiComponentTypes(); }
+ObjectPool::ObjectPool() {
+    RegisterUiComponentTypes();
+}
 
-void ObjectPool::Init() { poolTrans = &engine::Scene::CreateGameObject("Pool"); }
+void ObjectPool::Init() {
+    poolTrans = &engine::Scene::CreateGameObject("Pool");
+}
 
 engine::Transform& ObjectPool::GetTrans() {
     // Asked for before Init (a test, a view made early): the pool's object is made then.
@@ -21,7 +25,8 @@ engine::Transform& ObjectPool::GetTrans() {
     return poolTrans->transform();
 }
 
-engine::GameObject* ObjectPool::Get(std::string_view name, engine::Transform& parent, bool isResetPos) {
+engine::GameObject* ObjectPool::Get(std::string_view name, engine::Transform& parent,
+                                    bool isResetPos) {
     return GetGO({}, name, parent, isResetPos);
 }
 

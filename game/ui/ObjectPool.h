@@ -32,8 +32,8 @@ public:
     engine::GameObject* Get(std::string_view path, std::string_view name, engine::Transform& parent,
                             bool isResetPos);
     engine::GameObject* Get(std::string_view path, std::string_view name, bool isResetPos);
-    engine::GameObject* GetGO(std::string_view path, std::string_view name, engine::Transform& parent,
-                              bool isResetPos);
+    engine::GameObject* GetGO(std::string_view path, std::string_view name,
+                              engine::Transform& parent, bool isResetPos);
 
     // Hidden and kept for the next Get of its name; isResetParent moves it under the pool's
     // object (keeping its world position). An object already waiting is not added twice.

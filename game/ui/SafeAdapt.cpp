@@ -30,7 +30,8 @@ std::optional<int> SafeAdapt::ReadSdkVersion(std::string_view osDescription) {
     const std::string_view digits = Trim(osDescription.substr(hyphen + 1, 3));
     int level = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), level);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
     return level;
 }
 
@@ -46,7 +47,8 @@ void SafeAdapt::Read(SafeAdapt& adapt, const engine::FieldReader& fields) {
 }
 
 void SafeAdapt::Awake() {
-    if (_sdkVersion < 0) _sdkVersion = ReadSdkVersion(engine::DeviceInfo::OperatingSystem()).value_or(-1);
+    if (_sdkVersion < 0)
+        _sdkVersion = ReadSdkVersion(engine::DeviceInfo::OperatingSystem()).value_or(-1);
     // Newer versions keep layouts out of the cut-out; a desktop has none.
     if (_sdkVersion < 0 || _sdkVersion > kLastLevelWithoutCutOutSupport) return;
     const engine::Vec2 screen = engine::Canvas::ScreenSize();

@@ -33,11 +33,20 @@ void UIRootTwoD::Awake() {
 void UIRootTwoD::SortWindow(engine::Transform& winTransform, WindowType winType) {
     engine::GameObject* canvas = nullptr;
     switch (winType) {
-        case WindowType::Normal: canvas = normalCanvas; break;
-        case WindowType::Modal: canvas = modalCanvas; break;
-        case WindowType::Tips: canvas = tipCanvas; break;
-        case WindowType::System: canvas = systemCanvas; break;
-        default: return;
+        case WindowType::Normal:
+            canvas = normalCanvas;
+            break;
+        case WindowType::Modal:
+            canvas = modalCanvas;
+            break;
+        case WindowType::Tips:
+            canvas = tipCanvas;
+            break;
+        case WindowType::System:
+            canvas = systemCanvas;
+            break;
+        default:
+            return;
     }
     if (canvas) winTransform.gameObject().SetParent(canvas, false);
 }

@@ -19,7 +19,8 @@ void Util::SetSprite(engine::UiImage* image, std::string_view spriteName,
     if (!image) return;
     const auto asset = LocalAssetMgr::Instance().Load_UISprite(atlasName, spriteName);
     if (!asset || !image->SetSpriteByName(asset->path)) {
-        engine::Log::Error("Sprite is null " + std::string(atlasName) + "/" + std::string(spriteName));
+        engine::Log::Error("Sprite is null " + std::string(atlasName) + "/" +
+                           std::string(spriteName));
         image->SetSprite(std::nullopt);
         return;
     }

@@ -37,8 +37,9 @@ public:
     static void SetTextFormat(engine::Text* text, std::string_view str,
                               std::span<const engine::FormatArg> objs = {});
     template <typename... Args>
-        requires(sizeof...(Args) > 0)
-    static void SetTextFormat(engine::Text* text, std::string_view str, const Args&... objs) {
+    requires(sizeof...(Args) > 0) static void SetTextFormat(engine::Text* text,
+                                                            std::string_view str,
+                                                            const Args&... objs) {
         const engine::FormatArg list[] = {engine::FormatArg(objs)...};
         SetTextFormat(text, str, std::span<const engine::FormatArg>(list));
     }

@@ -15,7 +15,14 @@ namespace game {
 enum class WindowType { Normal = 0, Modal = 1, Tips = 2, System = 3 };
 
 // The animation played when a window opens, and when it closes.
-enum class OpenAnimType { None = 0, Position = 1, Scale = 2, Alpha = 3, ScaleAndAlpha = 4, Custom = 5 };
+enum class OpenAnimType {
+    None = 0,
+    Position = 1,
+    Scale = 2,
+    Alpha = 3,
+    ScaleAndAlpha = 4,
+    Custom = 5
+};
 
 class WindowInfo final : public engine::CopyableComponent<WindowInfo> {
 public:

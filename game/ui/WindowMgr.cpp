@@ -1,8 +1,8 @@
 #include "game/ui/WindowMgr.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -15,7 +15,9 @@
 
 namespace game {
 
-WindowMgr::WindowMgr() { RegisterUiComponentTypes(); }
+WindowMgr::WindowMgr() {
+    RegisterUiComponentTypes();
+}
 
 BaseWindow* WindowMgr::GetWindow(const std::string& name) {
     if (auto found = allList.find(name); found != allList.end()) return found->second.get();

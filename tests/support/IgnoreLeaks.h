@@ -10,8 +10,12 @@ namespace testsupport {
 class IgnoreLeaks {
 public:
 #if defined(__SANITIZE_ADDRESS__)
-    IgnoreLeaks() { __lsan_disable(); }
-    ~IgnoreLeaks() { __lsan_enable(); }
+    IgnoreLeaks() {
+        __lsan_disable();
+    }
+    ~IgnoreLeaks() {
+        __lsan_enable();
+    }
 #else
     IgnoreLeaks() {}
     ~IgnoreLeaks() {}

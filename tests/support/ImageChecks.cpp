@@ -26,7 +26,9 @@ engine::Color PixelAt(const SDL_Surface* surface, int x, int y) {
     return FromArgb(p);
 }
 
-engine::Color PixelAt(const engine::Image& image, int x, int y) { return FromArgb(image.PixelArgb(x, y)); }
+engine::Color PixelAt(const engine::Image& image, int x, int y) {
+    return FromArgb(image.PixelArgb(x, y));
+}
 
 int DifferentPixels(const engine::Image& a, const engine::Image& b) {
     if (a.Width() != b.Width() || a.Height() != b.Height()) return a.Width() * a.Height();

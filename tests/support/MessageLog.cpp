@@ -8,8 +8,8 @@ namespace testsupport {
 MessageLog::MessageLog(std::vector<game::SendType> types) {
     for (game::SendType type : types) {
         listeners.push_back(std::make_unique<Listener>(Listener{this, type}));
-        game::Send::RegisterMsg(type,
-                                game::BroadcastCallBack::Bind(listeners.back().get(), &Listener::On));
+        game::Send::RegisterMsg(
+            type, game::BroadcastCallBack::Bind(listeners.back().get(), &Listener::On));
     }
 }
 

@@ -1,8 +1,8 @@
-#include "engine/anim/AnimClip.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "engine/anim/AnimClip.h"
 
 namespace {
 

@@ -1,12 +1,10 @@
-#include "engine/anim/Animator.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -20,8 +18,8 @@
 
 namespace {
 
-using engine::AnimClip;
 using engine::Animator;
+using engine::AnimClip;
 using engine::AnimProperty;
 using engine::AnimTrack;
 using engine::GameObject;
@@ -62,7 +60,8 @@ protected:
     Animator& Toast() {
         Animator& anim = object.AddComponent<Animator>();
         anim.AddState("Show", Clip({Track(AnimProperty::Scale, {{0.0f, {1, 1, 1}}})}));
-        anim.AddState("Close", Clip({Track(AnimProperty::Scale, {{0.0f, {1, 1, 1}}, {0.5f, {0, 0, 0}}})}));
+        anim.AddState("Close",
+                      Clip({Track(AnimProperty::Scale, {{0.0f, {1, 1, 1}}, {0.5f, {0, 0, 0}}})}));
         anim.AddTransition("Close", "Close");
         return anim;
     }
@@ -73,7 +72,8 @@ protected:
 TEST_F(AnimatorTest, TheDefaultStatePlaysFromTheFirstFrameAndHoldsItsEnd) {
     object.transform().SetLocalScale({0, 0, 0});
     Animator& anim = object.AddComponent<Animator>();
-    anim.AddState("Grow", Clip({Track(AnimProperty::Scale, {{0.0f, {0, 0, 0}}, {1.0f, {2, 2, 2}}})}));
+    anim.AddState("Grow",
+                  Clip({Track(AnimProperty::Scale, {{0.0f, {0, 0, 0}}, {1.0f, {2, 2, 2}}})}));
     Frame(0.25f);  // Start enters the state, the Update plays the frame's time
     EXPECT_EQ(anim.currentState(), "Grow");
     EXPECT_EQ(object.transform().localScale(), (Vec3{0.5f, 0.5f, 0.5f}));
@@ -99,7 +99,9 @@ TEST_F(AnimatorTest, ATriggerMovesToItsStateAtTheNextUpdate) {
 
 TEST_F(AnimatorTest, ATriggerWaitsForAStateThatLeavesOnIt) {
     Animator& anim = object.AddComponent<Animator>();
-    anim.AddState("Intro", Clip({Track(AnimProperty::RotationZ, {{0.0f, {0, 0, 0}}, {0.2f, {90, 0, 0}}})}), "Idle");
+    anim.AddState("Intro",
+                  Clip({Track(AnimProperty::RotationZ, {{0.0f, {0, 0, 0}}, {0.2f, {90, 0, 0}}})}),
+                  "Idle");
     anim.AddState("Idle", Clip({}));
     anim.AddState("Out", Clip({Track(AnimProperty::RotationZ, {{0.0f, {-45, 0, 0}}})}));
     anim.AddTransition("Leave", "Out", "Idle");
@@ -117,7 +119,8 @@ TEST_F(AnimatorTest, RebindRestoresTheAuthoredValuesClearsTriggersAndStartsOver)
     object.transform().SetLocalPosition({0, 40, 0});
     Animator& anim = object.AddComponent<Animator>();
     anim.AddState("Show", Clip({}));
-    anim.AddState("Close", Clip({Track(AnimProperty::Position, {{0.0f, {0, 40, 0}}, {0.5f, {0, 200, 0}}})}));
+    anim.AddState("Close",
+                  Clip({Track(AnimProperty::Position, {{0.0f, {0, 40, 0}}, {0.5f, {0, 200, 0}}})}));
     anim.AddTransition("Close", "Close");
     Frame(0.1f);
     anim.SetTrigger("Close");
@@ -147,7 +150,9 @@ TEST_F(AnimatorTest, PlayJumpsToAStateAndAnUnknownNameChangesNothing) {
 
 TEST_F(AnimatorTest, LoopingClipsWrapAndUnscaledAnimatorsIgnoreTheTimeScale) {
     Animator& anim = object.AddComponent<Animator>();
-    anim.AddState("Spin", Clip({Track(AnimProperty::RotationZ, {{0.0f, {0, 0, 0}}, {1.0f, {360, 0, 0}}})}, true));
+    anim.AddState(
+        "Spin",
+        Clip({Track(AnimProperty::RotationZ, {{0.0f, {0, 0, 0}}, {1.0f, {360, 0, 0}}})}, true));
     anim.SetUpdate(engine::TweenClock::Unscaled);
     Time::setTimeScale(0.0f);
     Frame(0.5f);
@@ -163,8 +168,10 @@ TEST_F(AnimatorTest, LoopingClipsWrapAndUnscaledAnimatorsIgnoreTheTimeScale) {
 TEST_F(AnimatorTest, TracksReachChildrenAndAlphaGoesThroughTheGroupOpacity) {
     GameObject& icon = Scene::CreateGameObject("icon", &Scene::CreateGameObject("Root", &object));
     Animator& anim = object.AddComponent<Animator>();
-    anim.AddState("Fade", Clip({Track(AnimProperty::Alpha, {{0.0f, {1, 0, 0}}, {1.0f, {0, 0, 0}}}, "Root/icon"),
-                                Track(AnimProperty::Scale, {{0.0f, {3, 3, 3}}}, "Root/missing")}));
+    anim.AddState(
+        "Fade",
+        Clip({Track(AnimProperty::Alpha, {{0.0f, {1, 0, 0}}, {1.0f, {0, 0, 0}}}, "Root/icon"),
+              Track(AnimProperty::Scale, {{0.0f, {3, 3, 3}}}, "Root/missing")}));
     Log::StartCapture();
     Frame(0.25f);
     Frame(0.25f);
@@ -172,7 +179,8 @@ TEST_F(AnimatorTest, TracksReachChildrenAndAlphaGoesThroughTheGroupOpacity) {
     EXPECT_FLOAT_EQ(icon.GetComponent<engine::CanvasGroup>()->alpha(), 0.5f);
     anim.Rebind();
     int warnings = 0;
-    for (const auto& line : Log::Captured()) warnings += line.text.find("no child \"Root/missing\"") != std::string::npos;
+    for (const auto& line : Log::Captured())
+        warnings += line.text.find("no child \"Root/missing\"") != std::string::npos;
     EXPECT_EQ(warnings, 1);
     EXPECT_FLOAT_EQ(icon.GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
 }
@@ -180,7 +188,8 @@ TEST_F(AnimatorTest, TracksReachChildrenAndAlphaGoesThroughTheGroupOpacity) {
 TEST_F(AnimatorTest, ACopyAnimatesItsOwnObjects) {
     Scene::CreateGameObject("icon", &object);
     Animator& anim = object.AddComponent<Animator>();
-    anim.AddState("Pop", Clip({Track(AnimProperty::Scale, {{0.0f, {0, 0, 0}}, {1.0f, {2, 2, 2}}}, "icon")}));
+    anim.AddState(
+        "Pop", Clip({Track(AnimProperty::Scale, {{0.0f, {0, 0, 0}}, {1.0f, {2, 2, 2}}}, "icon")}));
     GameObject* copy = engine::Instantiate(object);
     ASSERT_NE(copy, nullptr);
     object.SetActive(false);
@@ -192,7 +201,8 @@ TEST_F(AnimatorTest, ACopyAnimatesItsOwnObjects) {
 }
 
 TEST_F(AnimatorTest, ATemplateAnimatorClosesAToast) {
-    const auto node = engine::ParseTemplate(R"({
+    const auto node =
+        engine::ParseTemplate(R"({
         "name": "Toast",
         "children": [ { "name": "imgBG", "components": [ {
             "type": "Animator",
@@ -206,7 +216,8 @@ TEST_F(AnimatorTest, ATemplateAnimatorClosesAToast) {
                 { "name": "Gone", "loop": true }
             ],
             "transitions": [ { "trigger": "Close", "to": "Close" } ] } ] } ]
-    })", "ui/Win_Toast", [](std::string_view) { return std::nullopt; });
+    })",
+                              "ui/Win_Toast", [](std::string_view) { return std::nullopt; });
     ASSERT_TRUE(node.has_value());
     GameObject& toast = engine::Instantiate(*node, nullptr, "ui/Win_Toast");
     GameObject& background = *toast.Find("imgBG");
@@ -217,7 +228,8 @@ TEST_F(AnimatorTest, ATemplateAnimatorClosesAToast) {
     EXPECT_EQ(background.transform().localPosition(), (Vec3{0, 10, 0}));
     anim->SetTrigger("Close");
     Frame(0.25f);
-    EXPECT_EQ(background.transform().localScale(), (Vec3{0.75f, 0.75f, 1}));  // in-quad halfway, z kept at 1
+    EXPECT_EQ(background.transform().localScale(),
+              (Vec3{0.75f, 0.75f, 1}));  // in-quad halfway, z kept at 1
     EXPECT_FLOAT_EQ(background.GetComponent<engine::CanvasGroup>()->alpha(), 0.5f);
     Frame(0.25f);
     EXPECT_EQ(anim->currentState(), "Gone");
@@ -234,10 +246,12 @@ TEST_F(AnimatorTest, MalformedFieldsAreReportedAndSkippedWhileTheRestLoads) {
          "field 'states' has a key without a \"time\" number"},
         {R"({"states": [ {"name": "A", "tracks": [ {"property": "alpha", "ease": "Wobbly", "keys": []} ]} ]})",
          "field 'states' has a track of unknown ease \"Wobbly\""},
-        {R"({"states": [ {"name": "A", "loop": "yes"} ]})", "field 'states' has a \"loop\" of state \"A\""},
+        {R"({"states": [ {"name": "A", "loop": "yes"} ]})",
+         "field 'states' has a \"loop\" of state \"A\""},
         {R"({"states": [ {"name": "A"} ], "transitions": [ {"trigger": "Close", "to": "B"} ]})",
          "field 'transitions' needs a \"trigger\", a known \"to\" state"},
-        {R"({"states": [ {"name": "A"} ], "defaultState": "B"})", "field 'defaultState' names no state: B"},
+        {R"({"states": [ {"name": "A"} ], "defaultState": "B"})",
+         "field 'defaultState' names no state: B"},
         {R"({"states": {"name": "A"}})", "field 'states' must be a list"},
     };
     Log::StartCapture();
@@ -247,7 +261,8 @@ TEST_F(AnimatorTest, MalformedFieldsAreReportedAndSkippedWhileTheRestLoads) {
         const auto fields = nlohmann::json::parse(text);
         Animator anim;
         EXPECT_FALSE(anim.ReadFields(engine::FieldReader(fields, "ui/Win_Test: imgBG: Animator")));
-        EXPECT_TRUE(Log::CapturedContains(engine::LogLevel::Warning, "TEMPLATE: ui/Win_Test: imgBG: Animator: " + message));
+        EXPECT_TRUE(Log::CapturedContains(engine::LogLevel::Warning,
+                                          "TEMPLATE: ui/Win_Test: imgBG: Animator: " + message));
     }
 }
 

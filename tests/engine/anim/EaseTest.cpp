@@ -1,9 +1,9 @@
-#include "engine/anim/Ease.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/anim/Ease.h"
 
 namespace {
 
@@ -69,12 +69,14 @@ TEST(EaseTest, CurvesHaveTheirShapeAtTheMiddle) {
     }
     // The out-back peak is about 10 % past the end.
     float peak = 0.0f;
-    for (int i = 0; i <= 100; ++i) peak = std::max(peak, engine::Evaluate(Ease::OutBack, i / 100.0f));
+    for (int i = 0; i <= 100; ++i)
+        peak = std::max(peak, engine::Evaluate(Ease::OutBack, i / 100.0f));
     EXPECT_NEAR(peak, 1.1f, 0.01f);
 }
 
 TEST(EaseTest, NamesReadBackToTheirCurvesAndUnknownNamesAreNone) {
-    for (const Curve& curve : kCurves) EXPECT_EQ(engine::EaseFromName(curve.name), curve.ease) << curve.name;
+    for (const Curve& curve : kCurves)
+        EXPECT_EQ(engine::EaseFromName(curve.name), curve.ease) << curve.name;
     EXPECT_FALSE(engine::EaseFromName("outQuad").has_value());
     EXPECT_FALSE(engine::EaseFromName("").has_value());
 }

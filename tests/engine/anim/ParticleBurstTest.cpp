@@ -1,22 +1,20 @@
-#include "engine/anim/ParticleBurst.h"
-
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <numbers>
 
+#include "engine/anim/ParticleBurst.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneUpdater.h"
-#include "tests/engine/ui/UiTestScene.h"
 #include "engine/ui/FieldReader.h"
 #include "engine/ui/UiDrawListBuilder.h"
 #include "engine/ui/UiRevision.h"
+#include "tests/engine/ui/UiTestScene.h"
 
 namespace {
 
@@ -84,7 +82,8 @@ TEST_F(ParticleBurstTest, ParticlesFlyInsideTheSprayAtTheirSpeedFallAndFade) {
         const float speed = std::hypot(particle.velocity.x, particle.velocity.y);
         EXPECT_GE(speed, 100.0f - 1e-3f);
         EXPECT_LE(speed, 200.0f + 1e-3f);
-        const float degrees = std::atan2(particle.velocity.y, particle.velocity.x) * 180.0f / std::numbers::pi_v<float>;
+        const float degrees = std::atan2(particle.velocity.y, particle.velocity.x) * 180.0f /
+                              std::numbers::pi_v<float>;
         EXPECT_GE(degrees, 60.0f - 1e-3f);
         EXPECT_LE(degrees, 120.0f + 1e-3f);
     }
@@ -126,7 +125,8 @@ TEST_F(ParticleBurstTest, FramesWithParticlesInFlightAreDrawnAgain) {
 
 TEST_F(ParticleBurstTest, TheUiDrawsEachParticleAroundTheObjectInItsFadingColour) {
     engine::GameObject& canvas = engine::test::MakeCanvas();  // 1080 x 1920 window, scale 1
-    engine::GameObject& fx = engine::test::MakeRect(canvas, "fx", engine::test::Sized({10, 10}, {100, 0}));
+    engine::GameObject& fx =
+        engine::test::MakeRect(canvas, "fx", engine::test::Sized({10, 10}, {100, 0}));
     ParticleSettings settings;
     settings.count = 1;
     settings.speedMin = settings.speedMax = 0.0f;
@@ -178,11 +178,16 @@ TEST_F(ParticleBurstTest, ReadsTemplateFieldsAndReportsTheBadOnes) {
     EXPECT_FALSE(s.fadeOut);
 
     Log::StartCapture();
-    const auto bad = nlohmann::json::parse(R"({"count": -1, "color": "gold", "speed": [300, 100], "fadeOut": 1, "gravity": 100})");
+    const auto bad = nlohmann::json::parse(
+        R"({"count": -1, "color": "gold", "speed": [300, 100], "fadeOut": 1, "gravity": 100})");
     EXPECT_FALSE(burst.ReadFields(engine::FieldReader(bad, "fx")));
-    for (const char* message : {"field 'count' must be from 0 to 10000", "field 'color' must be a colour",
-                                "field 'speed' must be a number or [min, max]", "field 'fadeOut' must be true or false"}) {
-        EXPECT_TRUE(Log::CapturedContains(engine::LogLevel::Warning, std::string("TEMPLATE: fx: ") + message)) << message;
+    for (const char* message :
+         {"field 'count' must be from 0 to 10000", "field 'color' must be a colour",
+          "field 'speed' must be a number or [min, max]",
+          "field 'fadeOut' must be true or false"}) {
+        EXPECT_TRUE(Log::CapturedContains(engine::LogLevel::Warning,
+                                          std::string("TEMPLATE: fx: ") + message))
+            << message;
     }
     EXPECT_EQ(burst.settings().count, 8);  // the bad fields keep their values, the good one is read
     EXPECT_EQ(burst.settings().speedMin, 250.0f);

@@ -1,9 +1,8 @@
-#include "engine/anim/TransformTweens.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/anim/TransformTweens.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -73,7 +72,8 @@ TEST_F(TransformTweensTest, APathRunsThroughItsPointsAtAnEvenSpeed) {
         float dt;
         Vec3 expected;
     };
-    const std::vector<Step> steps{{0.25f, {1, 0, 0}}, {0.5f, {3, 0, 0}}, {0.125f, {3, 0.5f, 0}}, {0.125f, {3, 1, 0}}};
+    const std::vector<Step> steps{
+        {0.25f, {1, 0, 0}}, {0.5f, {3, 0, 0}}, {0.125f, {3, 0.5f, 0}}, {0.125f, {3, 1, 0}}};
     for (const Step& step : steps) {
         Frame(step.dt);
         ExpectNear(object.transform().localPosition(), step.expected);
@@ -108,7 +108,9 @@ TEST_F(TransformTweensTest, RotateByAddsTurnsToTheCurrentAngle) {
 
 TEST_F(TransformTweensTest, DestroyingTheObjectEndsItsTweensWithoutCompletion) {
     bool completed = false;
-    Tween tween = engine::TweenScale(object.transform(), {2, 2, 2}, 1.0f).OnComplete([&] { completed = true; });
+    Tween tween = engine::TweenScale(object.transform(), {2, 2, 2}, 1.0f).OnComplete([&] {
+        completed = true;
+    });
     Frame(0.5f);
     Scene::Destroy(&object);
     EXPECT_FALSE(tween.IsActive());

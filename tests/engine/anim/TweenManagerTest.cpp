@@ -1,11 +1,10 @@
-#include "engine/anim/TweenManager.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/anim/TweenManager.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
@@ -34,7 +33,8 @@ protected:
     }
 
     Tween FloatTo(float to, float duration) {
-        return engine::TweenFloat([this] { return value; }, [this](float v) { value = v; }, to, duration)
+        return engine::TweenFloat([this] { return value; }, [this](float v) { value = v; }, to,
+                                  duration)
             .SetEase(Ease::Linear);
     }
 
@@ -51,7 +51,7 @@ TEST_F(TweenManagerTest, CompletesInTheFirstStepAtWhichTheDurationHasPassed) {
     // 0.3 s in 0.1 s frames: float sums reach 0.3 only at the third frame or later, never
     // earlier. A zero duration completes in the next step even when that step is empty.
     const std::vector<Case> cases{{0.3f, 0.1f, 3}, {0.25f, 0.1f, 3}, {1.0f, 0.5f, 2},
-                                  {0.0f, 0.0f, 1}, {-1.0f, 0.1f, 1},  {0.1f, 1.0f, 1}};
+                                  {0.0f, 0.0f, 1}, {-1.0f, 0.1f, 1}, {0.1f, 1.0f, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "duration " << c.duration << " frame " << c.frame);
         value = 0.0f;
@@ -85,7 +85,8 @@ TEST_F(TweenManagerTest, UsesTheDefaultEaseWhenNoneIsSet) {
 
 TEST_F(TweenManagerTest, UnscaledTweensRunWhileGameTimeIsStopped) {
     float scaled = 0.0f;
-    Tween game = engine::TweenFloat([&] { return scaled; }, [&](float v) { scaled = v; }, 1.0f, 0.3f);
+    Tween game =
+        engine::TweenFloat([&] { return scaled; }, [&](float v) { scaled = v; }, 1.0f, 0.3f);
     Tween window = FloatTo(1.0f, 0.3f).SetUpdate(TweenClock::Unscaled);
     Time::setTimeScale(0.0f);
     for (int i = 0; i < 4; ++i) Frame(0.1f);
@@ -158,7 +159,8 @@ TEST_F(TweenManagerTest, KillByTargetReachesOnlyThatTargetsTweens) {
     float other = 0.0f;
     FloatTo(10.0f, 1.0f).SetTarget(&value);
     FloatTo(10.0f, 1.0f).SetTarget(&value).OnComplete([&] { trace.push_back("completed"); });
-    engine::TweenFloat([&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0f).SetTarget(&other);
+    engine::TweenFloat([&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0f)
+        .SetTarget(&other);
     EXPECT_EQ(TweenManager::Main().Kill(&value, Completion::Run), 2);
     EXPECT_EQ(trace, std::vector<std::string>{"completed"});
     EXPECT_EQ(TweenManager::Main().Kill(&value), 0);
@@ -192,7 +194,8 @@ TEST_F(TweenManagerTest, ACompletionMayKillOtherTweensAndItsOwn) {
         TweenManager::Main().KillAll();
         trace.push_back("first");
     });
-    later = engine::TweenFloat([] { return 0.0f; }, [&](float) { trace.push_back("later moved"); }, 1.0f, 1.0f);
+    later = engine::TweenFloat([] { return 0.0f; }, [&](float) { trace.push_back("later moved"); },
+                               1.0f, 1.0f);
     Frame(0.1f);
     Frame(0.1f);
     EXPECT_EQ(trace, std::vector<std::string>{"first"});
@@ -209,7 +212,10 @@ TEST_F(TweenManagerTest, TheNewestTweenOfAValueWinsTheFrame) {
 TEST_F(TweenManagerTest, AnEmptyHandleIsHarmless) {
     Tween none;
     EXPECT_FALSE(none.IsActive());
-    none.SetEase(Ease::OutBack).SetDelay(1.0f).OnComplete([&] { trace.push_back("ran"); }).Kill(Completion::Run);
+    none.SetEase(Ease::OutBack)
+        .SetDelay(1.0f)
+        .OnComplete([&] { trace.push_back("ran"); })
+        .Kill(Completion::Run);
     EXPECT_TRUE(trace.empty());
 }
 

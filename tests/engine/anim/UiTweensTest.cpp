@@ -1,8 +1,7 @@
-#include "engine/anim/UiTweens.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/anim/TweenManager.h"
+#include "engine/anim/UiTweens.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

@@ -1,10 +1,9 @@
-#include "engine/assets/AnimalSpriteProvider.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <set>
 
+#include "engine/assets/AnimalSpriteProvider.h"
 #include "engine/assets/FontLocator.h"
 #include "engine/assets/TextSystem.h"
 #include "engine/core/Log.h"
@@ -72,8 +71,8 @@ TEST(AnimalSpriteProviderTest, WithoutEmojiFontDrawsNumberedDiscsOfDistinctColou
     std::set<std::uint32_t> discColours;
     for (std::size_t i = 0; i < images.size(); ++i) {
         const Image& disc = *images[i];
-        EXPECT_EQ(testsupport::PixelAt(disc, 2, 2).a, 0);          // outside the disc
-        const Color rim = testsupport::PixelAt(disc, 64, 10);       // inside, above the number
+        EXPECT_EQ(testsupport::PixelAt(disc, 2, 2).a, 0);      // outside the disc
+        const Color rim = testsupport::PixelAt(disc, 64, 10);  // inside, above the number
         EXPECT_EQ(rim.a, 255);
         discColours.insert(disc.PixelArgb(64, 10));
         // The number is written in white across the middle.

@@ -1,7 +1,6 @@
-#include "engine/assets/FusionSpriteProvider.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/assets/FusionSpriteProvider.h"
 #include "engine/assets/SpritePainting.h"
 #include "engine/core/Log.h"
 #include "support/ImageChecks.h"
@@ -23,10 +22,11 @@ TEST(FusionSpriteProviderTest, ParsesOrderedPairs) {
         const char* name;
         Pair pair;
     };
-    for (const Case& c : {Case{"Fusion/animal3_1", Pair{{3, 1}}}, Case{"Fusion/animal12_7", Pair{{12, 7}}},
-                          Case{"Fusion/animal2_2", Pair{{2, 2}}}, Case{"Fusion/animal3", Pair{}},
-                          Case{"Fusion/animal3_", Pair{}}, Case{"Fusion/animal_3", Pair{}},
-                          Case{"Fusion/animal3_1_2", Pair{}}, Case{"animal/animal3", Pair{}}}) {
+    for (const Case& c :
+         {Case{"Fusion/animal3_1", Pair{{3, 1}}}, Case{"Fusion/animal12_7", Pair{{12, 7}}},
+          Case{"Fusion/animal2_2", Pair{{2, 2}}}, Case{"Fusion/animal3", Pair{}},
+          Case{"Fusion/animal3_", Pair{}}, Case{"Fusion/animal_3", Pair{}},
+          Case{"Fusion/animal3_1_2", Pair{}}, Case{"animal/animal3", Pair{}}}) {
         EXPECT_EQ(FusionSpriteProvider::ParseName(c.name), c.pair) << c.name;
     }
 }
@@ -34,13 +34,16 @@ TEST(FusionSpriteProviderTest, ParsesOrderedPairs) {
 TEST(FusionSpriteProviderTest, PairAndItsReverseLookDifferent) {
     FusionSpriteProvider provider(Disc);
     for (auto [a, b] : {std::pair{1, 2}, std::pair{3, 7}, std::pair{5, 6}}) {
-        const auto forward = provider.Make("Fusion/animal" + std::to_string(a) + "_" + std::to_string(b));
-        const auto reverse = provider.Make("Fusion/animal" + std::to_string(b) + "_" + std::to_string(a));
+        const auto forward =
+            provider.Make("Fusion/animal" + std::to_string(a) + "_" + std::to_string(b));
+        const auto reverse =
+            provider.Make("Fusion/animal" + std::to_string(b) + "_" + std::to_string(a));
         ASSERT_TRUE(forward && reverse);
         EXPECT_GT(testsupport::DifferentPixels(*forward->image, *reverse->image), 128 * 128 / 4);
         EXPECT_NE(FusionSpriteProvider::BandColor(a, b), FusionSpriteProvider::BandColor(b, a));
         // The first parent is the big picture on the left.
-        EXPECT_TRUE(testsupport::Near(testsupport::PixelAt(*forward->image, 40, 40), HueColor(a / 10.0), 4));
+        EXPECT_TRUE(testsupport::Near(testsupport::PixelAt(*forward->image, 40, 40),
+                                      HueColor(a / 10.0), 4));
     }
 }
 
@@ -48,7 +51,8 @@ TEST(FusionSpriteProviderTest, MissingParentIsNoneAndLogged) {
     Log::StartCapture();
     FusionSpriteProvider provider(Disc);
     EXPECT_FALSE(provider.Make("Fusion/animal1_12"));
-    EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, "no picture of animal 12 for Fusion/animal1_12"));
+    EXPECT_TRUE(
+        Log::CapturedContains(LogLevel::Error, "no picture of animal 12 for Fusion/animal1_12"));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-#include "engine/assets/GlyphAtlas.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "engine/assets/GlyphAtlas.h"
 
 namespace engine {
 namespace {

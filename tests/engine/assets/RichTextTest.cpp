@@ -1,7 +1,6 @@
-#include "engine/assets/RichText.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/assets/RichText.h"
 #include "support/ColorPrinting.h"
 
 namespace engine {
@@ -30,8 +29,9 @@ TEST(RichTextTest, ColourAndSizeTagsNest) {
     ExpectSpans("+1.5K\nx2", {{"+1.5K\nx2", {}, {}}});
     ExpectSpans("<color=#FF0000>+15</color>", {{"+15", kRed, {}}});
     ExpectSpans("<color=#ff000080>a</color>", {{"a", Color{255, 0, 0, 128}, {}}});
-    ExpectSpans("a<size=40>b<color=#00FF00>c</color>d</size>e",
-                {{"a", {}, {}}, {"b", {}, 40.0f}, {"c", kGreen, 40.0f}, {"d", {}, 40.0f}, {"e", {}, {}}});
+    ExpectSpans(
+        "a<size=40>b<color=#00FF00>c</color>d</size>e",
+        {{"a", {}, {}}, {"b", {}, 40.0f}, {"c", kGreen, 40.0f}, {"d", {}, 40.0f}, {"e", {}, {}}});
     ExpectSpans("<color=#FF0000>a<color=#00FF00>b</color>c</color>",
                 {{"a", kRed, {}}, {"b", kGreen, {}}, {"c", kRed, {}}});
     // A tag left open runs to the end.
@@ -40,9 +40,12 @@ TEST(RichTextTest, ColourAndSizeTagsNest) {
 
 TEST(RichTextTest, AnythingElseStaysText) {
     const char* asText[] = {
-        "<b>bold</b>",          "<color=red>x</color>", "<color=#FFF>x",  "<size=0>x",
-        "<size=-3>x",           "<size=big>x",          "a < b > c",      "</color>x",
-        "<color=#GG0000>x",     "x<",                   "<size=12px>x",
+        "<b>bold</b>",      "<color=red>x</color>",
+        "<color=#FFF>x",    "<size=0>x",
+        "<size=-3>x",       "<size=big>x",
+        "a < b > c",        "</color>x",
+        "<color=#GG0000>x", "x<",
+        "<size=12px>x",
     };
     for (const char* text : asText) {
         const auto spans = ParseRichText(text);
@@ -53,7 +56,9 @@ TEST(RichTextTest, AnythingElseStaysText) {
     }
 }
 
-TEST(RichTextTest, EmptyTextHasNoSpans) { EXPECT_TRUE(ParseRichText("").empty()); }
+TEST(RichTextTest, EmptyTextHasNoSpans) {
+    EXPECT_TRUE(ParseRichText("").empty());
+}
 
 }  // namespace
 }  // namespace engine

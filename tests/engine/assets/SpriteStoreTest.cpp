@@ -1,11 +1,10 @@
-#include "engine/assets/SpriteStore.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "engine/assets/SpriteStore.h"
 #include "engine/core/Log.h"
 #include "support/ImageChecks.h"
 
@@ -52,8 +51,8 @@ TEST_F(SpriteStoreTest, ReadsPngPixelsAsTheyWereSaved) {
 }
 
 TEST_F(SpriteStoreTest, RasterisesSvgFinerThanItsNativeSize) {
-    const auto path = Write("square.svg",
-                            R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">)"
+    const auto path =
+        Write("square.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">)"
                             R"(<rect x="0" y="0" width="10" height="10" fill="#0000FF"/></svg>)");
     SpriteStore store(3);
     const auto sprite = store.FromFile(path);
@@ -71,7 +70,8 @@ TEST_F(SpriteStoreTest, ShipsTheUiSprites) {
         const auto sprite = store.FromFile(kUiAtlas / (std::string(name) + ".svg"));
         ASSERT_TRUE(sprite) << name;
         EXPECT_EQ(sprite->image->Width(), sprite->nativeSize.w * 2) << name;
-        EXPECT_GT(testsupport::OpaquePixels(*sprite->image), sprite->image->Width() * sprite->image->Height() / 3)
+        EXPECT_GT(testsupport::OpaquePixels(*sprite->image),
+                  sprite->image->Width() * sprite->image->Height() / 3)
             << name;
     }
 }

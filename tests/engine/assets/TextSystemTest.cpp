@@ -1,8 +1,4 @@
-#include "engine/assets/TextSystem.h"
-
 #include <gtest/gtest.h>
-
-#include "support/ColorPrinting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +6,8 @@
 #include <set>
 
 #include "engine/assets/FontLocator.h"
+#include "engine/assets/TextSystem.h"
+#include "support/ColorPrinting.h"
 
 namespace engine {
 namespace {
@@ -36,8 +34,10 @@ protected:
             const float bottom = q.dest.y + q.dest.h;
             auto line = std::find_if(counts.begin(), counts.end(),
                                      [&](const auto& c) { return std::abs(c.first - bottom) < 8; });
-            if (line == counts.end()) counts[bottom] = 1;
-            else ++line->second;
+            if (line == counts.end())
+                counts[bottom] = 1;
+            else
+                ++line->second;
         }
         return counts;
     }
@@ -82,7 +82,7 @@ TEST_F(TextSystemTest, ClosesTheLeastUsedSizesAndKeepsTheirLayoutsWhole) {
     const auto small = text.Layout("收", TextStyle{.size = 10}, {});
     text.Layout("收", TextStyle{.size = 20}, {});
     text.Layout("收", TextStyle{.size = 10}, {100, 0});  // size 10 used again
-    text.Layout("收", TextStyle{.size = 30}, {});       // closes size 20
+    text.Layout("收", TextStyle{.size = 30}, {});        // closes size 20
     EXPECT_EQ(text.OpenFaceCount(), 2u);
     const std::size_t glyphs = text.RasterisedGlyphCount();
     text.Layout("收", TextStyle{.size = 10}, {200, 0});
@@ -160,7 +160,8 @@ TEST_F(TextSystemTest, AlignsEachLineInsideTheBox) {
     };
     const Case cases[] = {
         {HAlign::Left, VAlign::Top, 0, 0},
-        {HAlign::Center, VAlign::Middle, std::round((300 - w) / 2), std::round((100 - lineHeight_) / 2)},
+        {HAlign::Center, VAlign::Middle, std::round((300 - w) / 2),
+         std::round((100 - lineHeight_) / 2)},
         {HAlign::Right, VAlign::Bottom, 300 - w, 100 - lineHeight_},
     };
     for (const Case& c : cases) {

@@ -1,11 +1,10 @@
-#include "engine/audio/AudioFileLength.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <vector>
 
+#include "engine/audio/AudioFileLength.h"
 #include "engine/audio/AudioTestSupport.h"
 
 namespace {
@@ -16,8 +15,10 @@ TEST(AudioFileLengthTest, WavLengthFollowsRateChannelsAndSampleSize) {
         int rate, channels, bits;
         float seconds;
     };
-    for (const Case& c : std::vector<Case>{{8000, 1, 16, 0.25f}, {11025, 2, 8, 1.0f}, {44100, 2, 16, 0.1f}}) {
-        SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.channels << " ch, " << c.bits << " bit");
+    for (const Case& c :
+         std::vector<Case>{{8000, 1, 16, 0.25f}, {11025, 2, 8, 1.0f}, {44100, 2, 16, 0.1f}}) {
+        SCOPED_TRACE(testing::Message()
+                     << c.rate << " Hz, " << c.channels << " ch, " << c.bits << " bit");
         const auto file = folder.Wav("tone.wav", c.rate, c.channels, c.bits, c.seconds);
         ASSERT_TRUE(engine::AudioFileLength(file).has_value());
         EXPECT_NEAR(*engine::AudioFileLength(file), c.seconds, 1e-3f);
@@ -33,7 +34,8 @@ TEST(AudioFileLengthTest, OggVorbisLengthComesFromTheLastPage) {
 TEST(AudioFileLengthTest, DamagedOrUnknownFilesHaveNoLength) {
     audiotest::TempFolder folder;
     std::ifstream in(audiotest::OggFixture(), std::ios::binary);
-    const std::vector<char> ogg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<char> ogg((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
 
     std::vector<char> notVorbis = ogg;
     notVorbis[28 + static_cast<unsigned char>(ogg[26])] = 'X';  // "vorbis" spelled otherwise
@@ -44,7 +46,8 @@ TEST(AudioFileLengthTest, DamagedOrUnknownFilesHaveNoLength) {
     EXPECT_FALSE(engine::AudioFileLength(folder.Write("other.ogg", notVorbis)));
     EXPECT_FALSE(engine::AudioFileLength(folder.Write("norate.ogg", noRate)));
     EXPECT_FALSE(engine::AudioFileLength(folder.Write("text.mp3", {'I', 'D', '3', 0, 0})));
-    EXPECT_FALSE(engine::AudioFileLength(folder.Write("bad.wav", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'})));
+    EXPECT_FALSE(engine::AudioFileLength(
+        folder.Write("bad.wav", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'})));
     EXPECT_FALSE(engine::AudioFileLength(folder.path() / "missing.wav"));
 }
 

@@ -1,9 +1,8 @@
-#include "engine/audio/AudioSource.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTestSupport.h"
 
 namespace {
@@ -59,7 +58,8 @@ TEST_F(AudioTest, ADisabledSourceStopsAndRefusesToPlay) {
     EXPECT_FALSE(source.isPlaying());
     source.Play();
     EXPECT_FALSE(source.isPlaying());
-    EXPECT_TRUE(Log::CapturedContains(engine::LogLevel::Warning, "AUDIO: the audio source on sound is disabled"));
+    EXPECT_TRUE(Log::CapturedContains(engine::LogLevel::Warning,
+                                      "AUDIO: the audio source on sound is disabled"));
 }
 
 TEST_F(AudioDeviceTest, OneShotsOverlapAndVolumeChangesReachThem) {

@@ -1,11 +1,9 @@
-#include "engine/audio/AudioSystem.h"
-
-#include <gtest/gtest.h>
-
 #include <SDL_mixer.h>
+#include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTestSupport.h"
 #include "engine/host/Host.h"
 

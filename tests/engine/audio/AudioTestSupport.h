@@ -28,19 +28,23 @@ inline std::filesystem::path OggFixture() {
 
 class TempFolder {
 public:
-    TempFolder() : path_(std::filesystem::temp_directory_path() / ("barnstack_audio_" + std::to_string(::getpid()))) {
+    TempFolder()
+        : path_(std::filesystem::temp_directory_path() /
+                ("barnstack_audio_" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(path_);
     }
     ~TempFolder() { std::filesystem::remove_all(path_); }
     const std::filesystem::path& path() const { return path_; }
 
     // A silent PCM WAV of the given shape.
-    std::filesystem::path Wav(const std::string& name, int rate, int channels, int bits, float seconds) const {
+    std::filesystem::path Wav(const std::string& name, int rate, int channels, int bits,
+                              float seconds) const {
         const auto frames = static_cast<std::uint32_t>(rate * seconds);
         const std::uint32_t dataBytes = frames * static_cast<std::uint32_t>(channels * bits / 8);
         std::vector<char> bytes;
         auto put = [&bytes](std::uint32_t value, int width) {
-            for (int i = 0; i < width; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+            for (int i = 0; i < width; ++i)
+                bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
         };
         auto tag = [&bytes](const char* text) { bytes.insert(bytes.end(), text, text + 4); };
         tag("RIFF");
@@ -62,7 +66,8 @@ public:
 
     std::filesystem::path Write(const std::string& name, const std::vector<char>& bytes) const {
         const auto file = path_ / name;
-        std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return file;
     }
 
@@ -72,7 +77,8 @@ private:
 
 inline int CapturedLinesWith(std::string_view text) {
     int count = 0;
-    for (const auto& line : engine::Log::Captured()) count += line.text.find(text) != std::string::npos ? 1 : 0;
+    for (const auto& line : engine::Log::Captured())
+        count += line.text.find(text) != std::string::npos ? 1 : 0;
     return count;
 }
 

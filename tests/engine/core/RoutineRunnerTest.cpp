@@ -1,5 +1,3 @@
-#include "engine/core/RoutineRunner.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/RoutineRunner.h"
 #include "engine/core/Time.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "engine/core/Routine.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/core/Routine.h"
 
 namespace {
 
@@ -19,7 +19,9 @@ TEST(RoutineNameFromCall, TakesTheOutermostMethodName) {
     for (const auto& c : cases) EXPECT_EQ(engine::RoutineNameFromCall(c.call), c.name) << c.call;
 }
 
-engine::Routine Empty() { co_return; }
+engine::Routine Empty() {
+    co_return;
+}
 
 TEST(Routine, HandleIsFixedAtCreationAndLeavesWithAMove) {
     engine::Routine first = Empty();

@@ -1,9 +1,8 @@
-#include "engine/host/HostMain.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
+#include "engine/host/HostMain.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -16,11 +15,12 @@ protected:
     }
     int Run(std::vector<const char*> args, bool bootSucceeds = true) {
         args.insert(args.begin(), "barnstack");
-        return engine::RunHostMain(static_cast<int>(args.size()), args.data(), [&](engine::Host& host) {
-            booted = true;
-            host.AddFrameHook("count", [this] { ++frames; });
-            return bootSucceeds;
-        });
+        return engine::RunHostMain(static_cast<int>(args.size()), args.data(),
+                                   [&](engine::Host& host) {
+                                       booted = true;
+                                       host.AddFrameHook("count", [this] { ++frames; });
+                                       return bootSucceeds;
+                                   });
     }
     bool booted = false;
     int frames = 0;

@@ -1,5 +1,3 @@
-#include "engine/host/HostOptions.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/host/HostOptions.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ Parsed Parse(std::vector<std::string> args) {
     for (const auto& arg : args) argv.push_back(arg.c_str());
     std::ostringstream out;
     std::ostringstream err;
-    engine::HostOptionsParse result = engine::ParseHostOptions(static_cast<int>(argv.size()), argv.data(), out, err);
+    engine::HostOptionsParse result =
+        engine::ParseHostOptions(static_cast<int>(argv.size()), argv.data(), out, err);
     return {std::move(result), out.str(), err.str()};
 }
 
@@ -41,12 +42,14 @@ TEST(HostOptions, DefaultsAreAPortraitWindowAtNormalSpeed) {
 
 TEST(HostOptions, EveryOptionIsReadIntoItsField) {
     const std::string folder = std::filesystem::temp_directory_path().string();
-    const std::string script = (std::filesystem::temp_directory_path() / "barnstack-options-script.txt").string();
+    const std::string script =
+        (std::filesystem::temp_directory_path() / "barnstack-options-script.txt").string();
     { std::ofstream(script) << "click Root/btnClose\n"; }
     const Parsed parsed =
-        Parse({"--headless", "--frames", "600", "--seconds", "12.5", "--dt", "0.05", "--speed", "4",
-               "--save", "/tmp/b.db", "--assets", folder, "--log", "/tmp/b.log", "--width", "720", "--height",
-               "1280", "--script", script, "--screenshot", "/tmp/shot.png"});
+        Parse({"--headless", "--frames", "600",        "--seconds",    "12.5",         "--dt",
+               "0.05",       "--speed",  "4",          "--save",       "/tmp/b.db",    "--assets",
+               folder,       "--log",    "/tmp/b.log", "--width",      "720",          "--height",
+               "1280",       "--script", script,       "--screenshot", "/tmp/shot.png"});
     ASSERT_FALSE(parsed.result.exitCode) << parsed.err;
     const engine::HostOptions& o = parsed.result.options;
     EXPECT_TRUE(o.headless);

@@ -1,5 +1,3 @@
-#include "engine/host/Host.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -9,14 +7,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Time.h"
+#include "engine/host/Host.h"
 #include "engine/host/Input.h"
 #include "engine/scene/Scene.h"
 
 namespace {
 
+using engine::GameObject;
 using engine::Host;
 using engine::HostOptions;
-using engine::GameObject;
 using engine::Scene;
 
 // Writes what the host calls, with the frame number, into a shared trace.
@@ -33,7 +32,9 @@ protected:
     }
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDestroy() override { Note("OnDestroy"); }
-    void OnApplicationFocus(bool hasFocus) override { Note(hasFocus ? "Focus(true)" : "Focus(false)"); }
+    void OnApplicationFocus(bool hasFocus) override {
+        Note(hasFocus ? "Focus(true)" : "Focus(false)");
+    }
     void OnApplicationQuit() override { Note("Quit"); }
 
 private:
@@ -63,7 +64,9 @@ protected:
     Probe& AddProbe(const std::string& name = "probe") {
         return Scene::CreateGameObject(name).AddComponent<Probe>(trace);
     }
-    void Note(const std::string& what) { trace.push_back(std::to_string(engine::Time::frameCount()) + " " + what); }
+    void Note(const std::string& what) {
+        trace.push_back(std::to_string(engine::Time::frameCount()) + " " + what);
+    }
 
     std::vector<std::string> trace;
     std::unique_ptr<Host> host;
@@ -82,7 +85,8 @@ TEST_F(HostTest, AFrameRunsUpdatesRoutinesHooksAndDestroysInThatOrder) {
     GameObject& doomed = Scene::CreateGameObject("doomed");
     doomed.AddComponent<Probe>(trace);
     probe.onUpdate = [&] { Scene::Destroy(&doomed); };
-    engine::RoutineRunner::Main().Start(Noting([this](const std::string& what) { Note(what); }), "Noting");
+    engine::RoutineRunner::Main().Start(Noting([this](const std::string& what) { Note(what); }),
+                                        "Noting");
     h.AddFrameHook("tweens", [&] { Note("hook tweens"); });
     h.AddFrameHook("layout", [&] { Note("hook layout"); });
 
@@ -105,8 +109,8 @@ TEST_F(HostTest, FocusAndQuitAreDeliveredAtTheStartOfTheNextFrameAndQuitEndsTheL
     h.InjectFocus(false);  // after the quit: never delivered
     h.RunFrames(5);
     EXPECT_TRUE(h.quitting());
-    EXPECT_EQ(trace, (std::vector<std::string>{"1 Focus(false)", "1 Focus(false)", "1 Focus(true)", "2 Update",
-                                               "2 LateUpdate", "2 Quit"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"1 Focus(false)", "1 Focus(false)", "1 Focus(true)",
+                                               "2 Update", "2 LateUpdate", "2 Quit"}));
     EXPECT_EQ(engine::Time::frameCount(), 2);
 }
 
@@ -155,7 +159,8 @@ TEST_F(HostTest, FrameHooksRunInTheOrderAddedAndCanBeReplacedOrRemoved) {
     h.AddFrameHook("thrower", [] { throw std::runtime_error("bad tween"); });
     h.RunFrames(2);
     EXPECT_EQ(trace, (std::vector<std::string>{"1 a2", "1 b", "2 a2", "2 late"}));
-    EXPECT_TRUE(engine::Log::CapturedContains(engine::LogLevel::Error, "HOST: frame hook thrower threw: bad tween"));
+    EXPECT_TRUE(engine::Log::CapturedContains(engine::LogLevel::Error,
+                                              "HOST: frame hook thrower threw: bad tween"));
 }
 
 TEST_F(HostTest, QueuedPointerEventsBelongToTheNextFrameOnly) {

@@ -11,7 +11,9 @@
 
 // The desktop-bus library SDL's video uses keeps a buffer for the life of the process; the
 // leak checker of the sanitizer build reads this list and leaves that one alone.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
 
 namespace {
 

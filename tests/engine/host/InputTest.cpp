@@ -1,7 +1,7 @@
-#include "engine/host/Input.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include "engine/host/Input.h"
 
 namespace {
 
@@ -47,15 +47,27 @@ TEST_F(InputTest, MouseAndTouchBecomePointerEventsInWindowPixels) {
         bool translated;
         PointerEvent expected;
     } cases[] = {
-        {"left button down", MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 200), true,
+        {"left button down",
+         MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 200),
+         true,
          {Kind::Down, 100.0f, 200.0f}},
-        {"left button up", MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 5, 6), true, {Kind::Up, 5.0f, 6.0f}},
-        {"right button is not a tap", MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 1), false, {}},
-        {"mouse made up from a touch", MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1, SDL_TOUCH_MOUSEID),
-         false, {}},
+        {"left button up",
+         MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 5, 6),
+         true,
+         {Kind::Up, 5.0f, 6.0f}},
+        {"right button is not a tap",
+         MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 1),
+         false,
+         {}},
+        {"mouse made up from a touch",
+         MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1, SDL_TOUCH_MOUSEID),
+         false,
+         {}},
         {"motion", motion, true, {Kind::Move, 30.0f, 40.0f}},
         {"flipped wheel", wheel, true, {Kind::Wheel, 0.0f, 0.0f, 0.0f, -2.0f}},
-        {"finger down scales to the window", Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f), true,
+        {"finger down scales to the window",
+         Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f),
+         true,
          {Kind::Down, 270.0f, 240.0f, 0.0f, 0.0f, 1}},
     };
     for (const auto& c : cases) {

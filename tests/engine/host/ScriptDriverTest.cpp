@@ -1,5 +1,3 @@
-#include "engine/host/ScriptDriver.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Clock.h"
@@ -8,6 +6,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/HostMain.h"
 #include "engine/host/Input.h"
+#include "engine/host/ScriptDriver.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -34,10 +33,12 @@ protected:
         host = Host::Create(options);
         UiFrame::Install(*host);
         GameObject& root = test::MakeCanvas({540, 960});
-        label = &test::MakeRect(root, "label", test::Sized({300, 80}, {0, 300})).AddComponent<Text>();
+        label =
+            &test::MakeRect(root, "label", test::Sized({300, 80}, {0, 300})).AddComponent<Text>();
         label->SetText("0");
         GameObject& add = test::MakeImage(root, "btnAdd", {200, 100});
-        add.AddComponent<Button>().AddListener([this] { label->SetText(std::to_string(++clicks)); });
+        add.AddComponent<Button>().AddListener(
+            [this] { label->SetText(std::to_string(++clicks)); });
         test::MakeImage(root, "panel", {100, 100}, {0, -300}).SetActive(false);
     }
     void TearDown() override {
@@ -67,14 +68,14 @@ protected:
 };
 
 TEST_F(ScriptDriverTest, ClicksAndReadsTheScreen) {
-    EXPECT_TRUE(Play(
-        "expect-text UIRoot/label 0\n"
-        "click UIRoot/btnAdd\n"
-        "click UIRoot/btnAdd\n"
-        "expect-text UIRoot/label 2\n"
-        "expect-active UIRoot/panel false\n"
-        "expect-active UIRoot/btnAdd true\n"
-        "hover UIRoot/btnAdd\n"))
+    EXPECT_TRUE(
+        Play("expect-text UIRoot/label 0\n"
+             "click UIRoot/btnAdd\n"
+             "click UIRoot/btnAdd\n"
+             "expect-text UIRoot/label 2\n"
+             "expect-active UIRoot/panel false\n"
+             "expect-active UIRoot/btnAdd true\n"
+             "hover UIRoot/btnAdd\n"))
         << driver->failure();
     EXPECT_EQ(clicks, 2);
     EXPECT_FALSE(host->quitting()) << "kept running at the end";
@@ -87,8 +88,10 @@ TEST_F(ScriptDriverTest, TheFirstMismatchEndsTheScriptWithItsLine) {
     } cases[] = {
         {"click UIRoot/btnAdd\n\nexpect-text UIRoot/label 2\nclick UIRoot/btnAdd",
          "SCRIPT: test:3: expect-text: expected \"2\", found \"1\""},
-        {"expect-active UIRoot/panel true", "SCRIPT: test:1: expect-active: UIRoot/panel is not active"},
-        {"click UIRoot/panel", "SCRIPT: test:1: click: UIRoot/panel was not reached: it is not shown"},
+        {"expect-active UIRoot/panel true",
+         "SCRIPT: test:1: expect-active: UIRoot/panel is not active"},
+        {"click UIRoot/panel",
+         "SCRIPT: test:1: click: UIRoot/panel was not reached: it is not shown"},
         {"click UIRoot/nothing", "SCRIPT: test:1: click: there is no object at UIRoot/nothing"},
         {"expect-text UIRoot/btnAdd x", "SCRIPT: test:1: expect-text: UIRoot/btnAdd has no text"},
         {"expect-key Missing 1", "SCRIPT: test:1: expect-key: no value is stored under Missing"},
@@ -97,7 +100,8 @@ TEST_F(ScriptDriverTest, TheFirstMismatchEndsTheScriptWithItsLine) {
     for (const auto& c : cases) {
         label->SetText("0");
         EXPECT_FALSE(Play(c.script)) << c.script;
-        EXPECT_TRUE(driver->failure().starts_with(c.failure)) << c.script << "\n  gives: " << driver->failure();
+        EXPECT_TRUE(driver->failure().starts_with(c.failure))
+            << c.script << "\n  gives: " << driver->failure();
         EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, c.failure)) << c.script;
     }
     EXPECT_EQ(clicks, 1) << "the click after the first mismatch did not run";
@@ -120,21 +124,25 @@ TEST_F(ScriptDriverTest, WaitsForFramesGameTimeAndObjectsShown) {
     host->AddFrameHook("show", [&] {
         if (++frames == 4) panel->SetActive(true);
     });
-    ASSERT_TRUE(Play("wait-active UIRoot/panel 5\nexpect-active UIRoot/panel true")) << driver->failure();
+    ASSERT_TRUE(Play("wait-active UIRoot/panel 5\nexpect-active UIRoot/panel true"))
+        << driver->failure();
     EXPECT_EQ(frames, 4);
 
     panel->SetActive(false);
     EXPECT_FALSE(Play("wait-active UIRoot/panel 0.5"));
-    EXPECT_EQ(driver->failure(), "SCRIPT: test:1: wait-active: UIRoot/panel was not shown within 0.5 s");
+    EXPECT_EQ(driver->failure(),
+              "SCRIPT: test:1: wait-active: UIRoot/panel was not shown within 0.5 s");
 
     Time::setTimeScale(0.0f);
     EXPECT_FALSE(Play("seconds 1"));
-    EXPECT_EQ(driver->failure(), "SCRIPT: test:1: seconds: game time stands still (the time scale is 0)");
+    EXPECT_EQ(driver->failure(),
+              "SCRIPT: test:1: seconds: game time stands still (the time scale is 0)");
 }
 
 TEST_F(ScriptDriverTest, MovesTheClockAndSendsFocusAndQuit) {
     Scene::CreateGameObject("app").AddComponent<scene_test::Recorder>(trace, "app");
-    ASSERT_TRUE(Play("clock-set 1000\nclock-advance 3600.5\nfocus-lost\nfocus-gained\nframes 1\nquit\nclick x"))
+    ASSERT_TRUE(Play(
+        "clock-set 1000\nclock-advance 3600.5\nfocus-lost\nfocus-gained\nframes 1\nquit\nclick x"))
         << driver->failure();
     EXPECT_EQ(Clock::NowUnixSeconds(), 4600.5);
     host->RunOneFrame();
@@ -150,7 +158,8 @@ TEST_F(ScriptDriverTest, ComparesStoredKeysByTheirValue) {
     store.SetInt("Grade", 3);
     store.SetFloat("Volume", 0.5f);
     store.SetString("Name", "农场 1");
-    EXPECT_TRUE(Play("expect-key Grade 3\nexpect-key Volume 0.50\nexpect-key Name \"农场 1\"")) << driver->failure();
+    EXPECT_TRUE(Play("expect-key Grade 3\nexpect-key Volume 0.50\nexpect-key Name \"农场 1\""))
+        << driver->failure();
     EXPECT_FALSE(Play("expect-key Grade 4"));
     EXPECT_EQ(driver->failure(), "SCRIPT: test:1: expect-key: Grade: expected \"4\", found \"3\"");
 }
@@ -158,7 +167,8 @@ TEST_F(ScriptDriverTest, ComparesStoredKeysByTheirValue) {
 TEST_F(ScriptDriverTest, AScriptTheGameStopsEarlyFailsAtItsLine) {
     host->InjectQuit();
     EXPECT_FALSE(Play("frames 1\nframes 5"));
-    EXPECT_EQ(driver->failure(), "SCRIPT: test:1: frames: the game stopped before this command was done");
+    EXPECT_EQ(driver->failure(),
+              "SCRIPT: test:1: frames: the game stopped before this command was done");
 }
 
 TEST_F(ScriptDriverTest, AtItsEndTheScriptCanQuitTheGame) {
@@ -179,7 +189,8 @@ TEST(ScriptOptionTest, TheExitCodeTellsHowTheScriptWent) {
     for (const auto& c : cases) {
         const std::string file = folder.Write("play.txt", c.script).string();
         bool booted = false;
-        std::vector<const char*> args{"barnstack", "--headless", "--memory-save", "--script", file.c_str()};
+        std::vector<const char*> args{"barnstack", "--headless", "--memory-save", "--script",
+                                      file.c_str()};
         const int exitCode = RunHostMain(static_cast<int>(args.size()), args.data(), [&](Host&) {
             booted = true;
             Scene::CreateGameObject("Root");

@@ -1,6 +1,6 @@
-#include "engine/host/Script.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/host/Script.h"
 
 namespace {
 

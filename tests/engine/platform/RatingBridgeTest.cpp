@@ -1,8 +1,7 @@
-#include "engine/platform/RatingBridge.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/RatingBridge.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "engine/render/SdlRenderer.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -7,6 +5,7 @@
 #include "engine/assets/FontLocator.h"
 #include "engine/assets/TextSystem.h"
 #include "engine/core/Log.h"
+#include "engine/render/SdlRenderer.h"
 #include "support/ImageChecks.h"
 
 namespace engine {
@@ -71,7 +70,8 @@ TEST_F(SdlRendererTest, FillsRectanglesBackToFrontWithAlpha) {
 
 TEST_F(SdlRendererTest, TurnsRectanglesAboutTheirPivot) {
     // A tall thin bar turned a quarter about its centre lies flat.
-    list_.items = {FillItem{.rect = {48, 20, 4, 40}, .color = kRed, .rotation = 90, .pivot = {50, 40}}};
+    list_.items = {
+        FillItem{.rect = {48, 20, 4, 40}, .color = kRed, .rotation = 90, .pivot = {50, 40}}};
     Draw();
     EXPECT_EQ(At(50, 25), kGrey);
     EXPECT_EQ(At(35, 40), kRed);
@@ -82,9 +82,14 @@ TEST_F(SdlRendererTest, StretchesTintsAndCutsSprites) {
     const auto image = RedBlue();
     list_.items = {
         SpriteItem{.image = image, .source = {0, 0, 2, 1}, .dest = {0, 0, 40, 20}},
-        SpriteItem{.image = image, .source = {1, 0, 1, 1}, .dest = {50, 0, 20, 20}, .tint = {255, 255, 255, 128}},
-        SpriteItem{.image = image, .source = {0, 0, 2, 1}, .dest = {0, 40, 40, 20}, .fillAmount = 0.5f},
-        SpriteItem{.image = image, .source = {0, 0, 2, 1}, .dest = {50, 40, 40, 20}, .fillAmount = 0},
+        SpriteItem{.image = image,
+                   .source = {1, 0, 1, 1},
+                   .dest = {50, 0, 20, 20},
+                   .tint = {255, 255, 255, 128}},
+        SpriteItem{
+            .image = image, .source = {0, 0, 2, 1}, .dest = {0, 40, 40, 20}, .fillAmount = 0.5f},
+        SpriteItem{
+            .image = image, .source = {0, 0, 2, 1}, .dest = {50, 40, 40, 20}, .fillAmount = 0},
     };
     Draw();
     EXPECT_TRUE(Near(At(5, 10), kRed, 8));
@@ -99,8 +104,11 @@ TEST_F(SdlRendererTest, TurnsSpritesAboutThePivot) {
     auto image = Image::Create(1, 1);
     SDL_FillRect(image->MutableSurface(), nullptr, 0xFFFF0000);
     // A bar from (50,40) to the right, turned 90 degrees clockwise about its left end, points down.
-    list_.items = {SpriteItem{.image = image, .source = {0, 0, 1, 1}, .dest = {50, 38, 30, 4},
-                              .rotation = 90, .pivot = {50, 40}}};
+    list_.items = {SpriteItem{.image = image,
+                              .source = {0, 0, 1, 1},
+                              .dest = {50, 38, 30, 4},
+                              .rotation = 90,
+                              .pivot = {50, 40}}};
     Draw();
     EXPECT_EQ(At(70, 40), kGrey);
     EXPECT_EQ(At(50, 65), kRed);
@@ -113,7 +121,7 @@ TEST_F(SdlRendererTest, ClipsNestAndAnEmptyClipHidesEverything) {
         FillItem{.rect = {0, 0, 100, 80}, .color = kRed},
         ClipPop{},
         FillItem{.rect = {0, 60, 100, 10}, .color = kBlue},  // only the outer clip
-        ClipPush{{60, 0, 10, 10}},  // outside the outer clip: nothing
+        ClipPush{{60, 0, 10, 10}},                           // outside the outer clip: nothing
         FillItem{.rect = {0, 0, 100, 80}, .color = kBlue},
         ClipPop{},
         ClipPop{},
@@ -163,7 +171,8 @@ TEST_F(SdlRendererTest, UploadsAnImageAgainWhenItsPixelsChanged) {
 TEST_F(SdlRendererTest, DrawsLaidOutTextInItsColour) {
     TextSystem text(FontLocator::FindCjk());
     ASSERT_TRUE(text.HasFont());
-    const auto layout = text.Layout("钻", TextStyle{.size = 40, .color = {255, 255, 0, 255}}, {100, 80});
+    const auto layout =
+        text.Layout("钻", TextStyle{.size = 40, .color = {255, 255, 0, 255}}, {100, 80});
     list_.items = {TextItem{.layout = layout, .origin = {10, 10}},
                    TextItem{.layout = layout, .origin = {50, 10}, .tint = {0, 255, 255, 255}}};
     Draw();
@@ -224,7 +233,8 @@ TEST_F(SdlRendererTest, ScreenshotWritesTheLastFrameAsPng) {
     SDL_FreeSurface(loaded);
     EXPECT_EQ(shot->w, 100);
     EXPECT_EQ(shot->h, 80);
-    for (auto [x, y] : {std::pair{0, 0}, std::pair{15, 15}, std::pair{39, 29}, std::pair{40, 30}, std::pair{99, 79}})
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{15, 15}, std::pair{39, 29}, std::pair{40, 30},
+                        std::pair{99, 79}})
         EXPECT_EQ(PixelAt(shot, x, y), At(x, y)) << x << "," << y;
     SDL_FreeSurface(shot);
 

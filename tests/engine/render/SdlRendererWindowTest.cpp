@@ -22,7 +22,8 @@ class SdlRendererWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const testsupport::IgnoreLeaks displayStartUp;
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display: " << SDL_GetError();
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            GTEST_SKIP() << "no display: " << SDL_GetError();
         window_ = SDL_CreateWindow("Barnstack render test", SDL_WINDOWPOS_UNDEFINED,
                                    SDL_WINDOWPOS_UNDEFINED, 360, 640, SDL_WINDOW_RESIZABLE);
         ASSERT_TRUE(window_) << SDL_GetError();
@@ -87,16 +88,17 @@ TEST_F(SdlRendererWindowTest, ScreenshotShowsChineseTextAnimalsAndMergePictures)
         auto file = kAssets / (std::string(name) + ".svg");
         return std::filesystem::exists(file) ? std::optional(file) : std::nullopt;
     });
-    sprites.AddProvider("Atlas/UI/", std::make_unique<AnimalSpriteProvider>(
-                                         kAssets / "Atlas/UI/animal/emoji.json",
-                                         FontLocator::FindEmoji(), &text));
+    sprites.AddProvider(
+        "Atlas/UI/", std::make_unique<AnimalSpriteProvider>(kAssets / "Atlas/UI/animal/emoji.json",
+                                                            FontLocator::FindEmoji(), &text));
     sprites.AddProvider("Atlas/UI/", std::make_unique<FusionSpriteProvider>([&](int id) {
                             return sprites.Find("Atlas/UI/animal/animal" + std::to_string(id));
                         }));
     auto sprite = [&](const std::string& name, RectF dest) -> DrawItem {
         const auto s = sprites.Find("Atlas/UI/" + name);
         EXPECT_TRUE(s) << name;
-        return SpriteItem{.image = s ? s->image : nullptr, .source = s ? s->source : RectI{}, .dest = dest};
+        return SpriteItem{
+            .image = s ? s->image : nullptr, .source = s ? s->source : RectI{}, .dest = dest};
     };
 
     DrawList list;
@@ -104,18 +106,22 @@ TEST_F(SdlRendererWindowTest, ScreenshotShowsChineseTextAnimalsAndMergePictures)
     list.background = kSky;
     list.items.push_back(sprite("panel", {20, 20, 320, 240}));
     const TextStyle title{.size = 30, .color = {90, 58, 26, 255}, .horizontal = HAlign::Center};
-    list.items.push_back(TextItem{.layout = text.Layout("请等待 钻石不多 收益 + 15%", title, {260, 120}),
-                                  .origin = {50, 44}});
+    list.items.push_back(
+        TextItem{.layout = text.Layout("请等待 钻石不多 收益 + 15%", title, {260, 120}),
+                 .origin = {50, 44}});
     list.items.push_back(sprite("coin", {50, 150, 40, 40}));
     const TextStyle rich{.size = 26, .color = {90, 58, 26, 255}, .richText = true};
-    list.items.push_back(TextItem{.layout = text.Layout("<color=#27893F>+1.5K</color> <size=18>x2</size>", rich, {200, 40}),
-                                  .origin = {98, 156}});
+    list.items.push_back(TextItem{
+        .layout = text.Layout("<color=#27893F>+1.5K</color> <size=18>x2</size>", rich, {200, 40}),
+        .origin = {98, 156}});
     list.items.push_back(sprite("diamond", {250, 150, 40, 40}));
     list.items.push_back(sprite("button_green", {100, 200, 160, 48}));
     const TextStyle label{.size = 24, .horizontal = HAlign::Center, .vertical = VAlign::Middle};
-    list.items.push_back(TextItem{.layout = text.Layout("升级", label, {160, 44}), .origin = {100, 200}});
+    list.items.push_back(
+        TextItem{.layout = text.Layout("升级", label, {160, 44}), .origin = {100, 200}});
     for (int id = 1; id <= 6; ++id)
-        list.items.push_back(sprite("animal/animal" + std::to_string(id), {10.0f + (id - 1) * 57, 280, 54, 54}));
+        list.items.push_back(
+            sprite("animal/animal" + std::to_string(id), {10.0f + (id - 1) * 57, 280, 54, 54}));
     list.items.push_back(sprite("animal/animal25", {10, 345, 54, 54}));
     list.items.push_back(sprite("Fusion/animal1_2", {30, 420, 140, 140}));
     list.items.push_back(sprite("Fusion/animal2_1", {190, 420, 140, 140}));
@@ -130,7 +136,8 @@ TEST_F(SdlRendererWindowTest, ScreenshotShowsChineseTextAnimalsAndMergePictures)
     int textInk = 0;  // the brown title over the cream panel
     for (int y = 44; y < 150; ++y)
         for (int x = 40; x < 320; ++x)
-            if (testsupport::Near(testsupport::PixelAt(*image, x, y), {90, 58, 26, 255}, 40)) ++textInk;
+            if (testsupport::Near(testsupport::PixelAt(*image, x, y), {90, 58, 26, 255}, 40))
+                ++textInk;
     EXPECT_GT(textInk, 400);
     EXPECT_NE(testsupport::PixelAt(*image, 100, 490), kSky);
 }

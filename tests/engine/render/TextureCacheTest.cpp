@@ -1,7 +1,7 @@
-#include "engine/render/TextureCache.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {

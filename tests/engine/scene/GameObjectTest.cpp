@@ -1,5 +1,3 @@
-#include "engine/scene/GameObject.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "tests/engine/scene/RecorderComponent.h"
 
@@ -61,7 +60,8 @@ TEST_F(GameObjectTest, SetParentRefusesItselfAndItsOwnDescendants) {
     top.SetParent(&bottom);
     EXPECT_EQ(top.parent(), nullptr);
     EXPECT_EQ(bottom.parent(), &middle);
-    EXPECT_TRUE(engine::Log::CapturedContains(engine::LogLevel::Error, "SCENE: top cannot become a child"));
+    EXPECT_TRUE(
+        engine::Log::CapturedContains(engine::LogLevel::Error, "SCENE: top cannot become a child"));
 }
 
 TEST_F(GameObjectTest, SiblingIndexMovesWithinTheChildrenAndClamps) {
@@ -71,10 +71,8 @@ TEST_F(GameObjectTest, SiblingIndexMovesWithinTheChildrenAndClamps) {
         int index;
         const char* order;
     } cases[] = {
-        {"forwards", 1, 3, "c0,c2,c3,c1"},
-        {"backwards", 3, 0, "c3,c0,c1,c2"},
-        {"same place", 2, 2, "c0,c1,c2,c3"},
-        {"past the end clamps", 0, 99, "c1,c2,c3,c0"},
+        {"forwards", 1, 3, "c0,c2,c3,c1"},         {"backwards", 3, 0, "c3,c0,c1,c2"},
+        {"same place", 2, 2, "c0,c1,c2,c3"},       {"past the end clamps", 0, 99, "c1,c2,c3,c0"},
         {"negative clamps", 2, -5, "c2,c0,c1,c3"},
     };
     for (const auto& c : cases) {
@@ -127,7 +125,8 @@ TEST_F(GameObjectTest, GetChildOutOfRangeIsNullAndLogged) {
     Scene::CreateGameObject("only", &parent);
     EXPECT_EQ(parent.GetChild(1), nullptr);
     EXPECT_EQ(parent.GetChild(-1), nullptr);
-    EXPECT_TRUE(engine::Log::CapturedContains(engine::LogLevel::Error, "SCENE: parent has no child 1"));
+    EXPECT_TRUE(
+        engine::Log::CapturedContains(engine::LogLevel::Error, "SCENE: parent has no child 1"));
 }
 
 TEST_F(GameObjectTest, ActiveInHierarchyNeedsEveryAncestorActive) {
@@ -148,7 +147,8 @@ TEST_F(GameObjectTest, EnableHooksFollowTheHierarchysActiveState) {
     GameObject& child = Scene::CreateGameObject("child", &top);
     top.AddComponent<Recorder>(trace, "top");
     child.AddComponent<Recorder>(trace, "child");
-    EXPECT_EQ(trace, (std::vector<std::string>{"top.Awake", "top.OnEnable", "child.Awake", "child.OnEnable"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"top.Awake", "top.OnEnable", "child.Awake",
+                                               "child.OnEnable"}));
 
     trace.clear();
     top.SetActive(false);

@@ -1,11 +1,10 @@
-#include "engine/scene/Instantiate.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "tests/engine/scene/RecorderComponent.h"
 
@@ -97,7 +96,8 @@ TEST_F(InstantiateTest, ADestroyedOriginalGivesNothing) {
     GameObject& original = Scene::CreateGameObject("original");
     Scene::Destroy(&original);
     EXPECT_EQ(engine::Instantiate(original, nullptr), nullptr);
-    EXPECT_TRUE(engine::Log::CapturedContains(engine::LogLevel::Error, "SCENE: cannot instantiate original"));
+    EXPECT_TRUE(engine::Log::CapturedContains(engine::LogLevel::Error,
+                                              "SCENE: cannot instantiate original"));
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace scene_test {
 
 class Recorder : public engine::CopyableComponent<Recorder> {
 public:
-    Recorder(std::vector<std::string>& trace, std::string label) : trace_(&trace), label_(std::move(label)) {}
+    Recorder(std::vector<std::string>& trace, std::string label)
+        : trace_(&trace), label_(std::move(label)) {}
 
     // Runs inside the named hook, after it was recorded.
     std::function<void()> onUpdate;
@@ -30,7 +31,9 @@ protected:
         Note("OnDestroy");
         if (onDestroy) onDestroy();
     }
-    void OnApplicationFocus(bool hasFocus) override { Note(hasFocus ? "Focus(true)" : "Focus(false)"); }
+    void OnApplicationFocus(bool hasFocus) override {
+        Note(hasFocus ? "Focus(true)" : "Focus(false)");
+    }
     void OnApplicationQuit() override { Note("Quit"); }
 
 private:

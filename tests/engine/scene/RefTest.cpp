@@ -1,7 +1,6 @@
-#include "engine/scene/Ref.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 
 namespace {

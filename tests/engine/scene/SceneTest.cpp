@@ -1,5 +1,3 @@
-#include "engine/scene/Scene.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
 #include "tests/engine/scene/RecorderComponent.h"
 
 namespace {
@@ -73,8 +72,9 @@ TEST_F(SceneTest, DestroyedObjectsAreTornDownInTheOrderTheyWereDestroyed) {
     Scene::Destroy(&inactive);
     Scene::Destroy(&first);
     Scene::EndFrame();
-    EXPECT_EQ(trace, (std::vector<std::string>{"second.OnDisable", "second.OnDestroy", "inactive.OnDestroy",
-                                               "first.OnDisable", "first.OnDestroy"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"second.OnDisable", "second.OnDestroy",
+                                               "inactive.OnDestroy", "first.OnDisable",
+                                               "first.OnDestroy"}));
 }
 
 TEST_F(SceneTest, ObjectsDestroyedByOnDestroyGoInTheSameEndOfFrame) {
@@ -100,7 +100,8 @@ TEST_F(SceneTest, AnOnDestroyThatKeepsDestroyingCannotHangTheFrame) {
     WithRecorder(first).onDestroy = spawnAndDestroy;
     Scene::Destroy(&first);
     Scene::EndFrame();
-    EXPECT_TRUE(engine::Log::CapturedContains(engine::LogLevel::Warning, "SCENE: OnDestroy hooks keep"));
+    EXPECT_TRUE(
+        engine::Log::CapturedContains(engine::LogLevel::Warning, "SCENE: OnDestroy hooks keep"));
     engine::Log::StopCapture();
     // Break the chain, then tear down while the lambda it refers to still exists.
     spawnAndDestroy = [] {};
@@ -146,8 +147,8 @@ TEST_F(SceneTest, ResetForTestsDestroysEverythingAtOnceWithItsHooks) {
     trace.clear();
     Scene::ResetForTests();
     EXPECT_TRUE(Scene::roots().empty());
-    EXPECT_EQ(trace, (std::vector<std::string>{"kept.OnDisable", "kept.OnDestroy", "plain.OnDisable",
-                                               "plain.OnDestroy"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"kept.OnDisable", "kept.OnDestroy",
+                                               "plain.OnDisable", "plain.OnDestroy"}));
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "engine/scene/SceneUpdater.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -8,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneUpdater.h"
 #include "tests/engine/scene/RecorderComponent.h"
 
 namespace {
@@ -44,15 +43,15 @@ TEST_F(SceneUpdaterTest, StartOnceThenUpdateInTreeOrderThenLateUpdate) {
     Add(child, "child");
     Add(first, "first.a");
     Add(first, "first.b");
-    EXPECT_EQ(Frame(), (std::vector<std::string>{
-                           "first.a.Start", "first.a.Update", "first.b.Start", "first.b.Update",
-                           "child.Start", "child.Update", "second.Start", "second.Update",
-                           "first.a.LateUpdate", "first.b.LateUpdate", "child.LateUpdate",
-                           "second.LateUpdate"}));
-    EXPECT_EQ(Frame(), (std::vector<std::string>{"first.a.Update", "first.b.Update", "child.Update",
-                                                 "second.Update", "first.a.LateUpdate",
-                                                 "first.b.LateUpdate", "child.LateUpdate",
-                                                 "second.LateUpdate"}));
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"first.a.Start", "first.a.Update", "first.b.Start",
+                                                 "first.b.Update", "child.Start", "child.Update",
+                                                 "second.Start", "second.Update",
+                                                 "first.a.LateUpdate", "first.b.LateUpdate",
+                                                 "child.LateUpdate", "second.LateUpdate"}));
+    EXPECT_EQ(Frame(),
+              (std::vector<std::string>{"first.a.Update", "first.b.Update", "child.Update",
+                                        "second.Update", "first.a.LateUpdate", "first.b.LateUpdate",
+                                        "child.LateUpdate", "second.LateUpdate"}));
 }
 
 TEST_F(SceneUpdaterTest, InactiveAndDisabledComponentsWaitForTheirStart) {
@@ -84,11 +83,13 @@ TEST_F(SceneUpdaterTest, ChangesMadeDuringAPassApplyToTheRestOfIt) {
         Add(Scene::CreateGameObject("spawned"), "spawned");
     };
     const std::vector<std::string> first = Frame();
-    EXPECT_EQ(first, (std::vector<std::string>{"spawner.Start", "spawner.Update", "sleeper.OnDisable",
-                                               "spawned.Awake", "spawned.OnEnable", "spawner.LateUpdate"}));
+    EXPECT_EQ(first, (std::vector<std::string>{"spawner.Start", "spawner.Update",
+                                               "sleeper.OnDisable", "spawned.Awake",
+                                               "spawned.OnEnable", "spawner.LateUpdate"}));
     Scene::EndFrame();
     Scene::Destroy(&spawner);
-    EXPECT_EQ(Frame(), (std::vector<std::string>{"spawned.Start", "spawned.Update", "spawned.LateUpdate"}));
+    EXPECT_EQ(Frame(),
+              (std::vector<std::string>{"spawned.Start", "spawned.Update", "spawned.LateUpdate"}));
 }
 
 TEST_F(SceneUpdaterTest, AnExceptionInAHookIsLoggedAndTheOthersStillRun) {
@@ -98,8 +99,8 @@ TEST_F(SceneUpdaterTest, AnExceptionInAHookIsLoggedAndTheOthersStillRun) {
     Add(Scene::CreateGameObject("fine"), "fine");
     const std::vector<std::string> frame = Frame();
     EXPECT_NE(std::find(frame.begin(), frame.end(), "fine.Update"), frame.end());
-    EXPECT_TRUE(engine::Log::CapturedContains(engine::LogLevel::Error,
-                                              "SCENE: Recorder.Update on faulty threw: no such floor"));
+    EXPECT_TRUE(engine::Log::CapturedContains(
+        engine::LogLevel::Error, "SCENE: Recorder.Update on faulty threw: no such floor"));
     engine::Log::StopCapture();
 }
 
@@ -112,7 +113,8 @@ TEST_F(SceneUpdaterTest, FocusAndQuitReachEveryActiveEnabledComponent) {
     SceneUpdater::ApplicationFocus(false);
     SceneUpdater::ApplicationFocus(true);
     SceneUpdater::ApplicationQuit();
-    EXPECT_EQ(trace, (std::vector<std::string>{"shown.Focus(false)", "shown.Focus(true)", "shown.Quit"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"shown.Focus(false)", "shown.Focus(true)", "shown.Quit"}));
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
-#include "engine/scene/Transform.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 
 namespace {
 
@@ -42,8 +41,8 @@ TEST_F(TransformTest, SetPositionAndInverseTransformPointUndoTheChain) {
     ExpectNear(child.transform().position(), {4.0f, -6.0f, 1.0f}, "set world position");
     ExpectNear(child.transform().localPosition(), {-3.0f, 3.0f, 1.0f}, "local");
     const Vec3 world{3.0f, 7.0f, 0.0f};
-    ExpectNear(child.transform().TransformPoint(child.transform().InverseTransformPoint(world)), world,
-               "round trip");
+    ExpectNear(child.transform().TransformPoint(child.transform().InverseTransformPoint(world)),
+               world, "round trip");
 }
 
 TEST_F(TransformTest, ReparentingKeepsWorldOrLocalValuesAsAsked) {
@@ -61,7 +60,8 @@ TEST_F(TransformTest, ReparentingKeepsWorldOrLocalValuesAsAsked) {
 
 TEST_F(TransformTest, ACollapsedAxisHasNoInverseAndGivesZero) {
     parent.transform().SetLocalScale({0.0f, 2.0f, 1.0f});
-    ExpectNear(parent.transform().InverseTransformPoint({12.0f, 4.0f, 0.0f}), {0.0f, -1.0f, 0.0f}, "x collapsed");
+    ExpectNear(parent.transform().InverseTransformPoint({12.0f, 4.0f, 0.0f}), {0.0f, -1.0f, 0.0f},
+               "x collapsed");
 }
 
 }  // namespace

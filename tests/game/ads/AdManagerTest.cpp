@@ -1,15 +1,14 @@
-#include "game/ads/AdManager.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "tests/game/modifiers/ModifiersTestSupport.h"
 #include "engine/core/Log.h"
+#include "game/ads/AdManager.h"
 #include "game/ads/AdsHandler.h"
 #include "game/ads/AnalyticsSink.h"
 #include "game/ads/SDKBundle.h"
 #include "game/app/LocalSave.h"
+#include "tests/game/modifiers/ModifiersTestSupport.h"
 
 using game::AdManager;
 using game::AdReadiness;
@@ -42,7 +41,8 @@ protected:
         Events events;
         for (std::size_t i = seen; i < lines.size(); ++i) {
             auto line = nlohmann::json::parse(lines[i]);
-            events.push_back((line["kind"] == "app" ? "app " : "") + line["event"].get<std::string>());
+            events.push_back((line["kind"] == "app" ? "app " : "") +
+                             line["event"].get<std::string>());
         }
         seen = lines.size();
         return events;
@@ -112,7 +112,8 @@ TEST_F(AdManagerTest, ARewardedAdvertPaysOutAfterItsLengthAndItsHandlerRunsATent
     ads.ShowRewardAD("fly", [&] { ++granted; });
     EXPECT_TRUE(ads.IsPlayingAD);
     EXPECT_EQ(ads.AdName, "fly");
-    EXPECT_EQ(started, (std::vector<std::pair<game::AdFormat, float>>{{game::AdFormat::Rewarded, 3.0f}}));
+    EXPECT_EQ(started,
+              (std::vector<std::pair<game::AdFormat, float>>{{game::AdFormat::Rewarded, 3.0f}}));
     EXPECT_FALSE(ads.IsRewardADReady());  // the one advert is playing
     EXPECT_EQ(NewEvents(), (Events{"ad_fly_Reward_BtnClick", "ad_fly_Reward_Showed",
                                    "ad_aa_Reward_Showed:ad_fly_Reward_Showed"}));
@@ -235,7 +236,8 @@ TEST_F(AdManagerTest, WithoutTheGracePeriodAnInterstitialIsAllowedFromTheFirstTi
 TEST_F(AdManagerTest, AFailedAdvertRunsTheFailureHandlerAndPaysNothing) {
     AdManager& ads = StartPastTheGracePeriod();
     bool granted = false, failed = false;
-    ads.ShowRewardAD("TipGift", [&] { granted = true; }, [&] { failed = true; });
+    ads.ShowRewardAD(
+        "TipGift", [&] { granted = true; }, [&] { failed = true; });
     NewEvents();
     ads.OnRVFailedToShow();
     EXPECT_TRUE(failed);

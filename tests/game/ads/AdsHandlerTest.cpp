@@ -1,10 +1,9 @@
-#include "game/ads/AdsHandler.h"
-
 #include <gtest/gtest.h>
 
-#include "tests/game/modifiers/ModifiersTestSupport.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/ads/AdsHandler.h"
+#include "tests/game/modifiers/ModifiersTestSupport.h"
 
 using game::AdFormat;
 using game::AdReadiness;

@@ -1,14 +1,13 @@
-#include "game/ads/AnalyticsSink.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "tests/game/modifiers/ModifiersTestSupport.h"
-#include "tests/support/TempFolder.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "game/ads/AnalyticsSink.h"
+#include "tests/game/modifiers/ModifiersTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 using game::AnalyticsSink;
 
@@ -82,7 +81,8 @@ TEST_F(AnalyticsSinkTest, NothingIsReportedWhileReportingIsOff) {
 TEST_F(AnalyticsSinkTest, TextThatIsNotUtf8IsReplacedRatherThanLost) {
     AnalyticsSink::Instance().DesignEvent("bad\xff");
     ASSERT_EQ(AnalyticsSink::Instance().Lines().size(), 1u);
-    EXPECT_EQ(nlohmann::json::parse(AnalyticsSink::Instance().Lines()[0])["event"], "bad\xEF\xBF\xBD");
+    EXPECT_EQ(nlohmann::json::parse(AnalyticsSink::Instance().Lines()[0])["event"],
+              "bad\xEF\xBF\xBD");
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
-#include "game/ads/SDKBundleSettings.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "game/ads/SDKBundleSettings.h"
 
 using game::AdReadiness;
 using game::SDKBundleSettings;

@@ -1,12 +1,11 @@
-#include "game/ads/SDKBundle.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "tests/game/modifiers/ModifiersTestSupport.h"
 #include "engine/core/Log.h"
 #include "game/ads/AnalyticsSink.h"
+#include "game/ads/SDKBundle.h"
+#include "tests/game/modifiers/ModifiersTestSupport.h"
 
 using game::AnalyticsSink;
 using game::SDKBundle;
@@ -16,7 +15,9 @@ namespace {
 class SDKBundleTest : public testing::Test {
 protected:
     void SetUp() override { modifiers_test::FreshStart(); }
-    static nlohmann::json Last() { return nlohmann::json::parse(AnalyticsSink::Instance().Lines().back()); }
+    static nlohmann::json Last() {
+        return nlohmann::json::parse(AnalyticsSink::Instance().Lines().back());
+    }
     static std::string LastEvent() { return Last()["event"]; }
 };
 
@@ -29,7 +30,10 @@ TEST_F(SDKBundleTest, CustomEventIdsJoinTheArgumentsTextsWithColons) {
     const Case cases[] = {
         {"AnimalMerge:3", [] { SDKBundle::TrackCustomEvent("AnimalMerge", {3}); }},
         {"Bare", [] { SDKBundle::TrackCustomEvent("Bare", {}); }},
-        {"Mixed:Tip:True:2.5:-7", [&] { SDKBundle::TrackCustomEvent("Mixed", {name, true, 2.5, -7}); }},
+        {"Mixed:Tip:True:2.5:-7",
+         [&] {
+             SDKBundle::TrackCustomEvent("Mixed", {name, true, 2.5, -7});
+         }},
         {"level:100:3", [] { SDKBundle::GameLevelEvent(100, 3); }},
         {"production:100:2", [] { SDKBundle::GameProductionEvent(100, 2); }},
         {"OnGameStarted:w1", [] { SDKBundle::OnGameStarted("w1"); }},
@@ -55,7 +59,8 @@ TEST_F(SDKBundleTest, MoreThanFourArgumentsAreLoggedAndStillReported) {
 }
 
 TEST_F(SDKBundleTest, EventsWithPropertiesArePassedOnAsTheyAre) {
-    SDKBundle::TrackCustomEvent("Shop", std::map<std::string, std::string>{{"item", "x2"}, {"price", "20"}});
+    SDKBundle::TrackCustomEvent(
+        "Shop", std::map<std::string, std::string>{{"item", "x2"}, {"price", "20"}});
     EXPECT_EQ(LastEvent(), "Shop");
     EXPECT_EQ(Last()["properties"], (nlohmann::json{{"item", "x2"}, {"price", "20"}}));
 }

@@ -1,8 +1,7 @@
-#include "game/app/GameStateMgr.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "game/app/GameStateMgr.h"
 #include "game/screens/MainWindow.h"
 #include "game/screens/TopDataWindow.h"
 #include "game/ui/MsgTipWindow.h"
@@ -22,11 +21,13 @@ TEST(GameStateMgrTest, ASwitchClosesTheOpenWindowsThenOpensTheStatesOwn) {
     engine::Log::StartCapture();
 
     game::GameStateMgr::Instance().SwitchState(GameState::Main);
-    EXPECT_TRUE(engine::Log::CapturedContains(engine::LogLevel::Error, "The Same State, Please Check Code"));
+    EXPECT_TRUE(engine::Log::CapturedContains(engine::LogLevel::Error,
+                                              "The Same State, Please Check Code"));
     EXPECT_FALSE(game::MsgTipWindow::Instance()->hasOpen);
     EXPECT_TRUE(game::MainWindow::Instance()->hasOpen);
     EXPECT_TRUE(game::TopDataWindow::Instance()->hasOpen);
-    EXPECT_EQ(WindowMgr::Instance().openList, (std::vector<std::string>{"MainWindow", "TopDataWindow"}));
+    EXPECT_EQ(WindowMgr::Instance().openList,
+              (std::vector<std::string>{"MainWindow", "TopDataWindow"}));
     engine::Log::ClearCapture();
 }
 

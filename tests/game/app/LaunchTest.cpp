@@ -38,8 +38,9 @@ TEST_F(LaunchTest, StartUpLoadsTablesInOrderThenEntersMain) {
     testsupport::HeadlessGame game;
     ASSERT_TRUE(game.RunUntilMain());
     EXPECT_TRUE(Log::CapturedContains(LogLevel::Info, " Factory Version:1.2.2"));
-    EXPECT_EQ(InfoLinesStartingWith("SwitchState"),
-              (std::vector<std::string>{"SwitchState None -> Loading", "SwitchState Loading -> Main"}));
+    EXPECT_EQ(
+        InfoLinesStartingWith("SwitchState"),
+        (std::vector<std::string>{"SwitchState None -> Loading", "SwitchState Loading -> Main"}));
     std::vector<std::string> tables = InfoLinesStartingWith("LoadTable:<");
     ASSERT_EQ(tables.size(), 14u);
     EXPECT_TRUE(tables.front().starts_with("LoadTable:<floor> end !!! cnt:"));
@@ -78,8 +79,9 @@ TEST_F(LaunchTest, EachFocusLossAndTheQuitSendSaveGame) {
     EXPECT_EQ(counter.heard, 2);
     game.Quit();
     EXPECT_EQ(counter.heard, 3);
-    game::Send::UnregisterMsg(game::SendType::SaveGame,
-                              game::BroadcastCallBack::Bind(&counter, &SaveGameCounter::OnSaveGame));
+    game::Send::UnregisterMsg(
+        game::SendType::SaveGame,
+        game::BroadcastCallBack::Bind(&counter, &SaveGameCounter::OnSaveGame));
 }
 
 TEST_F(LaunchTest, ARestartOnTheSameSaveFileKeepsWhatWasStored) {

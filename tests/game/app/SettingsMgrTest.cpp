@@ -1,9 +1,8 @@
-#include "game/app/SettingsMgr.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Haptics.h"
+#include "game/app/SettingsMgr.h"
 #include "tests/support/GameHarness.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "game/app/SoundMgr.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetRoot.h"
@@ -10,6 +8,7 @@
 #include "engine/host/Host.h"
 #include "engine/scene/Scene.h"
 #include "game/app/Launch.h"
+#include "game/app/SoundMgr.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempFolder.h"
 
@@ -26,8 +25,9 @@ protected:
         Log::ClearCapture();
         Log::StartCapture();
         std::filesystem::create_directories(folder.Path() / "Sound");
-        std::filesystem::copy_file(std::filesystem::path(BARNSTACK_TEST_DATA) / "audio" / "tone_0.5s.ogg",
-                                   folder.Path() / "Sound" / "tone.ogg");
+        std::filesystem::copy_file(
+            std::filesystem::path(BARNSTACK_TEST_DATA) / "audio" / "tone_0.5s.ogg",
+            folder.Path() / "Sound" / "tone.ogg");
         ASSERT_TRUE(engine::AssetRoot::SetFolder(folder.Path()));
         engine::HostOptions options;
         options.headless = true;
@@ -72,11 +72,11 @@ TEST_F(SoundMgrTest, TheSameEffectPlaysAtMostOncePerTenthOfASecond) {
         bool plays;
     } calls[] = {
         {0.00, "tone", true},
-        {0.00, "click", true},   // another name at the same instant
+        {0.00, "click", true},  // another name at the same instant
         {0.05, "tone", false},
-        {0.13, "tone", true},    // 0.13 s after the play, though 0.08 s after the dropped call
+        {0.13, "tone", true},  // 0.13 s after the play, though 0.08 s after the dropped call
         {0.18, "tone", false},
-        {0.28, "tone", true},    // 0.15 s apart
+        {0.28, "tone", true},  // 0.15 s apart
         {0.30, "click", true},
         {0.35, "click", false},  // a missing clip starts the spacing too
     };
@@ -84,7 +84,8 @@ TEST_F(SoundMgrTest, TheSameEffectPlaysAtMostOncePerTenthOfASecond) {
         At(call.at);
         EXPECT_EQ(sound->PlaySound(call.name), call.plays) << call.name << " at " << call.at;
     }
-    EXPECT_TRUE(Log::CapturedContains(engine::LogLevel::Error, "Failed Load_Music from Sound/click"));
+    EXPECT_TRUE(
+        Log::CapturedContains(engine::LogLevel::Error, "Failed Load_Music from Sound/click"));
     EXPECT_EQ(sound->playRecord.size(), 2u);
 }
 
@@ -93,7 +94,8 @@ TEST_F(SoundMgrTest, MusicLoopsAndAMissingClipLeavesItPlaying) {
     EXPECT_TRUE(sound->bgSource->isPlaying());
     EXPECT_NEAR(sound->GetMusicLength(), 0.5f, 0.01f);
     sound->PlayMusic("silence");
-    EXPECT_TRUE(Log::CapturedContains(engine::LogLevel::Error, "Failed Load_Music from Sound/silence"));
+    EXPECT_TRUE(
+        Log::CapturedContains(engine::LogLevel::Error, "Failed Load_Music from Sound/silence"));
     EXPECT_NEAR(sound->GetMusicLength(), 0.5f, 0.01f);
     host->RunFrames(100);
     EXPECT_TRUE(sound->bgSource->isPlaying()) << "still playing after its length: it loops";

@@ -27,8 +27,9 @@ protected:
     void SetUp() override {
         testsupport::ResetGame();
         TimeMgr::Instance().Init();
-        game::Send::RegisterMsg(game::SendType::MissionValueAdd,
-                                game::BroadcastCallBack::Bind(&listener, &MissionListener::OnMissionValueAdd));
+        game::Send::RegisterMsg(
+            game::SendType::MissionValueAdd,
+            game::BroadcastCallBack::Bind(&listener, &MissionListener::OnMissionValueAdd));
     }
     void TearDown() override { testsupport::ResetGame(); }
 
@@ -73,9 +74,9 @@ TEST(TimeStamp, RoundsHalvesToEven) {
         std::int64_t seconds;
         std::int64_t milliseconds;
     };
-    for (const Case& c : {Case{0.5, 0, 500}, Case{1.5, 2, 1500}, Case{2.5, 2, 2500},
-                          Case{1.4, 1, 1400}, Case{1.0000005, 1, 1000},
-                          Case{1767225600.5, 1767225600, 1767225600500}}) {
+    for (const Case& c :
+         {Case{0.5, 0, 500}, Case{1.5, 2, 1500}, Case{2.5, 2, 2500}, Case{1.4, 1, 1400},
+          Case{1.0000005, 1, 1000}, Case{1767225600.5, 1767225600, 1767225600500}}) {
         engine::Clock::SetUnixSeconds(c.unixSeconds);
         EXPECT_EQ(TimeMgr::GetTimeStamp(true), c.seconds) << c.unixSeconds;
         EXPECT_EQ(TimeMgr::GetTimeStamp(false), c.milliseconds) << c.unixSeconds;

@@ -1,10 +1,9 @@
-#include "game/economy/CurrencyMgr.h"
-
 #include <gtest/gtest.h>
 
 #include "EconomyTestSupport.h"
 #include "engine/core/Log.h"
 #include "game/app/LocalSave.h"
+#include "game/economy/CurrencyMgr.h"
 #include "game/refdata/enums/MissionType.h"
 
 using game::CurrencyMgr;
@@ -14,7 +13,9 @@ using game::SendType;
 
 namespace {
 
-CurrencyMgr& Currency() { return CurrencyMgr::Instance(); }
+CurrencyMgr& Currency() {
+    return CurrencyMgr::Instance();
+}
 
 class CurrencyMgrTest : public ::testing::Test {
 protected:
@@ -29,8 +30,9 @@ TEST_F(CurrencyMgrTest, BalancesRoundHalvesToEvenWhileCashStoresThePassedValue) 
         const char* storedDiamond;
     };
     const Case cases[] = {
-        {2.5, 2, "3", "2"},     {3.5, 4, "4", "4"},     {-2.5, -2, "-3", "-2"},
-        {1234.6, 1235, "1235", "1235"}, {0.5, 0, "1", "0"}, {7, 7, "7", "7"},
+        {2.5, 2, "3", "2"},     {3.5, 4, "4", "4"},
+        {-2.5, -2, "-3", "-2"}, {1234.6, 1235, "1235", "1235"},
+        {0.5, 0, "1", "0"},     {7, 7, "7", "7"},
     };
     for (const Case& c : cases) {
         Currency().SetGold(c.value);
@@ -67,9 +69,10 @@ TEST_F(CurrencyMgrTest, EarningAndSpendingReportToMissions) {
     Currency().MinusCoin(300);
     Currency().MinusCoin(-40);  // a negative spend still reports its size
 
-    EXPECT_EQ(log.Types(), (std::vector<SendType>{SendType::GoldChange, SendType::MissionValueAdd,
-                                                  SendType::GoldChange, SendType::MissionValueAdd,
-                                                  SendType::GoldChange, SendType::MissionValueAdd}));
+    EXPECT_EQ(log.Types(),
+              (std::vector<SendType>{SendType::GoldChange, SendType::MissionValueAdd,
+                                     SendType::GoldChange, SendType::MissionValueAdd,
+                                     SendType::GoldChange, SendType::MissionValueAdd}));
     auto gold = log.Of(SendType::GoldChange);
     EXPECT_EQ(gold[0].Get<double>(0), 0.0);
     EXPECT_EQ(gold[1].Get<double>(0), -300.0);
@@ -88,7 +91,7 @@ TEST_F(CurrencyMgrTest, DiamondsNeverReportToMissions) {
     economy_test::MessageLog log({SendType::MissionValueAdd, SendType::DiamondChange});
     Currency().AddDiamond(50);
     Currency().MinusDiamond(20);
-    Currency().AddDiamond(-50);  // the offline window pays its price this way
+    Currency().AddDiamond(-50);              // the offline window pays its price this way
     EXPECT_EQ(Currency().Diamond(), -20.0);  // spending is never refused here
     EXPECT_TRUE(log.Of(SendType::MissionValueAdd).empty());
     EXPECT_EQ(log.Of(SendType::DiamondChange).size(), 3u);

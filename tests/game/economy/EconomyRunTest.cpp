@@ -16,9 +16,15 @@ namespace {
 
 constexpr float kFrame = 0.25f;  // exact in float, so production cycles end on whole frames
 
-double Gold() { return CurrencyMgr::Instance().Gold(); }
-FactoryMgr& Mgr() { return FactoryMgr::Instance(); }
-game::FloorInfo& Floor(int id) { return *Mgr().GetFacotryInfoFromID(1)->GetFloorInfoFromID(id); }
+double Gold() {
+    return CurrencyMgr::Instance().Gold();
+}
+FactoryMgr& Mgr() {
+    return FactoryMgr::Instance();
+}
+game::FloorInfo& Floor(int id) {
+    return *Mgr().GetFacotryInfoFromID(1)->GetFloorInfoFromID(id);
+}
 
 engine::HostOptions FixedFrames() {
     engine::HostOptions options;
@@ -75,7 +81,8 @@ TEST(EconomyRunTest, AScriptedSessionAndARestartOnTheSameSave) {
         {"Factory_FACTORY_COIN_KEY1", "0"},  // written on quit
         {"SkinKey_1_1", "absent"},           // written only when a skin is given
     };
-    for (const auto& [key, text] : texts) EXPECT_EQ(LocalSave::GetString(key, "absent"), text) << key;
+    for (const auto& [key, text] : texts)
+        EXPECT_EQ(LocalSave::GetString(key, "absent"), text) << key;
     const std::pair<const char*, int> ints[] = {
         {"FLOOR_LEVEL_1_1", 4},  {"FLOOR_LEVEL_2_1", 1},  {"FLOOR_LEVEL_3_1", -1},
         {"1_animal3_UnLock", 1}, {"1_animal4_UnLock", 0}, {"2_animal3_UnLock", 0},

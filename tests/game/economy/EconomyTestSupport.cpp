@@ -4,12 +4,12 @@
 
 #include "engine/assets/AssetRoot.h"
 #include "engine/core/Time.h"
+#include "game/app/BroadcastCallBack.h"
 #include "game/app/LocalSave.h"
 #include "game/app/SaveKeys.h"
+#include "game/app/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
-#include "game/app/BroadcastCallBack.h"
-#include "game/app/Send.h"
 #include "game/refdata/D2TableMgr.h"
 #include "game/refdata/records/RefAnimal.h"
 #include "game/refdata/records/RefFloor.h"
@@ -73,14 +73,15 @@ void Restart() {
 
 void StartWithLevels(std::initializer_list<std::pair<int, int>> levels) {
     for (const auto& [floorId, level] : levels)
-        game::LocalSave::SetInt(game::SaveKeys::Floor("FLOOR_LEVEL", floorId, (floorId - 1) / 10 + 1),
-                                level);
+        game::LocalSave::SetInt(
+            game::SaveKeys::Floor("FLOOR_LEVEL", floorId, (floorId - 1) / 10 + 1), level);
     game::CurrencyMgr::Instance().Init();
     game::FactoryMgr::Instance().Init();
 }
 
 game::FloorInfo& Floor(int floorId) {
-    game::FactoryInfo* factory = game::FactoryMgr::Instance().GetFacotryInfoFromID((floorId - 1) / 10 + 1);
+    game::FactoryInfo* factory =
+        game::FactoryMgr::Instance().GetFacotryInfoFromID((floorId - 1) / 10 + 1);
     if (!factory || !factory->GetFloorInfoFromID(floorId))
         throw std::runtime_error("no floor " + std::to_string(floorId));
     return *factory->GetFloorInfoFromID(floorId);

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "game/app/Payload.h"
-#include "tests/support/MessageLog.h"
 #include "game/app/SendType.h"
 #include "game/economy/EconomyViews.h"
 #include "game/economy/FloorInfo.h"
+#include "tests/support/MessageLog.h"
 
 namespace economy_test {
 
@@ -47,12 +47,18 @@ public:
     ViewCalls() { Install(this); }
     ~ViewCalls() override { Install(nullptr); }
 
-    void ShowMergeReveal(const std::string& animalKey) override { calls.push_back("MergeReveal " + animalKey); }
-    void ShowAnimalReveal(int animalId) override { calls.push_back("AnimalReveal " + std::to_string(animalId)); }
+    void ShowMergeReveal(const std::string& animalKey) override {
+        calls.push_back("MergeReveal " + animalKey);
+    }
+    void ShowAnimalReveal(int animalId) override {
+        calls.push_back("AnimalReveal " + std::to_string(animalId));
+    }
     void RefreshFloorRow(int floorId, bool newlyUnlocked) override {
         calls.push_back("FloorRow " + std::to_string(floorId) + (newlyUnlocked ? " new" : ""));
     }
-    void FusionUnlock(const std::string& animalId) override { calls.push_back("FusionUnlock " + animalId); }
+    void FusionUnlock(const std::string& animalId) override {
+        calls.push_back("FusionUnlock " + animalId);
+    }
     void ReleaseUnusedAssets() override { calls.push_back("ReleaseAssets"); }
 
     std::vector<std::string> calls;

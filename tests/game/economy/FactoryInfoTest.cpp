@@ -1,10 +1,9 @@
-#include "game/economy/FactoryInfo.h"
-
 #include <gtest/gtest.h>
 
 #include "EconomyTestSupport.h"
 #include "game/app/LocalSave.h"
 #include "game/economy/CurrencyMgr.h"
+#include "game/economy/FactoryInfo.h"
 #include "game/economy/FactoryMgr.h"
 
 using economy_test::Floor;

@@ -61,8 +61,8 @@ TEST_F(FactoryMergeTest, AFreshFactoryHasTwoAnimalsAndOffersTheThird) {
 
 TEST_F(FactoryMergeTest, AnimalPricesGrowAHundredfoldPerAnimal) {
     StartWithLevels({});
-    const std::pair<int, double> prices[] = {
-        {3, 1000}, {4, 130000}, {5, 1.6e7}, {6, 1.9e9}, {7, 2.2e11}, {8, 2.5e13}, {9, 2.8e15}};
+    const std::pair<int, double> prices[] = {{3, 1000},   {4, 130000}, {5, 1.6e7}, {6, 1.9e9},
+                                             {7, 2.2e11}, {8, 2.5e13}, {9, 2.8e15}};
     for (const auto& [id, price] : prices) EXPECT_EQ(Animal(id).Cost, price) << id;
     EXPECT_DOUBLE_EQ(Animal(1).Cost, 0.04);
     EXPECT_DOUBLE_EQ(Animal(2).Cost, 7.0);
@@ -91,7 +91,8 @@ TEST_F(FactoryMergeTest, BuyingAnAnimalPaysItsPriceAndOffersTheNext) {
     EXPECT_TRUE(Factory().AnimalUnlockCheck());
 
     economy_test::ViewCalls views;
-    economy_test::MessageLog log({SendType::MissionValueAdd, SendType::FreshFusion, SendType::OnFusionUnlock});
+    economy_test::MessageLog log(
+        {SendType::MissionValueAdd, SendType::FreshFusion, SendType::OnFusionUnlock});
     engine::Log::StartCapture();
     Animal(3).OnUnlock(false);
     EXPECT_TRUE(engine::Log::CapturedContains("AnimalUnlock:2"));  // three unlocked, minus one
@@ -102,8 +103,9 @@ TEST_F(FactoryMergeTest, BuyingAnAnimalPaysItsPriceAndOffersTheNext) {
     EXPECT_EQ(LocalSave::GetInt("1_animal3_UnLock", 0), 1);
     EXPECT_TRUE(Animal(4).isCanUnlock);
     EXPECT_FALSE(Animal(3).CanUnlock());
-    EXPECT_EQ(log.Types(), (std::vector<SendType>{SendType::MissionValueAdd, SendType::MissionValueAdd,
-                                                  SendType::FreshFusion, SendType::OnFusionUnlock}));
+    EXPECT_EQ(log.Types(),
+              (std::vector<SendType>{SendType::MissionValueAdd, SendType::MissionValueAdd,
+                                     SendType::FreshFusion, SendType::OnFusionUnlock}));
     auto unlock = log.Of(SendType::MissionValueAdd)[0];
     EXPECT_EQ(unlock.Get<game::MissionType>(0), game::MissionType::UnlockFactory);
     EXPECT_EQ(unlock.Get<double>(1), 3.0);
@@ -152,7 +154,8 @@ TEST_F(FactoryMergeTest, MergingACarriedPairGivesItsFloorASkin) {
         const char* second;
         const char* skin;
     };
-    const Case cases[] = {{"2_1", "2_1"}, {"1_2", "1_2"}};  // the other order, and the same order again
+    const Case cases[] = {{"2_1", "2_1"},
+                          {"1_2", "1_2"}};  // the other order, and the same order again
     for (const Case& c : cases) {
         economy_test::FreshGame();
         StartWithLevels({});
@@ -174,7 +177,8 @@ TEST_F(FactoryMergeTest, MergingACarriedPairGivesItsFloorASkin) {
         EXPECT_EQ(log.Of(SendType::OnSkinUnlock).size(), 1u);
         EXPECT_EQ(log.Of(SendType::OnSkinUnlock)[0].Get<int>(0), 1);
         EXPECT_TRUE(log.Of(SendType::FloorUnlock).empty());
-        EXPECT_EQ(views.calls, (std::vector<std::string>{std::string("MergeReveal ") + c.skin, "FloorRow 1"}));
+        EXPECT_EQ(views.calls,
+                  (std::vector<std::string>{std::string("MergeReveal ") + c.skin, "FloorRow 1"}));
     }
 }
 
@@ -251,7 +255,7 @@ TEST_F(FactoryMergeTest, AskingWithTheEmptyKeyFollowsPairsFloorsAndTheNextPurcha
     SetGold(999);
     EXPECT_FALSE(Factory().CanMerge(""));
     SetGold(1000);
-    EXPECT_TRUE(Factory().CanMerge(""));   // animal 3 is affordable
+    EXPECT_TRUE(Factory().CanMerge(""));      // animal 3 is affordable
     EXPECT_FALSE(Factory().CanMerge("2_1"));  // merged before, in the other order
     Animal(3).OnUnlock(false);
     EXPECT_EQ(Gold(), 0.0);

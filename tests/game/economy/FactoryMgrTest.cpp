@@ -1,5 +1,3 @@
-#include "game/economy/FactoryMgr.h"
-
 #include <gtest/gtest.h>
 
 #include "EconomyTestSupport.h"
@@ -7,6 +5,7 @@
 #include "game/app/LocalSave.h"
 #include "game/app/Send.h"
 #include "game/economy/CurrencyMgr.h"
+#include "game/economy/FactoryMgr.h"
 #include "game/refdata/records/RefFloor.h"
 #include "game/refdata/records/RefWorld.h"
 
@@ -24,8 +23,12 @@ namespace {
 constexpr std::string_view kFloorColumns =
     "floor\nFloorID\tFactory\tGrindRate\tUnlockTime\tFactoryType\tProductID\tTipModel\n";
 
-FactoryMgr& Mgr() { return FactoryMgr::Instance(); }
-double Gold() { return game::CurrencyMgr::Instance().Gold(); }
+FactoryMgr& Mgr() {
+    return FactoryMgr::Instance();
+}
+double Gold() {
+    return game::CurrencyMgr::Instance().Gold();
+}
 
 class FactoryMgrTest : public ::testing::Test {
 protected:
@@ -77,7 +80,7 @@ TEST_F(FactoryMgrTest, OnlyTheCurrentWorldProducesButEveryFactoryEarnsOffline) {
     EXPECT_EQ(Floor(31).CurTime(), 0.0f);
 
     Send::SendMsg(SendType::OfflineTimeGain, {Payload::Long(100)});
-    EXPECT_EQ(Mgr().GetFacotryInfoFromID(1)->Coin(), 50.0);  // 5 per second × 100 s × 0.1
+    EXPECT_EQ(Mgr().GetFacotryInfoFromID(1)->Coin(), 50.0);          // 5 per second × 100 s × 0.1
     EXPECT_NEAR(Mgr().GetFacotryInfoFromID(4)->Coin(), 5e31, 1e25);  // 5e30 per second
 }
 
@@ -129,7 +132,8 @@ TEST_F(FactoryMgrTest, TheWorldOfAFactoryIsTheFirstRowReachingIt) {
         "world\nIndex\tWorldID\tMapName\tStartFactory\tEndFactory\n"
         "100\t1\tA\t1\t3\n200\t2\tB\t4\t6\n");
     const std::pair<int, int> cases[] = {{1, 100}, {3, 100}, {4, 200}, {6, 200}, {9, 200}};
-    for (const auto& [factory, world] : cases) EXPECT_EQ(Mgr().GetWorldID(factory), world) << factory;
+    for (const auto& [factory, world] : cases)
+        EXPECT_EQ(Mgr().GetWorldID(factory), world) << factory;
     game::RefWorld::cacheMap.clear();
     EXPECT_EQ(Mgr().GetWorldID(1), 0);
 }

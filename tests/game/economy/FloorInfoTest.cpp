@@ -1,5 +1,3 @@
-#include "game/economy/FloorInfo.h"
-
 #include <gtest/gtest.h>
 
 #include "EconomyTestSupport.h"
@@ -9,6 +7,7 @@
 #include "game/app/LocalSave.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
+#include "game/economy/FloorInfo.h"
 #include "game/refdata/enums/MissionType.h"
 
 using economy_test::Floor;
@@ -34,9 +33,8 @@ TEST_F(FloorInfoTest, UpgradeCostAndGainFollowFloorLevelAndGrindRate) {
     };
     // Cost 6 × GrindRate × level × 10^floor; gain 2 × (7 × (level − 1) + 10) × 10^(floor − 1).
     const Case cases[] = {
-        {1, 1, 60, 20},          {1, 2, 120, 34},         {1, 24, 1440, 342},
-        {1, 25, 1500, 356},      {2, 1, 4800, 200},       {3, 1, 90000, 2000},
-        {10, 3, 3.24e13, 4.8e10}, {11, 1, 2.4e13, 2e11},
+        {1, 1, 60, 20},    {1, 2, 120, 34},     {1, 24, 1440, 342},       {1, 25, 1500, 356},
+        {2, 1, 4800, 200}, {3, 1, 90000, 2000}, {10, 3, 3.24e13, 4.8e10}, {11, 1, 2.4e13, 2e11},
     };
     StartWithLevels({});
     for (const Case& c : cases) {
@@ -53,7 +51,7 @@ TEST_F(FloorInfoTest, IncomePerSecondUsesTheCycleTimeInFloat) {
     // Level 2 runs at speed 0.55: 2 / 0.55 in float is 3.6363635, so 34 per cycle is not 9.35.
     EXPECT_EQ(Floor(1).ProductMoveTime(), 2.0f / 0.55f);
     EXPECT_EQ(Floor(1).GetPerSecondIncome(), 9.350000334382068);
-    EXPECT_EQ(Floor(2).GetPerSecondIncome(), 50.0);  // 200 every 4 s
+    EXPECT_EQ(Floor(2).GetPerSecondIncome(), 50.0);                // 200 every 4 s
     EXPECT_EQ(Floor(3).GetPerSecondIncome(), 44499.999336898334);  // 35600 every 0.8f s
     EXPECT_EQ(FactoryMgr::Instance().FactorysPerSecondIncome,
               Floor(1).GetPerSecondIncome() + 50.0 + Floor(3).GetPerSecondIncome());
@@ -108,10 +106,10 @@ TEST_F(FloorInfoTest, AFloorWithoutFactoryPaysNothing) {
 TEST_F(FloorInfoTest, UnlockCostTakesThePreviousFloorsGrindRate) {
     StartWithLevels({});
     EXPECT_EQ(Floor(1).GetUnlockCost(), 0.0);
-    EXPECT_EQ(Floor(2).GetUnlockCost(), 2000.0);     // 2 × 1 × 10^3
-    EXPECT_EQ(Floor(3).GetUnlockCost(), 160000.0);   // 2 × 8 × 10^4
-    EXPECT_EQ(Floor(11).GetUnlockCost(), 3.6e14);    // the first floor of factory 2 after floor 10
-    EXPECT_EQ(Floor(21).GetUnlockCost(), 4.2e24);    // 2 × 210 × 10^22
+    EXPECT_EQ(Floor(2).GetUnlockCost(), 2000.0);    // 2 × 1 × 10^3
+    EXPECT_EQ(Floor(3).GetUnlockCost(), 160000.0);  // 2 × 8 × 10^4
+    EXPECT_EQ(Floor(11).GetUnlockCost(), 3.6e14);   // the first floor of factory 2 after floor 10
+    EXPECT_EQ(Floor(21).GetUnlockCost(), 4.2e24);   // 2 × 210 × 10^22
     EXPECT_TRUE(Floor(1).IsFreeCost());
     EXPECT_FALSE(Floor(11).IsFreeCost());
     EXPECT_TRUE(Floor(11).IsFreeFloor());
@@ -180,8 +178,8 @@ TEST_F(FloorInfoTest, OpeningAFloorAnnouncesItAndShowsItsAnimal) {
     StartWithLevels({{1, 4}});
     CurrencyMgr::Instance().SetGold(5000);
     economy_test::ViewCalls views;
-    economy_test::MessageLog log({SendType::UnlockFloorSuccess, SendType::MissionValueAdd,
-                                  SendType::FloorUnlock});
+    economy_test::MessageLog log(
+        {SendType::UnlockFloorSuccess, SendType::MissionValueAdd, SendType::FloorUnlock});
     engine::Log::StartCapture();
     Floor(2).SetAnimalKey("1_3");
     ASSERT_TRUE(Floor(2).TryUnlock(true, false));
@@ -202,7 +200,8 @@ TEST_F(FloorInfoTest, OpeningAFloorAnnouncesItAndShowsItsAnimal) {
     EXPECT_EQ(missions[2].Get<double>(1), 2.0);
     EXPECT_EQ(missions[2].Get<int>(2), 1);
     EXPECT_EQ(log.Of(SendType::FloorUnlock).size(), 1u);
-    EXPECT_EQ(views.calls, (std::vector<std::string>{"MergeReveal 1_3", "FloorRow 2 new", "ReleaseAssets"}));
+    EXPECT_EQ(views.calls,
+              (std::vector<std::string>{"MergeReveal 1_3", "FloorRow 2 new", "ReleaseAssets"}));
     EXPECT_TRUE(engine::Log::CapturedContains("AnimalMerge:2"));
     engine::Log::StopCapture();
 
@@ -267,7 +266,7 @@ TEST_F(FloorInfoTest, StepsAndStarProgress) {
         float progress;
     };
     const Case cases[] = {
-        {0, 1, 0.0f},  {1, 1, 0.2f},  {4, 1, 0.8f},  {5, 2, 0.0f},  {9, 2, 0.8f},   {10, 3, 0.0f},
+        {0, 1, 0.0f},  {1, 1, 0.2f},  {4, 1, 0.8f},  {5, 2, 0.0f},  {9, 2, 0.8f},  {10, 3, 0.0f},
         {14, 3, 0.8f}, {15, 4, 0.0f}, {16, 4, 0.1f}, {24, 4, 0.9f}, {25, 5, 1.0f},
     };
     game::FloorInfo& floor = Floor(1);
@@ -313,7 +312,8 @@ TEST_F(FloorInfoTest, PrestigeResetsToLevelOneAndDoublesForGood) {
 
 TEST_F(FloorInfoTest, PositionAndIndexWithinTheFactory) {
     StartWithLevels({});
-    const std::tuple<int, int, int> cases[] = {{1, 1, 0}, {10, 10, 9}, {11, 1, 0}, {20, 10, 9}, {25, 5, 4}};
+    const std::tuple<int, int, int> cases[] = {
+        {1, 1, 0}, {10, 10, 9}, {11, 1, 0}, {20, 10, 9}, {25, 5, 4}};
     for (const auto& [floorId, position, index] : cases) {
         EXPECT_EQ(Floor(floorId).GetFloorID(), position) << floorId;
         EXPECT_EQ(Floor(floorId).GetFloorIndex(), index) << floorId;

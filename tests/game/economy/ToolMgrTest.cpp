@@ -1,5 +1,3 @@
-#include "game/economy/ToolMgr.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Time.h"
+#include "game/economy/ToolMgr.h"
 #include "game/refdata/records/RefUnits.h"
 
 using game::ToolMgr;
@@ -31,24 +30,17 @@ struct NotationCase {
 
 TEST_F(ToolMgrTest, ShortNotationOnTheShippedUnits) {
     const NotationCase cases[] = {
-        {0, false, "0"},
-        {999, false, "999"},
-        {999.6, false, "1000"},  // rounds up below the threshold, no unit
-        {12.34, true, "12.3"},
-        {12.0, true, "12.0"},  // no trimming below the threshold
-        {1000, false, "1K"},
-        {1234, false, "1.23K"},
-        {1500, false, "1.5K"},
-        {12340, false, "12.34K"},
-        {123456, false, "123.5K"},  // first decimal 4 > 0: one decimal
-        {100049, false, "100K"},    // first decimal 0: none
-        {100960, false, "101K"},
-        {999960, false, "1000K"},  // no carry into the next unit
-        {1000000, false, "1M"},
-        {1e9, false, "1B"},
-        {2.5e12, false, "2.5T"},
-        {-5000, false, "-5000"},  // negative numbers never get a unit
-        {123456, true, "123.5K"},  // getFloat matters only below the threshold
+        {0, false, "0"},           {999, false, "999"},
+        {999.6, false, "1000"},                           // rounds up below the threshold, no unit
+        {12.34, true, "12.3"},     {12.0, true, "12.0"},  // no trimming below the threshold
+        {1000, false, "1K"},       {1234, false, "1.23K"},
+        {1500, false, "1.5K"},     {12340, false, "12.34K"},
+        {123456, false, "123.5K"},                            // first decimal 4 > 0: one decimal
+        {100049, false, "100K"},                              // first decimal 0: none
+        {100960, false, "101K"},   {999960, false, "1000K"},  // no carry into the next unit
+        {1000000, false, "1M"},    {1e9, false, "1B"},
+        {2.5e12, false, "2.5T"},   {-5000, false, "-5000"},  // negative numbers never get a unit
+        {123456, true, "123.5K"},   // getFloat matters only below the threshold
         {1.5e308, false, "150dt"},  // the largest doubles still have a unit
     };
     for (const NotationCase& c : cases)
@@ -59,7 +51,8 @@ TEST_F(ToolMgrTest, ShortNotationWithoutDecimalsRoundsHalfAwayFromZero) {
     const std::pair<double, const char*> cases[] = {
         {999, "999"}, {999.5, "1000"}, {1234, "1K"}, {1500, "2K"}, {2500, "3K"}, {1e6, "1M"},
     };
-    for (const auto& [num, expected] : cases) EXPECT_EQ(Tool().ACNumToRound(num, 3), expected) << num;
+    for (const auto& [num, expected] : cases)
+        EXPECT_EQ(Tool().ACNumToRound(num, 3), expected) << num;
 }
 
 TEST_F(ToolMgrTest, NumbersThatCannotBeScaledAreWrittenAsTheyAre) {
@@ -83,8 +76,8 @@ TEST_F(ToolMgrTest, NumbersBeyondTheUnitTableShowNoSuffix) {
 
 TEST_F(ToolMgrTest, TimerText) {
     const std::tuple<float, bool, const char*> cases[] = {
-        {0.0f, false, "--:--"}, {0.0f, true, "00:00"}, {59.0f, true, "00:59"},
-        {61.9f, true, "01:01"}, {599.0f, true, "09:59"}, {600.0f, true, "10:00"},
+        {0.0f, false, "--:--"},   {0.0f, true, "00:00"},   {59.0f, true, "00:59"},
+        {61.9f, true, "01:01"},   {599.0f, true, "09:59"}, {600.0f, true, "10:00"},
         {3600.0f, true, "60:00"}, {5.0f, false, "00:05"},
     };
     for (const auto& [second, containZero, expected] : cases)
@@ -105,9 +98,12 @@ TEST_F(ToolMgrTest, LerpClampsAndTruncatesInFloat) {
 
 TEST_F(ToolMgrTest, HtmlColours) {
     const std::pair<const char*, engine::Color> cases[] = {
-        {"#27893F", {0x27, 0x89, 0x3F, 255}}, {"#27893f80", {0x27, 0x89, 0x3F, 0x80}},
-        {"#1A3", {0x11, 0xAA, 0x33, 255}},    {"#1A38", {0x11, 0xAA, 0x33, 0x88}},
-        {"red", {255, 0, 0, 255}},            {"Grey", {128, 128, 128, 255}},
+        {"#27893F", {0x27, 0x89, 0x3F, 255}},
+        {"#27893f80", {0x27, 0x89, 0x3F, 0x80}},
+        {"#1A3", {0x11, 0xAA, 0x33, 255}},
+        {"#1A38", {0x11, 0xAA, 0x33, 0x88}},
+        {"red", {255, 0, 0, 255}},
+        {"Grey", {128, 128, 128, 255}},
     };
     for (const auto& [text, colour] : cases) EXPECT_EQ(Tool().HexToColor(text), colour) << text;
 

@@ -1,5 +1,3 @@
-#include "game/features/FlyRewardOffer.h"
-
 #include <gtest/gtest.h>
 
 #include "FeaturesTestSupport.h"
@@ -9,6 +7,7 @@
 #include "game/economy/CurrencyType.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/FusionInfo.h"
+#include "game/features/FlyRewardOffer.h"
 #include "game/refdata/enums/MissionType.h"
 #include "tests/game/economy/EconomyTestSupport.h"
 #include "tests/game/modifiers/ModifiersTestSupport.h"
@@ -30,7 +29,8 @@ protected:
     }
     // The four rare animals (6 to 9) that a flyer can give.
     static void UnlockRareAnimals() {
-        for (int animal = 6; animal <= 9; ++animal) FactoryMgr::Instance().GetFusionInfo(animal)->SetIsUnlock(true);
+        for (int animal = 6; animal <= 9; ++animal)
+            FactoryMgr::Instance().GetFusionInfo(animal)->SetIsUnlock(true);
     }
     // The type drawn when the draw asks for the third candidate (clamped to the last one).
     static FlyRewardType DrawLast() {
@@ -135,7 +135,8 @@ TEST_F(FlyRewardOfferTest, TheWatchedAdvertGrantsTheBonus) {
     EXPECT_TRUE(FactoryMgr::Instance().GetFusionInfo(9)->IsUnlock());
     EXPECT_EQ(game::CurrencyMgr::Instance().Gold(), cash);  // free
     ASSERT_EQ(log.Count(SendType::OnFreeUnlock), 1u);
-    EXPECT_EQ(log.Of(SendType::OnFreeUnlock)[0].GetRef<FusionInfo>(0), FactoryMgr::Instance().GetFusionInfo(9));
+    EXPECT_EQ(log.Of(SendType::OnFreeUnlock)[0].GetRef<FusionInfo>(0),
+              FactoryMgr::Instance().GetFusionInfo(9));
     EXPECT_EQ(log.Count(SendType::MissionValueAdd), 1u);
 }
 

@@ -1,10 +1,9 @@
-#include "game/features/GuideMgr.h"
-
 #include <gtest/gtest.h>
 
 #include "FeaturesTestSupport.h"
 #include "engine/core/Log.h"
 #include "game/app/LocalSave.h"
+#include "game/features/GuideMgr.h"
 #include "tests/support/GameHarness.h"
 
 using game::GuideMgr;
@@ -49,7 +48,8 @@ TEST_F(GuideMgrTest, AStoredStepThatNamesNoStepStartsAtTheMergeAndStaysStored) {
         LocalSave::SetString("GuideState", damaged);
         engine::Log::StartCapture();
         EXPECT_TRUE(Start().GuideCheck(GuideState::Merge)) << damaged;
-        EXPECT_TRUE(engine::Log::CapturedContains(engine::LogLevel::Warning, "names no tutorial step"));
+        EXPECT_TRUE(
+            engine::Log::CapturedContains(engine::LogLevel::Warning, "names no tutorial step"));
         EXPECT_EQ(LocalSave::GetString("GuideState", "?"), damaged);
         engine::Log::StopCapture();
     }

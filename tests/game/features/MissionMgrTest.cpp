@@ -1,14 +1,13 @@
-#include "game/features/MissionMgr.h"
-
 #include <gtest/gtest.h>
 
-#include "tests/game/modifiers/ModifiersTestSupport.h"
 #include "engine/core/Random.h"
 #include "game/app/LocalSave.h"
 #include "game/app/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
+#include "game/features/MissionMgr.h"
 #include "game/refdata/records/RefMission.h"
+#include "tests/game/modifiers/ModifiersTestSupport.h"
 
 using game::LocalSave;
 using game::MissionInfo;
@@ -67,7 +66,8 @@ TEST_F(MissionMgrTest, SlotsTakeTableMissionsInOrderOnePerType) {
     EXPECT_EQ(State(3), MissionState::Idle);
     EXPECT_EQ(LocalSave::GetInt("MissionState_4", -1), 1);
     EXPECT_EQ(LocalSave::GetInt("MissionDataID_2", -1), 4);
-    EXPECT_FALSE(LocalSave::HasKey("MissionTarget_2"));  // a table mission's values stay in the table
+    EXPECT_FALSE(
+        LocalSave::HasKey("MissionTarget_2"));  // a table mission's values stay in the table
 }
 
 TEST_F(MissionMgrTest, CountersAddUpOrKeepTheMaximumPerFactory) {

@@ -1,11 +1,10 @@
-#include "game/features/RateMgr.h"
-
 #include <gtest/gtest.h>
 
 #include "FeaturesTestSupport.h"
 #include "engine/platform/RatingBridge.h"
 #include "game/app/Send.h"
 #include "game/economy/CurrencyMgr.h"
+#include "game/features/RateMgr.h"
 #include "tests/game/economy/EconomyTestSupport.h"
 
 using game::Payload;

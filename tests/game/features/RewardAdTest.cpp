@@ -1,5 +1,3 @@
-#include "game/features/RewardAd.h"
-
 #include <gtest/gtest.h>
 
 #include "FeaturesTestSupport.h"
@@ -7,6 +5,7 @@
 #include "game/ads/AdsHandler.h"
 #include "game/ads/AnalyticsSink.h"
 #include "game/ads/SDKBundle.h"
+#include "game/features/RewardAd.h"
 #include "tests/game/modifiers/ModifiersTestSupport.h"
 
 namespace {

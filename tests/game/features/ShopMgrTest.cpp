@@ -1,5 +1,3 @@
-#include "game/features/ShopMgr.h"
-
 #include <gtest/gtest.h>
 
 #include "FeaturesTestSupport.h"
@@ -9,6 +7,7 @@
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/CurrencyType.h"
 #include "game/economy/FactoryMgr.h"
+#include "game/features/ShopMgr.h"
 #include "game/modifiers/BoostMgr.h"
 #include "game/refdata/records/RefShop.h"
 #include "tests/game/modifiers/ModifiersTestSupport.h"
@@ -24,7 +23,8 @@ using game::ShopMgr;
 
 namespace {
 
-constexpr std::string_view kShopColumns = "shop\nItemId\tUnLockType\tItemType\tParam\tValue\tDesc\n";
+constexpr std::string_view kShopColumns =
+    "shop\nItemId\tUnLockType\tItemType\tParam\tValue\tDesc\n";
 
 class ShopMgrTest : public testing::Test {
 protected:
@@ -47,7 +47,8 @@ protected:
     }
     static std::vector<int> Ids(ItemType type) {
         std::vector<int> ids;
-        for (const ShopItemInfo* item : ShopMgr::Instance().GetTypeList(type)) ids.push_back(item->refShop.ItemId);
+        for (const ShopItemInfo* item : ShopMgr::Instance().GetTypeList(type))
+            ids.push_back(item->refShop.ItemId);
         return ids;
     }
 
@@ -55,7 +56,9 @@ protected:
 };
 
 TEST_F(ShopMgrTest, ItemsAreGroupedByKindInTableOrder) {
-    Start("5\tDiamond\tBoost\t10\t1\tb\n3\tDiamond\tTimeWarp\t10\t60\tt\n1\tDiamond\tBoost\t10\t2\tc\n");
+    Start(
+        "5\tDiamond\tBoost\t10\t1\tb\n3\tDiamond\tTimeWarp\t10\t60\tt\n1\tDiamond\tBoost\t10\t2\tc"
+        "\n");
     EXPECT_EQ(Ids(ItemType::Boost), (std::vector<int>{5, 1}));
     EXPECT_EQ(Ids(ItemType::TimeWarp), (std::vector<int>{3}));
 
@@ -83,8 +86,10 @@ TEST_F(ShopMgrTest, TheStateComesFromTheStoreOnlyWhenTheItemIsMade) {
 }
 
 TEST_F(ShopMgrTest, EachConditionIsCheckedAgainstTheBalances) {
-    Start("1\tNone\tTimeWarp\t0\t60\t-\n2\tGold\tTimeWarp\t500\t60\t-\n3\tDiamond\tTimeWarp\t20\t60\t-\n"
-          "4\tTask\tTimeWarp\t8\t60\t-\n5\tAD\tTimeWarp\t0\t60\t-\n");
+    Start(
+        "1\tNone\tTimeWarp\t0\t60\t-\n2\tGold\tTimeWarp\t500\t60\t-"
+        "\n3\tDiamond\tTimeWarp\t20\t60\t-\n"
+        "4\tTask\tTimeWarp\t8\t60\t-\n5\tAD\tTimeWarp\t0\t60\t-\n");
     CurrencyMgr::Instance().SetGold(499);
     CurrencyMgr::Instance().SetDiamond(19);
     engine::Log::StartCapture();
@@ -199,7 +204,9 @@ TEST_F(ShopMgrTest, TheMessageFormOfAPurchaseChecksTheConditionAndLogsWhyNot) {
 }
 
 TEST_F(ShopMgrTest, ACompletedTaskGrantsTheItemsWaitingForIt) {
-    Start("1\tTask\tTimeWarp\t8\t10\t-\n2\tTask\tTimeWarp\t9\t100\t-\n3\tDiamond\tTimeWarp\t8\t1000\t-\n");
+    Start(
+        "1\tTask\tTimeWarp\t8\t10\t-\n2\tTask\tTimeWarp\t9\t100\t-"
+        "\n3\tDiamond\tTimeWarp\t8\t1000\t-\n");
     game::FactoryMgr::Instance().FactorysPerSecondIncome = 1.0;
     Send::SendMsg(SendType::TaskComplete, {Payload::Int(8)});
     EXPECT_EQ(CurrencyMgr::Instance().Gold(), 10.0);

@@ -1,5 +1,3 @@
-#include "game/features/SpinMgr.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/CurrencyType.h"
 #include "game/economy/FactoryMgr.h"
+#include "game/features/SpinMgr.h"
 #include "game/refdata/records/RefSpin.h"
 #include "tests/game/modifiers/ModifiersTestSupport.h"
 
@@ -46,8 +45,8 @@ TEST_F(SpinMgrTest, TheDrawWalksTheWeightsInTableOrder) {
     struct Case {
         int drawn, index;
     };
-    for (const Case& c : {Case{1, 7}, Case{50, 7}, Case{51, 3}, Case{80, 3}, Case{81, 9},
-                          Case{100, 9}}) {
+    for (const Case& c :
+         {Case{1, 7}, Case{50, 7}, Case{51, 3}, Case{80, 3}, Case{81, 9}, Case{100, 9}}) {
         engine::Random::ScriptInts({c.drawn});
         EXPECT_EQ(spin.GetSpinIndex(), c.index) << "r = " << c.drawn;
     }
@@ -140,7 +139,8 @@ TEST_F(SpinMgrTest, TheWheelTurnsThreeTimesAndStopsWithTheDrawnSliceAtThePointer
         EXPECT_LT(delta, 1440.0f) << c.segment << " from " << c.current;
         float stop = std::fmod(c.current + delta + c.segment, 360.0f);
         if (stop < 0.0f) stop += 360.0f;
-        EXPECT_NEAR(std::min(stop, 360.0f - stop), 0.0f, 1e-3f) << c.segment << " from " << c.current;
+        EXPECT_NEAR(std::min(stop, 360.0f - stop), 0.0f, 1e-3f)
+            << c.segment << " from " << c.current;
     }
 }
 

@@ -1,5 +1,3 @@
-#include "game/features/TipGift.h"
-
 #include <gtest/gtest.h>
 
 #include "FeaturesTestSupport.h"
@@ -10,6 +8,7 @@
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/CurrencyType.h"
 #include "game/economy/FactoryMgr.h"
+#include "game/features/TipGift.h"
 #include "game/features/TipMgr.h"
 #include "game/refdata/records/RefTipGift.h"
 #include "tests/game/modifiers/ModifiersTestSupport.h"
@@ -29,12 +28,14 @@ protected:
     void SetUp() override {
         features_test::FreshGame();
         game::CurrencyMgr::Instance().Init();
-        log = std::make_unique<modifiers_test::MessageLog>(std::vector<SendType>{SendType::ShowTip});
+        log =
+            std::make_unique<modifiers_test::MessageLog>(std::vector<SendType>{SendType::ShowTip});
     }
 
     static TipGift& Start(std::string_view rows = {}) {
         if (!rows.empty())
-            modifiers_test::LoadTable<game::RefTipGift>(std::string(kGiftColumns) + std::string(rows));
+            modifiers_test::LoadTable<game::RefTipGift>(std::string(kGiftColumns) +
+                                                        std::string(rows));
         game::TipMgr::Instance().Init();
         return game::TipMgr::Instance().tipGift;
     }
@@ -49,11 +50,14 @@ protected:
     std::vector<TipGiftType> Offered() {
         std::vector<TipGiftType> kinds;
         for (const game::Payload& sent : log->Of(SendType::ShowTip))
-            kinds.push_back(dynamic_cast<TipGiftInfo&>(*sent.GetRef<TipInfo>(0)).refTipGift.TipGiftType);
+            kinds.push_back(
+                dynamic_cast<TipGiftInfo&>(*sent.GetRef<TipInfo>(0)).refTipGift.TipGiftType);
         log->Clear();
         return kinds;
     }
-    static TipGiftInfo& Gift(TipGiftType type) { return *game::TipMgr::Instance().tipGift.GetGiftTip(type); }
+    static TipGiftInfo& Gift(TipGiftType type) {
+        return *game::TipMgr::Instance().tipGift.GetGiftTip(type);
+    }
 
     // Made after the game is reset, so it listens on the fresh bus.
     std::unique_ptr<modifiers_test::MessageLog> log;

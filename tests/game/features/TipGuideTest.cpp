@@ -1,5 +1,3 @@
-#include "game/features/TipGuide.h"
-
 #include <gtest/gtest.h>
 
 #include "FeaturesTestSupport.h"
@@ -7,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/app/LocalSave.h"
 #include "game/app/Send.h"
+#include "game/features/TipGuide.h"
 #include "game/features/TipMgr.h"
 #include "game/refdata/records/RefTipGuide.h"
 #include "tests/game/economy/EconomyTestSupport.h"
@@ -31,7 +30,8 @@ protected:
     void Begin(std::initializer_list<std::pair<int, int>> levels) {
         features_test::FreshGame();
         economy_test::StartWithLevels(levels);
-        log = std::make_unique<modifiers_test::MessageLog>(std::vector<SendType>{SendType::ShowTip});
+        log =
+            std::make_unique<modifiers_test::MessageLog>(std::vector<SendType>{SendType::ShowTip});
     }
 
     // The guide table from rows "index type time", e.g. "1\tShop\t30".
@@ -65,7 +65,8 @@ protected:
     std::vector<int> Offered() {
         std::vector<int> indexes;
         for (const game::Payload& sent : log->Of(SendType::ShowTip))
-            indexes.push_back(dynamic_cast<TipGuideInfo&>(*sent.GetRef<TipInfo>(0)).refTipGuide.Index);
+            indexes.push_back(
+                dynamic_cast<TipGuideInfo&>(*sent.GetRef<TipInfo>(0)).refTipGuide.Index);
         log->Clear();
         return indexes;
     }
@@ -124,7 +125,16 @@ TEST_F(TipGuideTest, AtMostTwoTipsAreOutAndTheCoolDownsWaitMeanwhile) {
 }
 
 TEST_F(TipGuideTest, AnUpgradeTipWaitsForAFloorBelowTheTopLevel) {
-    Begin({{1, 25}, {2, 25}, {3, 25}, {4, 25}, {5, 25}, {6, 25}, {7, 25}, {8, 25}, {9, 25}, {10, 25}});
+    Begin({{1, 25},
+           {2, 25},
+           {3, 25},
+           {4, 25},
+           {5, 25},
+           {6, 25},
+           {7, 25},
+           {8, 25},
+           {9, 25},
+           {10, 25}});
     Start({"1\tUpgrade\t1"});
     EXPECT_FALSE(Tip(1).CheckCanUse());
     Run(360);

@@ -1,10 +1,9 @@
-#include "game/modifiers/BoostInfo.h"
-
 #include <gtest/gtest.h>
 
 #include "ModifiersTestSupport.h"
 #include "engine/core/Log.h"
 #include "game/app/LocalSave.h"
+#include "game/modifiers/BoostInfo.h"
 #include "game/modifiers/BoostMgr.h"
 
 using game::BoostMgr;

@@ -1,5 +1,3 @@
-#include "game/modifiers/BoostMgr.h"
-
 #include <gtest/gtest.h>
 
 #include "ModifiersTestSupport.h"
@@ -9,6 +7,7 @@
 #include "game/app/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
+#include "game/modifiers/BoostMgr.h"
 #include "game/refdata/records/RefAnimal.h"
 #include "game/refdata/records/RefBoost.h"
 #include "game/refdata/records/RefFloor.h"

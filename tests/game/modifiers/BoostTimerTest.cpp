@@ -1,5 +1,3 @@
-#include "game/modifiers/BoostTimer.h"
-
 #include <gtest/gtest.h>
 
 #include "ModifiersTestSupport.h"
@@ -7,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/app/LocalSave.h"
 #include "game/modifiers/BoostMgr.h"
+#include "game/modifiers/BoostTimer.h"
 #include "game/refdata/records/RefBoost.h"
 
 using game::BoostMgr;

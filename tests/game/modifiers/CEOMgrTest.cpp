@@ -1,5 +1,3 @@
-#include "game/modifiers/CEOMgr.h"
-
 #include <gtest/gtest.h>
 
 #include "ModifiersTestSupport.h"
@@ -7,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "game/app/LocalSave.h"
 #include "game/economy/CurrencyMgr.h"
+#include "game/modifiers/CEOMgr.h"
 #include "game/refdata/records/RefCEO.h"
 #include "game/refdata/records/RefCEOSkill.h"
 

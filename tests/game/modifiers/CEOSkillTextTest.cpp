@@ -1,9 +1,8 @@
-#include "game/modifiers/CEOSkillText.h"
-
 #include <gtest/gtest.h>
 
 #include "ModifiersTestSupport.h"
 #include "game/app/LocalSave.h"
+#include "game/modifiers/CEOSkillText.h"
 #include "game/refdata/records/RefCEO.h"
 #include "game/refdata/records/RefCEOSkill.h"
 
@@ -25,7 +24,8 @@ protected:
         modifiers_test::LoadTable<game::RefCEO>(
             "id\tname\tskills\tweight\tcost\ticon\tdesc\tbuilding\tbuildingName\n"
             "Index\tName\tSkills\tProbability\tCost\tIcon\tDesc\tBuildingID\tBuildingName\n"
-            "1\tA\t" + skills + "\t10\t10\tceo_01\t\t1\tx\n");
+            "1\tA\t" +
+            skills + "\t10\t10\tceo_01\t\t1\tx\n");
         game::LocalSave::SetInt("CEOLv_1", level);
         game::CEOInfo info(game::RefCEO::cacheMap.at(1));
         return game::CEOSkillText(info);
@@ -48,7 +48,8 @@ TEST_F(CEOSkillTextTest, ValuesArePercentagesOrMinutesWithASignUnlessNegative) {
         {"1,2,3", 1, "所有楼层收益+5%\n离线收益时间上限+6分钟\n1-15级的升级费用-2%"},
         {"", 3, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(Text(c.skills, c.level), c.text) << c.skills << "@" << c.level;
+    for (const Case& c : cases)
+        EXPECT_EQ(Text(c.skills, c.level), c.text) << c.skills << "@" << c.level;
 }
 
 }  // namespace

@@ -76,8 +76,8 @@ TEST_F(ModifiersRunTest, ABoostAndACEOCarryAcrossAQuitAndARestartAnHourLater) {
     const double reward = game::OfflineMgr::Instance().CountBoostReward(income, 660);
     EXPECT_DOUBLE_EQ(reward, 2.0 * income * 660);
     EXPECT_EQ(Factory().Coin(), std::nearbyint(2.0 * (reward * static_cast<double>(0.1f))));
-    std::cout << "income/s " << income << ", boost left " << x2.OffestTime << " s, away "
-              << 660 << " s, factory credit " << Factory().Coin() << "\n";
+    std::cout << "income/s " << income << ", boost left " << x2.OffestTime << " s, away " << 660
+              << " s, factory credit " << Factory().Coin() << "\n";
 }
 
 TEST_F(ModifiersRunTest, FocusLossStoresTheTimeAndSavesAndItsReturnCountsTheTimeAway) {

@@ -12,9 +12,9 @@
 
 #include "engine/assets/AssetRoot.h"
 #include "game/app/Payload.h"
-#include "tests/support/MessageLog.h"
 #include "game/app/SendType.h"
 #include "game/refdata/D2TableMgr.h"
+#include "tests/support/MessageLog.h"
 
 namespace modifiers_test {
 

@@ -1,5 +1,3 @@
-#include "game/modifiers/OfflineMgr.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,6 +9,7 @@
 #include "game/app/LocalSave.h"
 #include "game/modifiers/BoostMgr.h"
 #include "game/modifiers/CEOMgr.h"
+#include "game/modifiers/OfflineMgr.h"
 #include "game/refdata/records/RefBoost.h"
 #include "game/refdata/records/RefCEO.h"
 #include "game/refdata/records/RefCEOSkill.h"

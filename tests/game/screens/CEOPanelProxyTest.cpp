@@ -1,5 +1,3 @@
-#include "game/screens/CEOPanelProxy.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/scene/Scene.h"
@@ -7,6 +5,7 @@
 #include "engine/ui/TemplateLibrary.h"
 #include "engine/ui/UiImage.h"
 #include "game/modifiers/CEOMgr.h"
+#include "game/screens/CEOPanelProxy.h"
 #include "game/screens/CEOUpgradeWindow.h"
 #include "game/ui/UIRootTwoD.h"
 #include "tests/game/screens/PopupTestSupport.h"

@@ -1,11 +1,10 @@
-#include "game/screens/CEOUpgradeWindow.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/modifiers/CEOMgr.h"
+#include "game/screens/CEOUpgradeWindow.h"
 #include "game/ui/WindowMgr.h"
 #include "tests/game/screens/PopupTestSupport.h"
 

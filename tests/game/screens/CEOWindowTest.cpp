@@ -1,10 +1,9 @@
-#include "game/screens/CEOWindow.h"
-
 #include <gtest/gtest.h>
 
 #include "game/app/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/modifiers/CEOMgr.h"
+#include "game/screens/CEOWindow.h"
 #include "game/ui/WindowMgr.h"
 #include "tests/game/screens/PopupTestSupport.h"
 

@@ -1,5 +1,3 @@
-#include "game/screens/FloorView.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/Shadow.h"
@@ -8,6 +6,7 @@
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/ToolMgr.h"
 #include "game/modifiers/BoostMgr.h"
+#include "game/screens/FloorView.h"
 #include "game/screens/FxEarnProxy.h"
 #include "tests/game/screens/ScreenTestSupport.h"
 
@@ -15,11 +14,14 @@ namespace {
 
 using screens_test::MainScreen;
 
-engine::Color Hex(const std::string& hex) { return game::ToolMgr::Instance().HexToColor(hex); }
+engine::Color Hex(const std::string& hex) {
+    return game::ToolMgr::Instance().HexToColor(hex);
+}
 
 int LitStars(const game::FloorView& row) {
     int lit = 0;
-    for (const engine::UiImage* star : row.starList) lit += star->color() == Hex(row.lightStarColor);
+    for (const engine::UiImage* star : row.starList)
+        lit += star->color() == Hex(row.lightStarColor);
     return lit;
 }
 
@@ -37,8 +39,10 @@ TEST(FloorViewTest, ClickingUpgradeBuysALevelAndShowsTheNextCost) {
     EXPECT_EQ(floor.Level(), 2);
     EXPECT_EQ(row.txtLevel->text(), "等级2");
     EXPECT_NE(row.txtCost->text(), firstCost);
-    EXPECT_EQ(row.txtCost->text(), game::ToolMgr::Instance().ACNum(floor.GetUpgradeCost(), false, 3));
-    EXPECT_EQ(row.txtIncome->text(), game::ToolMgr::Instance().ACNum(floor.GetPerSecondIncome(), false, 3) + "/秒");
+    EXPECT_EQ(row.txtCost->text(),
+              game::ToolMgr::Instance().ACNum(floor.GetUpgradeCost(), false, 3));
+    EXPECT_EQ(row.txtIncome->text(),
+              game::ToolMgr::Instance().ACNum(floor.GetPerSecondIncome(), false, 3) + "/秒");
     EXPECT_DOUBLE_EQ(game::CurrencyMgr::Instance().Gold(), gold - cost);
 }
 
@@ -51,15 +55,18 @@ TEST(FloorViewTest, TheUpgradeButtonGreysOutWhileCashIsShort) {
         double gold;
         bool lit;
     };
-    for (const Step& step : {Step{0, false}, Step{cost - 1, false}, Step{cost, true}, Step{cost * 3, true}, Step{1, false}}) {
+    for (const Step& step : {Step{0, false}, Step{cost - 1, false}, Step{cost, true},
+                             Step{cost * 3, true}, Step{1, false}}) {
         SCOPED_TRACE(step.gold);
         game::CurrencyMgr::Instance().SetGold(step.gold);
         EXPECT_EQ(row.btnUpgrade->interactable(), step.lit);
         EXPECT_EQ(row.imgUpgrade->color(), Hex(step.lit ? row.lightColor : row.greyColor));
-        EXPECT_EQ(row.shadowUpgrade->effectColor(), Hex(step.lit ? row.lightShadowColor : row.greyShadowColor));
+        EXPECT_EQ(row.shadowUpgrade->effectColor(),
+                  Hex(step.lit ? row.lightShadowColor : row.greyShadowColor));
     }
     const int level = screen.floor(1).Level();
-    EXPECT_EQ(screen.click(row.btnUpgrade->gameObject()).outcome, engine::UiActionResult::Outcome::NotInteractable);
+    EXPECT_EQ(screen.click(row.btnUpgrade->gameObject()).outcome,
+              engine::UiActionResult::Outcome::NotInteractable);
     EXPECT_EQ(screen.floor(1).Level(), level);
 }
 
@@ -80,7 +87,8 @@ TEST(FloorViewTest, LevelAndPrestigeDecideStarsAndWhichButtonShows) {
         {25, 1, 5, false, false, true, true},  {3, 1, 1, true, false, false, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("level " + std::to_string(c.level) + " prestige " + std::to_string(c.prestige));
+        SCOPED_TRACE("level " + std::to_string(c.level) + " prestige " +
+                     std::to_string(c.prestige));
         floor.SetLevel(c.level);
         floor.SetPrestigeLv(c.prestige);
         row.Fresh();
@@ -133,20 +141,23 @@ TEST(FloorViewTest, AnEarnedCycleRisesAsANumberOnTheEarnLayerForTwoSeconds) {
     game::FloorView& row = *screen.row(1);
     engine::GameObject* layer = screen.window().coinCount;
     const double gain = screen.floor(1).Gain();
-    game::Send::SendMsg(game::SendType::FloorEarnCoin, {game::Payload::Int(1), game::Payload::Double(gain)});
+    game::Send::SendMsg(game::SendType::FloorEarnCoin,
+                        {game::Payload::Int(1), game::Payload::Double(gain)});
     ASSERT_EQ(row.earnProxyList.size(), 1u);
     game::FxEarnProxy* number = row.earnProxyList.front();
     EXPECT_EQ(number->gameObject().parent(), layer);
     EXPECT_TRUE(number->gameObject().activeSelf());
     EXPECT_EQ(number->txtEarn->text(), "+" + game::ToolMgr::Instance().ACNumToRound(gain, 3));
 
-    game::Send::SendMsg(game::SendType::FloorEarnCoin, {game::Payload::Int(99), game::Payload::Double(5)});
+    game::Send::SendMsg(game::SendType::FloorEarnCoin,
+                        {game::Payload::Int(99), game::Payload::Double(5)});
     EXPECT_EQ(row.earnProxyList.size(), 1u) << "a floor without a row is ignored";
 
     screen.game.RunSeconds(2.1);
     EXPECT_TRUE(row.earnProxyList.empty());
     EXPECT_FALSE(number->gameObject().activeSelf());
-    game::Send::SendMsg(game::SendType::FloorEarnCoin, {game::Payload::Int(1), game::Payload::Double(gain)});
+    game::Send::SendMsg(game::SendType::FloorEarnCoin,
+                        {game::Payload::Int(1), game::Payload::Double(gain)});
     ASSERT_EQ(row.earnProxyList.size(), 1u);
     EXPECT_EQ(row.earnProxyList.front(), number) << "the finished number is reused";
 }
@@ -162,12 +173,8 @@ TEST(FloorViewTest, TheEarnNumberTextDependsOnSizeAndMultiplier) {
         std::string text;
     };
     const Case cases[] = {
-        {999, 1.0f, false, "+999"},
-        {1000, 1.0f, false, "+1K"},
-        {1500, 1.0f, false, "+1.5K"},
-        {12, 1.0f, true, "+12\nx2"},
-        {12, 1.5f, false, "+12\nx1.5"},
-        {12, 1.5f, true, "+12\nx3"},
+        {999, 1.0f, false, "+999"},  {1000, 1.0f, false, "+1K"},     {1500, 1.0f, false, "+1.5K"},
+        {12, 1.0f, true, "+12\nx2"}, {12, 1.5f, false, "+12\nx1.5"}, {12, 1.5f, true, "+12\nx3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,8 +1,6 @@
-#include "game/screens/FlyRewardProxy.h"
+#include <gtest/gtest.h>
 
 #include <memory>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
 #include "game/app/Send.h"
@@ -11,6 +9,7 @@
 #include "game/economy/FusionInfo.h"
 #include "game/economy/ToolMgr.h"
 #include "game/modifiers/BoostMgr.h"
+#include "game/screens/FlyRewardProxy.h"
 #include "game/screens/FlyRewardWindow.h"
 #include "game/screens/MainWindow.h"
 #include "game/screens/NewFloorWindow.h"
@@ -34,7 +33,9 @@ namespace {
 struct HideListener {
     HideListener() { game::Send::RegisterMsg(game::SendType::HideFlyReward, Callback()); }
     ~HideListener() { game::Send::UnregisterMsg(game::SendType::HideFlyReward, Callback()); }
-    game::BroadcastCallBack Callback() { return game::BroadcastCallBack::Bind(this, &HideListener::On); }
+    game::BroadcastCallBack Callback() {
+        return game::BroadcastCallBack::Bind(this, &HideListener::On);
+    }
     void On(const game::Payload&) { ++hides; }
     int hides = 0;
 };
@@ -103,7 +104,8 @@ TEST_F(FlyRewardTest, TheWindowShowsEachBonusWithItsOwnButton) {
         const engine::GameObject& root = Window().gameObject();
         SCOPED_TRACE(c.title);
         EXPECT_EQ(TextAt(root, "Root/BG/title"), c.title);
-        for (const char* button : {"Root/BG/btnCollect", "Root/BG/btnDoubleIncome", "Root/BG/btnGet"})
+        for (const char* button :
+             {"Root/BG/btnCollect", "Root/BG/btnDoubleIncome", "Root/BG/btnGet"})
             EXPECT_EQ(ShownAt(root, button), std::string(button) == c.button) << button;
         EXPECT_EQ(ShownAt(root, "Root/BG/BG/txtCount"), c.type == FlyRewardType::Coin);
         EXPECT_EQ(ShownAt(root, "Root/BG/Text (1)"), c.type != FlyRewardType::Coin);
@@ -114,7 +116,8 @@ TEST_F(FlyRewardTest, TheWindowShowsEachBonusWithItsOwnButton) {
         EXPECT_FALSE(Window().hasOpen);
     }
     EXPECT_EQ(TextAt(Window().gameObject(), "Root/BG/Text (1)"), "");
-    EXPECT_EQ(SpriteAt(Window().gameObject(), "Root/BG/BG/imgFusion/Image/imgFusionIcon"), "animal/animal7");
+    EXPECT_EQ(SpriteAt(Window().gameObject(), "Root/BG/BG/imgFusion/Image/imgFusionIcon"),
+              "animal/animal7");
     Window().OpenWindow(FlyRewardType::DoubleIncome, 0.0);
     EXPECT_EQ(TextAt(Window().gameObject(), "Root/BG/Text (1)"), "5分钟收入增加2倍！");
     EXPECT_EQ(SpriteAt(Window().gameObject(), "Root/BG/BG/imgIcon"), "Bonus_5B");

@@ -1,5 +1,3 @@
-#include "game/screens/FusionWindow.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -16,6 +14,7 @@
 #include "game/refdata/records/RefAnimal.h"
 #include "game/screens/BottomPanelProxy.h"
 #include "game/screens/FusionPanel.h"
+#include "game/screens/FusionWindow.h"
 #include "game/screens/MainWindow.h"
 #include "game/screens/NewFloorWindow.h"
 #include "game/screens/SelectPanel.h"
@@ -47,7 +46,8 @@ protected:
     }
     static FusionPanel& PanelOf(FusionWindow& window, int animalID) {
         for (const auto& panel : window.fusionList) {
-            if (panel->fusionInfo && panel->fusionInfo->refAnimal.AnimalID == animalID) return *panel;
+            if (panel->fusionInfo && panel->fusionInfo->refAnimal.AnimalID == animalID)
+                return *panel;
         }
         ADD_FAILURE() << "no panel for animal " << animalID;
         return *window.fusionList.front();
@@ -70,10 +70,13 @@ protected:
         Click(NewFloorWindow::Instance()->gameObject(), "Root/btnOK");
         Frame();
     }
-    static std::string Order() { return game::LocalSave::GetString(FusionWindow::FUSION_INDEX_KEY, ""); }
+    static std::string Order() {
+        return game::LocalSave::GetString(FusionWindow::FUSION_INDEX_KEY, "");
+    }
     static std::string TableOrder() {
         std::string text;
-        for (const auto& [id, record] : game::RefAnimal::cacheMap) text += std::to_string(record.AnimalID) + ",";
+        for (const auto& [id, record] : game::RefAnimal::cacheMap)
+            text += std::to_string(record.AnimalID) + ",";
         return text;
     }
     // The first merge of a new game (1 and 2, free) opens floor 1 and its reveal, confirmed.
@@ -112,7 +115,8 @@ TEST_F(FusionWindowTest, AStoredOrderThatDoesNotFitTheTableIsMended) {
 
     std::string expected = "3,1,";
     for (const auto& [id, record] : game::RefAnimal::cacheMap) {
-        if (record.AnimalID != 1 && record.AnimalID != 3) expected += std::to_string(record.AnimalID) + ",";
+        if (record.AnimalID != 1 && record.AnimalID != 3)
+            expected += std::to_string(record.AnimalID) + ",";
     }
     EXPECT_EQ(Order(), expected);
     EXPECT_EQ(window.fusionList.front()->fusionInfo->refAnimal.AnimalID, 3);
@@ -131,7 +135,8 @@ TEST_F(FusionWindowTest, MergingANewPairOpensTheNextFloorAndItsReveal) {
 
     ClickWindow(window, "Root/btnMerge");
 
-    const game::FloorInfo* floor = FactoryMgr::Instance().GetFacotryInfoFromID(1)->GetFloorInfoFromID(1);
+    const game::FloorInfo* floor =
+        FactoryMgr::Instance().GetFacotryInfoFromID(1)->GetFloorInfoFromID(1);
     EXPECT_EQ(floor->AnimalKey(), "1_2");
     EXPECT_EQ(floor->State, game::FloorState::Unlock);
     NewFloorWindow* reveal = NewFloorWindow::Instance();
@@ -169,10 +174,12 @@ TEST_F(FusionWindowTest, TheReversePairGivesTheFloorItsSkinForAnAdvert) {
     ClickWindow(window, "Root/btnADMerge");
     RunPastAdvert();
 
-    const game::FloorInfo* floor = FactoryMgr::Instance().GetFacotryInfoFromID(1)->GetFloorInfoFromID(1);
+    const game::FloorInfo* floor =
+        FactoryMgr::Instance().GetFacotryInfoFromID(1)->GetFloorInfoFromID(1);
     EXPECT_TRUE(floor->hasSkin);
     EXPECT_EQ(floor->SkinKey(), "2_1");
-    EXPECT_GE(CurrencyMgr::Instance().Gold(), gold);  // free for the advert (floor 1 earns meanwhile)
+    EXPECT_GE(CurrencyMgr::Instance().Gold(),
+              gold);  // free for the advert (floor 1 earns meanwhile)
     NewFloorWindow* reveal = NewFloorWindow::Instance();
     ASSERT_TRUE(reveal->hasOpen);
     EXPECT_EQ(SpriteAt(reveal->gameObject(), "Root/Synthesis/imgBG/imgIcon"), "Fusion/animal2_1");

@@ -1,10 +1,9 @@
-#include "game/screens/LoadingWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "game/app/Send.h"
+#include "game/screens/LoadingWindow.h"
 #include "game/ui/WindowMgr.h"
 #include "tests/support/GameHarness.h"
 

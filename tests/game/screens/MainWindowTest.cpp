@@ -1,5 +1,3 @@
-#include "game/screens/MainWindow.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/RectTransform.h"
@@ -7,6 +5,7 @@
 #include "game/economy/CurrencyMgr.h"
 #include "game/features/GuideMgr.h"
 #include "game/screens/FactoryViewMgr.h"
+#include "game/screens/MainWindow.h"
 #include "tests/game/screens/ScreenTestSupport.h"
 
 namespace {
@@ -16,14 +15,16 @@ using screens_test::MainScreen;
 TEST(MainWindowTest, FloorRowsAreAddedBeforeTheUnlockButtonAsFloorsOpen) {
     MainScreen screen;
     EXPECT_EQ(screen.listOrder(), "Photo(hidden) Unlock");
-    for (const char* bar : {"Root/Bottom/BtnShop", "Root/Bottom/BtnSpin", "Root/Bottom/btnMisson", "Root/Bottom/BtnCEO"}) {
+    for (const char* bar : {"Root/Bottom/BtnShop", "Root/Bottom/BtnSpin", "Root/Bottom/btnMisson",
+                            "Root/Bottom/BtnCEO"}) {
         EXPECT_FALSE(screen.at(bar).activeSelf()) << bar;
     }
     EXPECT_TRUE(screen.at("Root/Bottom/BtnMerge").activeSelf());
 
     screen.UnlockFloor("1_2");
     EXPECT_EQ(screen.listOrder(), "Photo(hidden) Photo(Clone) Unlock");
-    for (const char* bar : {"Root/Bottom/BtnShop", "Root/Bottom/BtnSpin", "Root/Bottom/btnMisson", "Root/Bottom/BtnCEO"}) {
+    for (const char* bar : {"Root/Bottom/BtnShop", "Root/Bottom/BtnSpin", "Root/Bottom/btnMisson",
+                            "Root/Bottom/BtnCEO"}) {
         EXPECT_TRUE(screen.at(bar).activeSelf()) << bar;
     }
 
@@ -82,7 +83,8 @@ TEST(MainWindowTest, FreshViewScrollsToAFloorWithoutPassingTheListHeight) {
     window.FreshView(screen.row(6), false);
     const engine::RectTransform& sixth = *screen.row(6)->rect;
     // The scroll view keeps the list inside itself, so the furthest place is the list's end.
-    const float furthest = height - screen.at("Root/Scroll").GetComponent<engine::RectTransform>()->rect().height;
+    const float furthest =
+        height - screen.at("Root/Scroll").GetComponent<engine::RectTransform>()->rect().height;
     const float wanted = std::abs(sixth.anchoredPosition().y) - sixth.rect().height;
     EXPECT_FLOAT_EQ(list.anchoredPosition().y, std::min(wanted, furthest));
     EXPECT_LE(list.anchoredPosition().y, height);
@@ -96,11 +98,13 @@ TEST(MainWindowTest, TheFingerMovesToEachControlItIsSentToAndHidesInPlace) {
     MainScreen screen;
     engine::GameObject& merge = screen.at("Root/Bottom/BtnMerge");
     engine::GameObject& unlock = screen.at("Root/Scroll/Viewport/Unlock");
-    game::Send::SendMsg(game::SendType::FreshFingerPos, {game::Payload::Ref<engine::GameObject>(&merge)});
+    game::Send::SendMsg(game::SendType::FreshFingerPos,
+                        {game::Payload::Ref<engine::GameObject>(&merge)});
     engine::GameObject* finger = screen.window().Finger;
     EXPECT_EQ(finger->parent(), &merge);
     EXPECT_TRUE(finger->activeSelf());
-    game::Send::SendMsg(game::SendType::FreshFingerPos, {game::Payload::Ref<engine::GameObject>(&unlock)});
+    game::Send::SendMsg(game::SendType::FreshFingerPos,
+                        {game::Payload::Ref<engine::GameObject>(&unlock)});
     EXPECT_EQ(finger->parent(), &unlock);
     EXPECT_EQ(finger->transform().localPosition().y, 0.0f);
     screen.window().HideFinger();

@@ -1,5 +1,3 @@
-#include "game/screens/MissionWindow.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/UiImage.h"
@@ -7,6 +5,7 @@
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/CurrencyType.h"
 #include "game/features/MissionMgr.h"
+#include "game/screens/MissionWindow.h"
 #include "game/ui/WindowMgr.h"
 #include "tests/game/modifiers/ModifiersTestSupport.h"
 #include "tests/game/screens/PopupTestSupport.h"

@@ -1,5 +1,3 @@
-#include "game/screens/OfflineWindow.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Clock.h"
@@ -7,6 +5,7 @@
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/ToolMgr.h"
 #include "game/screens/NewFloorWindow.h"
+#include "game/screens/OfflineWindow.h"
 #include "game/ui/WindowMgr.h"
 #include "tests/game/screens/OverlayTestSupport.h"
 

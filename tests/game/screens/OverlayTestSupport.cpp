@@ -4,7 +4,9 @@
 
 namespace overlay_test {
 
-void OverlayTest::RunPastAdvert() { game->RunSeconds(4.0); }
+void OverlayTest::RunPastAdvert() {
+    game->RunSeconds(4.0);
+}
 
 std::string SpriteAt(const engine::GameObject& root, std::string_view path) {
     engine::GameObject* object = root.Find(path);

@@ -1,13 +1,13 @@
-#include <cmath>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "engine/ui/RectTransform.h"
 #include "game/app/Send.h"
 #include "game/economy/CurrencyMgr.h"
-#include "game/economy/ToolMgr.h"
 #include "game/economy/CurrencyType.h"
+#include "game/economy/ToolMgr.h"
 #include "game/features/MissionMgr.h"
 #include "game/modifiers/BoostMgr.h"
 #include "game/screens/BottomPanelProxy.h"
@@ -58,14 +58,16 @@ TEST(BottomPanelTest, TheMergeBadgeFollowsWhetherAMergeCanBePaid) {
     game::CurrencyMgr& money = game::CurrencyMgr::Instance();
     for (double gold : {0.0, 1e12, 0.0}) {
         money.SetGold(gold);
-        EXPECT_EQ(bar.imgMergeTip->gameObject().activeSelf(), game::FactoryMgr::Instance().MergeCheck(""));
+        EXPECT_EQ(bar.imgMergeTip->gameObject().activeSelf(),
+                  game::FactoryMgr::Instance().MergeCheck(""));
     }
     money.SetGold(1e12);
     EXPECT_TRUE(bar.imgMergeTip->gameObject().activeSelf());
 
     // A free animal on offer replaces the badge until the merge button is used.
     game::FusionInfo* offered = game::FactoryMgr::Instance().GetFusionInfo(3);
-    game::Send::SendMsg(game::SendType::OnFreeUnlock, {game::Payload::Ref<game::FusionInfo>(offered)});
+    game::Send::SendMsg(game::SendType::OnFreeUnlock,
+                        {game::Payload::Ref<game::FusionInfo>(offered)});
     EXPECT_TRUE(bar.imgMergeADTip->gameObject().activeSelf());
     EXPECT_FALSE(bar.imgMergeTip->gameObject().activeSelf());
     EXPECT_EQ(bar.imgIcon->spriteName(), "Atlas/UI/animal/animal3");
@@ -101,8 +103,9 @@ TEST(TimePanelTest, TheDoubleIncomeRowCountsDownWhileTheBonusRuns) {
     EXPECT_LT(left, 300);
     // Refreshed once a second: the row shows the time left now or a second ago.
     const game::ToolMgr& tools = game::ToolMgr::Instance();
-    EXPECT_THAT(row.txtTime->text(), testing::AnyOf(tools.GetTimeDesc(static_cast<float>(left), true),
-                                                    tools.GetTimeDesc(static_cast<float>(left + 1), true)));
+    EXPECT_THAT(row.txtTime->text(),
+                testing::AnyOf(tools.GetTimeDesc(static_cast<float>(left), true),
+                               tools.GetTimeDesc(static_cast<float>(left + 1), true)));
 
     game::Send::SendMsg(game::SendType::DoubleIncomeOpen, {game::Payload::Bool(false)});
     EXPECT_FALSE(row.ItemGO->activeSelf());
@@ -117,8 +120,9 @@ TEST(TopDataWindowTest, FlyingDiamondsBurstOutThenReachTheDiamondCounter) {
     MainScreen screen;
     const engine::Vec3 start{100, -300, 0};
     const engine::Vec3 target = screen.top().imgDiamond->transform().position();
-    game::Send::SendMsg(game::SendType::ShowFlyCoin, {game::Payload::Enum(game::CurrencyType::Diamond),
-                                                      game::Payload::Vector(start), game::Payload::Int(3)});
+    game::Send::SendMsg(game::SendType::ShowFlyCoin,
+                        {game::Payload::Enum(game::CurrencyType::Diamond),
+                         game::Payload::Vector(start), game::Payload::Int(3)});
     std::vector<game::FxCoinProxy*> coins;
     for (const auto& child : game::UIRootTwoD::Instance()->systemCanvas->children()) {
         if (auto* coin = child->GetComponent<game::FxCoinProxy>()) coins.push_back(coin);

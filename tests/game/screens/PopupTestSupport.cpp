@@ -11,9 +11,13 @@ void PopupTest::SetUp() {
     ASSERT_TRUE(game->RunUntilMain());
 }
 
-void PopupTest::TearDown() { game.reset(); }
+void PopupTest::TearDown() {
+    game.reset();
+}
 
-void PopupTest::Frame() { game->RunFrames(1); }
+void PopupTest::Frame() {
+    game->RunFrames(1);
+}
 
 void Click(const engine::GameObject& root, std::string_view path) {
     engine::GameObject* target = root.Find(path);

@@ -1,11 +1,11 @@
 #pragma once
-// Shared by the tests of the CEO and mission windows: the real start-up headless, clicks on controls
-// by child path, texts by child path and the toast's line.
+// Shared by the tests of the CEO and mission windows: the real start-up headless, clicks on
+// controls by child path, texts by child path and the toast's line.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
 #include "tests/support/GameHarness.h"

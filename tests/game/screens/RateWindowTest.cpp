@@ -1,5 +1,3 @@
-#include "game/screens/RateWindow.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/platform/RatingBridge.h"
@@ -8,6 +6,7 @@
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/FloorInfo.h"
 #include "game/screens/NewFloorWindow.h"
+#include "game/screens/RateWindow.h"
 #include "game/ui/WindowMgr.h"
 #include "tests/game/screens/PopupTestSupport.h"
 
@@ -31,7 +30,8 @@ protected:
         return window && window->hasOpen;
     }
     static void Announce(int floor, int level) {
-        game::Send::SendMsg(game::SendType::ShowRate, {game::Payload::Int(floor), game::Payload::Int(level)});
+        game::Send::SendMsg(game::SendType::ShowRate,
+                            {game::Payload::Int(floor), game::Payload::Int(level)});
     }
     void OpenPrompt() {
         Announce(1, 15);
@@ -42,9 +42,7 @@ protected:
 };
 
 TEST_F(RateWindowTest, OnlyTheFirstFloorAtLevelFifteenOpensThePrompt) {
-    const struct {
-        int floor, level;
-    } quiet[] = {{1, 14}, {1, 16}, {2, 15}};
+    const struct { int floor, level; } quiet[] = {{1, 14}, {1, 16}, {2, 15}};
     for (const auto& c : quiet) {
         Announce(c.floor, c.level);
         Frame();
@@ -58,7 +56,8 @@ TEST_F(RateWindowTest, OnlyTheFirstFloorAtLevelFifteenOpensThePrompt) {
 TEST_F(RateWindowTest, UpgradingTheFirstFloorToFifteenOpensThePrompt) {
     game::FactoryMgr::Instance().FloorUnlock("1_2", true);
     game::WindowMgr::Instance().CloseWindow<game::NewFloorWindow>();  // the merge's reveal
-    game::FloorInfo* floor = game::FactoryMgr::Instance().GetFacotryInfoFromID(1)->GetFloorInfoFromID(1);
+    game::FloorInfo* floor =
+        game::FactoryMgr::Instance().GetFacotryInfoFromID(1)->GetFloorInfoFromID(1);
     ASSERT_NE(floor, nullptr);
     floor->SetLevel(14);
     game::CurrencyMgr::Instance().SetGold(floor->GetUpgradeCost() * 10);

@@ -1,11 +1,10 @@
-#include "game/screens/ResetFloorWindow.h"
-
 #include <gtest/gtest.h>
 
 #include "game/economy/FactoryInfo.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/FloorInfo.h"
 #include "game/screens/NewFloorWindow.h"
+#include "game/screens/ResetFloorWindow.h"
 #include "game/ui/WindowMgr.h"
 #include "tests/game/screens/OverlayTestSupport.h"
 

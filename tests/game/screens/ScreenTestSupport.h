@@ -7,9 +7,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "game/economy/ToolMgr.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/FloorInfo.h"
+#include "game/economy/ToolMgr.h"
 #include "game/screens/FactoryViewMgr.h"
 #include "game/screens/FloorView.h"
 #include "game/screens/MainWindow.h"
@@ -27,7 +27,9 @@ public:
 
     game::MainWindow& window() { return *game::MainWindow::Instance(); }
     game::TopDataWindow& top() { return *game::TopDataWindow::Instance(); }
-    game::FloorView* row(int floorID) { return game::FactoryViewMgr::Instance().GetFloorView(floorID); }
+    game::FloorView* row(int floorID) {
+        return game::FactoryViewMgr::Instance().GetFloorView(floorID);
+    }
     game::FloorInfo& floor(int floorID);
     // The object at a child path below the main window (must exist).
     engine::GameObject& at(const std::string& path);

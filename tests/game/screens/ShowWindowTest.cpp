@@ -1,11 +1,10 @@
-#include "game/screens/ShowWindow.h"
-
 #include <gtest/gtest.h>
 
 #include "game/economy/FactoryInfo.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/FloorInfo.h"
 #include "game/screens/NewFloorWindow.h"
+#include "game/screens/ShowWindow.h"
 #include "game/ui/WindowMgr.h"
 #include "tests/game/screens/OverlayTestSupport.h"
 
@@ -25,7 +24,8 @@ protected:
     game::FloorInfo& FloorWith37() {
         FactoryMgr::Instance().FloorUnlock("3_7", true);
         game::WindowMgr::Instance().CloseWindow<NewFloorWindow>();
-        game::FloorInfo* floor = FactoryMgr::Instance().GetFacotryInfoFromID(1)->GetFloorInfoFromID(1);
+        game::FloorInfo* floor =
+            FactoryMgr::Instance().GetFacotryInfoFromID(1)->GetFloorInfoFromID(1);
         EXPECT_EQ(floor->AnimalKey(), "3_7");
         return *floor;
     }
@@ -43,7 +43,8 @@ TEST_F(ShowWindowTest, AFloorWithoutItsSkinOffersItForAnAdvert) {
     const engine::GameObject& root = window.gameObject();
 
     EXPECT_EQ(SpriteAt(root, "Root/imgBG/imgIcon"), "Fusion/animal3_7");
-    EXPECT_EQ(SpriteAt(root, "Root/Image/imgBG1/imgIcon"), "animal/animal7");  // the larger parent first
+    EXPECT_EQ(SpriteAt(root, "Root/Image/imgBG1/imgIcon"),
+              "animal/animal7");  // the larger parent first
     EXPECT_EQ(SpriteAt(root, "Root/Image/imgBG2/imgIcon"), "animal/animal3");
     EXPECT_TRUE(ShownAt(root, "Root/btnADOK"));
     EXPECT_TRUE(ShownAt(root, "Root/btnClose"));

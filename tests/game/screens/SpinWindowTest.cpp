@@ -1,8 +1,6 @@
-#include "game/screens/SpinWindow.h"
+#include <gtest/gtest.h>
 
 #include <cmath>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
 #include "game/economy/CurrencyMgr.h"
@@ -11,6 +9,7 @@
 #include "game/features/SpinMgr.h"
 #include "game/screens/MainWindow.h"
 #include "game/screens/NewFloorWindow.h"
+#include "game/screens/SpinWindow.h"
 #include "game/ui/WindowMgr.h"
 #include "tests/game/screens/OverlayTestSupport.h"
 #include "tests/game/screens/PopupTestSupport.h"
@@ -60,12 +59,14 @@ TEST_F(SpinWindowTest, EachRowGetsASliceClockwiseWithItsPrize) {
     ASSERT_EQ(views.size(), 8u);
     for (std::size_t i = 0; i < views.size(); ++i) {
         EXPECT_FLOAT_EQ(views[i]->angle, -45.0f * static_cast<float>(i));
-        EXPECT_FLOAT_EQ(views[i]->gameObject().transform().localRotationZ(), -45.0f * static_cast<float>(i));
+        EXPECT_FLOAT_EQ(views[i]->gameObject().transform().localRotationZ(),
+                        -45.0f * static_cast<float>(i));
         EXPECT_TRUE(views[i]->gameObject().activeInHierarchy());
     }
     const double income = game::FactoryMgr::Instance().FactorysPerSecondIncome;
     ASSERT_GT(income, 0.0);
-    EXPECT_EQ(TextAt(views[0]->gameObject(), "Text"), game::ToolMgr::Instance().ACNum(60 * income, false, 3));
+    EXPECT_EQ(TextAt(views[0]->gameObject(), "Text"),
+              game::ToolMgr::Instance().ACNum(60 * income, false, 3));
     EXPECT_EQ(SpriteAt(views[0]->gameObject(), "Image"), "coin_02a");
     EXPECT_EQ(TextAt(views[7]->gameObject(), "Text"), "50");
     EXPECT_EQ(SpriteAt(views[7]->gameObject(), "Image"), "diamond_11");

@@ -1,5 +1,3 @@
-#include "game/ui/LangProxy.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -7,6 +5,7 @@
 #include "engine/ui/TemplateLibrary.h"
 #include "engine/ui/Text.h"
 #include "game/app/Send.h"
+#include "game/ui/LangProxy.h"
 #include "game/ui/UiComponentTypes.h"
 #include "tests/game/ui/WindowTestSupport.h"
 
@@ -26,8 +25,9 @@ protected:
         static int made = 0;
         const std::string path = "ui/Prefab/Label" + std::to_string(++made);
         Write(path + ".json", R"({"name": "Label", "components": [{"type": "Text", "text": ")" +
-                                  std::string(templateText) + R"("}, {"type": "LangProxy", "key": ")" +
-                                  std::string(key) + R"("}]})");
+                                  std::string(templateText) +
+                                  R"("}, {"type": "LangProxy", "key": ")" + std::string(key) +
+                                  R"("}]})");
         GameObject* label = engine::TemplateLibrary::Instantiate(path, nullptr);
         EXPECT_NE(label, nullptr);
         return *label->GetComponent<engine::Text>();
@@ -49,7 +49,8 @@ TEST_F(LangProxyTest, TheLabelShowsItsKeyOrElseItsTemplateText) {
         {"钻石", "金币", "钻石"},
         {"", "{{0}}", "{0}"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Label(c.key, c.templateText).text(), c.shown) << c.key << c.templateText;
+    for (const auto& c : cases)
+        EXPECT_EQ(Label(c.key, c.templateText).text(), c.shown) << c.key << c.templateText;
     EXPECT_EQ(LangListeners(), 3u);
 }
 

@@ -1,11 +1,10 @@
-#include "game/ui/MsgTipWindow.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "game/ui/MsgTipWindow.h"
 #include "tests/support/GameHarness.h"
 
 namespace {

@@ -1,10 +1,9 @@
-#include "game/ui/ObjectPool.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/ui/ObjectPool.h"
 #include "tests/game/ui/WindowTestSupport.h"
 
 namespace {
@@ -17,7 +16,9 @@ class ObjectPoolTest : public windowtest::WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        Write("Prefab/FxFly.json", R"({"name": "FxFly", "rect": {"size": [40, 40]}, "components": [{"type": "Image"}]})");
+        Write(
+            "Prefab/FxFly.json",
+            R"({"name": "FxFly", "rect": {"size": [40, 40]}, "components": [{"type": "Image"}]})");
         Pool().Init();
         parent = &engine::Scene::CreateGameObject("Effects");
     }
@@ -66,13 +67,15 @@ TEST_F(ObjectPoolTest, AnObjectRecycledInPlaceKeepsItsParentAndItsPlace) {
     GameObject* again = Pool().Get("FxFly", elsewhere.transform(), false);
     EXPECT_EQ(again, effect);
     EXPECT_EQ(again->parent(), &elsewhere);
-    EXPECT_EQ(again->transform().position(), (engine::Vec3{10, 20, 0})) << "keeps its place in the world";
+    EXPECT_EQ(again->transform().position(), (engine::Vec3{10, 20, 0}))
+        << "keeps its place in the world";
 }
 
 TEST_F(ObjectPoolTest, AnObjectRecycledTwiceIsHandedOutOnce) {
     GameObject* effect = Pool().Get("FxFly", false);
     ASSERT_NE(effect, nullptr);
-    EXPECT_EQ(effect->parent(), &Pool().GetTrans().gameObject()) << "without a parent it waits under the pool";
+    EXPECT_EQ(effect->parent(), &Pool().GetTrans().gameObject())
+        << "without a parent it waits under the pool";
     Pool().Recycle(*effect, true);
     Pool().Recycle(*effect, true);
     EXPECT_EQ(Pool().Get("FxFly", false), effect);
@@ -81,7 +84,8 @@ TEST_F(ObjectPoolTest, AnObjectRecycledTwiceIsHandedOutOnce) {
 
 TEST_F(ObjectPoolTest, AMissingTemplateGivesNothing) {
     EXPECT_EQ(Pool().Get("Nothing", parent->transform(), true), nullptr);
-    EXPECT_TRUE(Log::CapturedContains(engine::LogLevel::Error, "Failed Load_UIPrefab from Prefab/Nothing"));
+    EXPECT_TRUE(
+        Log::CapturedContains(engine::LogLevel::Error, "Failed Load_UIPrefab from Prefab/Nothing"));
     EXPECT_EQ(parent->childCount(), 0);
 }
 

@@ -1,10 +1,9 @@
-#include "game/ui/RotateProxy.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Scene.h"
+#include "game/ui/RotateProxy.h"
 
 namespace {
 

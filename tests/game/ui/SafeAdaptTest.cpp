@@ -1,5 +1,3 @@
-#include "game/ui/SafeAdapt.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -7,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/SafeAdapt.h"
 
 namespace {
 
@@ -24,7 +23,8 @@ TEST(SafeAdaptTest, ReadsTheAndroidLevelFromTheSystemDescription) {
         {"iOS 16.0", std::nullopt},
         {"Android OS / API-", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(game::SafeAdapt::ReadSdkVersion(c.description), c.level) << c.description;
+    for (const auto& c : cases)
+        EXPECT_EQ(game::SafeAdapt::ReadSdkVersion(c.description), c.level) << c.description;
 }
 
 TEST(SafeAdaptTest, ClassifiesScreensByTheirShape) {
@@ -35,7 +35,9 @@ TEST(SafeAdaptTest, ClassifiesScreensByTheirShape) {
         {1080, 2340, Device::PhoneX}, {1000, 2000, Device::PhoneX}, {1080, 1920, Device::Phone},
         {700, 1000, Device::Phone},   {1536, 2048, Device::Ipad},
     };
-    for (const auto& c : cases) EXPECT_EQ(game::SafeAdapt::Classify(c.width, c.height), c.device) << c.width << "x" << c.height;
+    for (const auto& c : cases)
+        EXPECT_EQ(game::SafeAdapt::Classify(c.width, c.height), c.device)
+            << c.width << "x" << c.height;
 }
 
 class SafeAdaptPanelTest : public ::testing::Test {

@@ -1,8 +1,7 @@
-#include "game/ui/TipInfoWindow.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/EventSystem.h"
+#include "game/ui/TipInfoWindow.h"
 #include "tests/game/ui/WindowTestSupport.h"
 
 namespace {
@@ -36,7 +35,8 @@ class TipInfoWindowTest : public windowtest::WindowFixture {};
 TEST_F(TipInfoWindowTest, TheButtonsWorkWhileOpenAndClosingRecyclesTheTip) {
     WriteWindow("GiftTip", R"("windowType": "Modal")", kTipContent);
     GiftTip& window = *GiftTip::Instance();
-    ASSERT_TRUE(window.btnClose && window.btnOK && window.txtTitle && window.txtBtn && window.imgIcon);
+    ASSERT_TRUE(window.btnClose && window.btnOK && window.txtTitle && window.txtBtn &&
+                window.imgIcon);
 
     FakeTip tip;
     window.tipInfo = &tip;

@@ -1,5 +1,3 @@
-#include "game/ui/Util.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "game/ui/Util.h"
 #include "tests/game/ui/WindowTestSupport.h"
 
 namespace {
@@ -29,7 +28,8 @@ protected:
         text << coin.rdbuf();
         Write("Atlas/UI/coin.svg", text.str());
         root = &engine::Scene::CreateGameObject("Root");
-        GameObject& button = engine::Scene::CreateGameObject("btnClose", &engine::Scene::CreateGameObject("Panel", root));
+        GameObject& button = engine::Scene::CreateGameObject(
+            "btnClose", &engine::Scene::CreateGameObject("Panel", root));
         button.AddComponent<engine::Button>();
         image = &button.AddComponent<engine::UiImage>();
         button.AddComponent<engine::RectTransform>().SetSizeDelta({10, 10});
@@ -41,9 +41,12 @@ protected:
 
 TEST_F(UtilTest, FindsAControlByItsChildPath) {
     EXPECT_NE(Util::GetChildControl<engine::Button>(*root, "Panel/btnClose"), nullptr);
-    EXPECT_EQ(Util::GetChildControl<engine::Text>(*root, "Panel/btnClose"), nullptr) << "no such component";
-    EXPECT_EQ(Util::GetChildControl<engine::Button>(*root, "Panel/btnOK"), nullptr) << "no such child";
-    EXPECT_EQ(Util::GetChildControl<engine::Button>(*root, "btnClose"), nullptr) << "paths start below the object";
+    EXPECT_EQ(Util::GetChildControl<engine::Text>(*root, "Panel/btnClose"), nullptr)
+        << "no such component";
+    EXPECT_EQ(Util::GetChildControl<engine::Button>(*root, "Panel/btnOK"), nullptr)
+        << "no such child";
+    EXPECT_EQ(Util::GetChildControl<engine::Button>(*root, "btnClose"), nullptr)
+        << "paths start below the object";
 }
 
 TEST_F(UtilTest, SetsSpritesFromAnAtlasAndReportsMissingOnes) {
@@ -59,7 +62,8 @@ TEST_F(UtilTest, SetsSpritesFromAnAtlasAndReportsMissingOnes) {
     Log::ClearCapture();
     Util::SetSprite(image, "nothing", "UI", false);
     EXPECT_FALSE(image->sprite());
-    EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, "Load_UISprite: sprite = Atlas/UI/nothing, failed!"));
+    EXPECT_TRUE(Log::CapturedContains(LogLevel::Error,
+                                      "Load_UISprite: sprite = Atlas/UI/nothing, failed!"));
     EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, "Sprite is null UI/nothing"));
     Util::SetSprite(nullptr, "coin", "UI", false);
 }

@@ -1,5 +1,3 @@
-#include "game/ui/WindowMgr.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/anim/TweenManager.h"
@@ -11,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/ui/UIRootTwoD.h"
 #include "game/ui/WindowInfo.h"
+#include "game/ui/WindowMgr.h"
 #include "tests/game/ui/WindowTestSupport.h"
 
 namespace {
@@ -120,7 +119,8 @@ TEST_F(WindowMgrTest, ReopeningDoesNotBringAnOpenWindowToTheFront) {
     Mgr().OpenWindow<GroupA>();
     Mgr().OpenWindow<GroupB>();
     Mgr().OpenWindow<GroupA>();
-    EXPECT_LT(Window<GroupA>().gameObject().GetSiblingIndex(), Window<GroupB>().gameObject().GetSiblingIndex());
+    EXPECT_LT(Window<GroupA>().gameObject().GetSiblingIndex(),
+              Window<GroupB>().gameObject().GetSiblingIndex());
     EXPECT_EQ(Mgr().openList, (Strings{"GroupA", "GroupB"}));
 }
 
@@ -136,9 +136,11 @@ TEST_F(WindowMgrTest, ClosingDuringTheScaleOpeningNeverRunsOnOpen) {
 
     Mgr().CloseWindow<Shown>();
     host->RunOneFrame();
-    EXPECT_LT(window.transform().localScale().x, halfOpen) << "the closing starts from where the opening was";
+    EXPECT_LT(window.transform().localScale().x, halfOpen)
+        << "the closing starts from where the opening was";
     RunSeconds(0.4);
-    EXPECT_EQ(HooksOf("Shown"), (Strings{"InitCtrl", "OnPreOpen", "InitMsg", "ClearMsg", "OnPreClose", "OnClose"}));
+    EXPECT_EQ(HooksOf("Shown"),
+              (Strings{"InitCtrl", "OnPreOpen", "InitMsg", "ClearMsg", "OnPreClose", "OnClose"}));
     EXPECT_FALSE(window.gameObject().activeSelf());
     EXPECT_EQ(window.transform().localScale().x, 0.0f);
 
@@ -177,7 +179,8 @@ TEST_F(WindowMgrTest, OpeningAnimationsRunOnRealTime) {
     EXPECT_EQ(Window<GroupA>().canvasGroup->alpha(), 1.0f);
     EXPECT_EQ(Window<GroupB>().canvasGroup->alpha(), 1.0f);
     EXPECT_EQ(Window<GroupB>().transform().localScale().x, 1.0f);
-    for (const char* cls : {"Shown", "GroupA", "GroupB"}) EXPECT_EQ(HooksOf(cls).back(), "OnOpen") << cls;
+    for (const char* cls : {"Shown", "GroupA", "GroupB"})
+        EXPECT_EQ(HooksOf(cls).back(), "OnOpen") << cls;
 
     Mgr().CloseWindow<Shown>();
     Mgr().CloseWindow<GroupA>();
@@ -186,7 +189,8 @@ TEST_F(WindowMgrTest, OpeningAnimationsRunOnRealTime) {
     EXPECT_EQ(Window<Shown>().transform().localPosition().y, -2000.0f);
     EXPECT_EQ(Window<GroupA>().canvasGroup->alpha(), 0.0f);
     EXPECT_EQ(Window<GroupB>().canvasGroup->alpha(), 0.0f);
-    for (const char* cls : {"Shown", "GroupA", "GroupB"}) EXPECT_EQ(HooksOf(cls).back(), "OnClose") << cls;
+    for (const char* cls : {"Shown", "GroupA", "GroupB"})
+        EXPECT_EQ(HooksOf(cls).back(), "OnClose") << cls;
     EXPECT_EQ(engine::TweenManager::Main().ActiveCount(), 0u) << "the side fades ended too";
 }
 
@@ -194,10 +198,11 @@ TEST_F(WindowMgrTest, CustomAnimationsAreReportedAndCompleteAtOnce) {
     WriteWindow("Shown", R"("openAnimType": "Custom", "closeAnimType": "Custom")");
     Mgr().OpenWindow<Shown>();
     Mgr().CloseWindow<Shown>();
-    EXPECT_EQ(HooksOf("Shown"), (Strings{"InitCtrl", "OnPreOpen", "InitMsg", "OnOpen", "ClearMsg", "OnPreClose",
-                                         "OnClose"}));
+    EXPECT_EQ(HooksOf("Shown"), (Strings{"InitCtrl", "OnPreOpen", "InitMsg", "OnOpen", "ClearMsg",
+                                         "OnPreClose", "OnClose"}));
     int reported = 0;
-    for (const engine::LogLine& line : Log::Captured()) reported += line.level == LogLevel::Error && line.text == "未实现";
+    for (const engine::LogLine& line : Log::Captured())
+        reported += line.level == LogLevel::Error && line.text == "未实现";
     EXPECT_EQ(reported, 2);
 }
 
@@ -209,12 +214,14 @@ TEST_F(WindowMgrTest, MasksAreLentFromAPoolThatOnlyGrows) {
     auto maskB = Window<MaskedB>().mask;
     ASSERT_TRUE(maskA && maskB);
     EXPECT_NE(maskA, maskB);
-    for (BaseWindow* window : {static_cast<BaseWindow*>(&Window<MaskedA>()), static_cast<BaseWindow*>(&Window<MaskedB>())}) {
+    for (BaseWindow* window : {static_cast<BaseWindow*>(&Window<MaskedA>()),
+                               static_cast<BaseWindow*>(&Window<MaskedB>())}) {
         engine::GameObject& mask = *window->mask->ItemGO;
         EXPECT_EQ(mask.name(), "Mask");
         EXPECT_TRUE(mask.activeSelf());
         EXPECT_EQ(mask.parent(), window->gameObject().parent());
-        EXPECT_EQ(mask.GetSiblingIndex() + 1, window->gameObject().GetSiblingIndex()) << "directly behind";
+        EXPECT_EQ(mask.GetSiblingIndex() + 1, window->gameObject().GetSiblingIndex())
+            << "directly behind";
         EXPECT_EQ(window->mask->State, UIMaskState::Use);
     }
 
@@ -254,7 +261,8 @@ TEST_F(WindowMgrTest, AMissingTemplateIsLookedForOnce) {
     Mgr().CloseWindow("Absent");
     const std::vector<engine::LogLine> lines = Log::Captured();
     ASSERT_EQ(lines.size(), 2u);
-    for (const engine::LogLine& line : lines) EXPECT_EQ(line.text, "open window fail window is null Absent");
+    for (const engine::LogLine& line : lines)
+        EXPECT_EQ(line.text, "open window fail window is null Absent");
     EXPECT_TRUE(Mgr().allList.contains("Absent"));
 }
 

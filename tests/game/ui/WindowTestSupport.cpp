@@ -41,7 +41,8 @@ void WindowFixture::SetUp() {
     Hooks().clear();
     engine::Log::ClearCapture();
     engine::Log::StartCapture();
-    for (const char* shipped : {"ui/UIRoot.json", "ui/Prefab/WindowMask.json", "ui/Prefab/WindowClose.json"}) {
+    for (const char* shipped :
+         {"ui/UIRoot.json", "ui/Prefab/WindowMask.json", "ui/Prefab/WindowClose.json"}) {
         folder_.Write(shipped, ShippedText(shipped));
     }
     ASSERT_TRUE(engine::AssetRoot::SetFolder(folder_.Path()));
@@ -60,10 +61,13 @@ void WindowFixture::TearDown() {
     engine::Log::ClearCapture();
 }
 
-void WindowFixture::WriteWindow(std::string_view cls, std::string_view info, std::string_view children) const {
-    std::string json = R"({"name": "Win", "rect": {"stretch": true}, "components": [{"type": "WindowInfo")";
+void WindowFixture::WriteWindow(std::string_view cls, std::string_view info,
+                                std::string_view children) const {
+    std::string json =
+        R"({"name": "Win", "rect": {"stretch": true}, "components": [{"type": "WindowInfo")";
     if (!info.empty()) json += ", " + std::string(info);
-    json += R"(}, {"type": ")" + std::string(cls) + R"("}], "children": [)" + std::string(children) + "]}";
+    json += R"(}, {"type": ")" + std::string(cls) + R"("}], "children": [)" +
+            std::string(children) + "]}";
     folder_.Write("ui/Win_" + std::string(cls) + ".json", json);
 }
 

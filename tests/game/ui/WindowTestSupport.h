@@ -34,7 +34,9 @@ public:
     void ClearMsg() override { Record("ClearMsg"); }
 
 private:
-    void Record(std::string_view hook) { Hooks().push_back(engine::TypeName<Self>() + "." + std::string(hook)); }
+    void Record(std::string_view hook) {
+        Hooks().push_back(engine::TypeName<Self>() + "." + std::string(hook));
+    }
 };
 
 // The hooks of one window class only.
@@ -47,8 +49,11 @@ protected:
 
     // "ui/Win_<cls>": a full-screen root with the WindowInfo fields given (JSON members
     // without braces, e.g. R"("group": 2)") and the window component, then `children`.
-    void WriteWindow(std::string_view cls, std::string_view info, std::string_view children = kPanel) const;
-    void Write(const std::filesystem::path& relative, std::string_view text) const { folder_.Write(relative, text); }
+    void WriteWindow(std::string_view cls, std::string_view info,
+                     std::string_view children = kPanel) const;
+    void Write(const std::filesystem::path& relative, std::string_view text) const {
+        folder_.Write(relative, text);
+    }
     void RunSeconds(double seconds);
 
     // A panel above the window's centre, so the window's own centre stays empty.
