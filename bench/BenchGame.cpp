@@ -8,7 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "game/app/BattleMgr.h"
 #include "game/app/Boot.h"
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 #include "game/refdata/RefDataMgr.h"
 #include "game/refdata/records/RefFloor.h"
 

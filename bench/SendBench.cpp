@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "engine/ui/UiDrawListBuilder.h"
 #include "engine/ui/UiFrame.h"
 #include "engine/ui/UiImage.h"
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 #include "game/ui/UIRootTwoD.h"
 #include "game/ui/Util.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/core/Routine.h"
 #include "game/ads/WaitLogEvent.h"
-#include "game/app/SingletonComponent.h"
+#include "game/base/SingletonComponent.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/ads/AdsHandler.h"
 
-#include "game/app/CoDelegator.h"
+#include "game/base/CoDelegator.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "game/ads/AdEvent.h"
 #include "game/ads/SDKBundleSettings.h"
 #include "game/ads/SimulatedAdUnit.h"
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/app/CoDelegator.h"
+#include "game/base/CoDelegator.h"
 
 namespace game {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace game {
 

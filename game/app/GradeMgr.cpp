@@ -1,6 +1,6 @@
 #include "game/app/GradeMgr.h"
 
-#include "game/app/LocalSave.h"
+#include "game/base/LocalSave.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // The game's entry component: prepares the process, loads the tables, starts every manager in
 // a fixed order and then ticks the simulation each frame.
 #include "engine/core/Routine.h"
-#include "game/app/SingletonComponent.h"
+#include "game/base/SingletonComponent.h"
 
 namespace game {
 

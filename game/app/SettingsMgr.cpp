@@ -1,7 +1,7 @@
 #include "game/app/SettingsMgr.h"
 
 #include "engine/core/Log.h"
-#include "game/app/LocalSave.h"
+#include "game/base/LocalSave.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/platform/Haptics.h"
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/app/SingletonComponent.h"
+#include "game/base/SingletonComponent.h"
 
 namespace engine {
 class AudioSource;

@@ -5,8 +5,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
-#include "game/app/LocalSave.h"
-#include "game/app/Send.h"
+#include "game/base/LocalSave.h"
+#include "game/base/Send.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/refdata/enums/MissionType.h"
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace game {
 

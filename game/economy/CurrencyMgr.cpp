@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/app/LocalSave.h"
-#include "game/app/Send.h"
+#include "game/base/LocalSave.h"
+#include "game/base/Send.h"
 #include "game/refdata/enums/MissionType.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 // integer. Every change is stored at once and announced on the bus.
 #include <string_view>
 
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace game {
 

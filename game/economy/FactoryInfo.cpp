@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "game/app/LocalSave.h"
-#include "game/app/SaveKeys.h"
-#include "game/app/Send.h"
+#include "game/base/LocalSave.h"
+#include "game/base/SaveKeys.h"
+#include "game/base/Send.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/modifiers/BoostMgr.h"
 #include "game/modifiers/OfflineMgr.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/app/LocalSave.h"
-#include "game/app/Send.h"
+#include "game/base/LocalSave.h"
+#include "game/base/Send.h"
 #include "game/refdata/records/RefFloor.h"
 
 namespace game {

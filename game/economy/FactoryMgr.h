@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/app/BroadcastCallBack.h"
-#include "game/app/Payload.h"
-#include "game/app/SendType.h"
-#include "game/app/Singleton.h"
+#include "game/base/BroadcastCallBack.h"
+#include "game/base/Payload.h"
+#include "game/base/SendType.h"
+#include "game/base/Singleton.h"
 #include "game/economy/FactoryInfo.h"
 #include "game/refdata/records/RefMap.h"
 #include "game/refdata/records/RefWorld.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "game/ads/GameEvents.h"
-#include "game/app/LocalSave.h"
-#include "game/app/SaveKeys.h"
-#include "game/app/Send.h"
+#include "game/base/LocalSave.h"
+#include "game/base/SaveKeys.h"
+#include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/EconomyViews.h"
 #include "game/economy/FactoryInfo.h"

@@ -11,7 +11,7 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
-#include "game/app/CoDelegator.h"
+#include "game/base/CoDelegator.h"
 #include "game/refdata/records/RefUnits.h"
 
 namespace game {

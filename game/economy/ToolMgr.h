@@ -6,7 +6,7 @@
 
 #include "engine/render/Color.h"
 #include "engine/scene/Vec3.h"
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/app/Payload.h"
-#include "game/app/Send.h"
+#include "game/base/Payload.h"
+#include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/CurrencyType.h"
 #include "game/economy/FactoryMgr.h"

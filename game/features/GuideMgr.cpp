@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/app/LocalSave.h"
+#include "game/base/LocalSave.h"
 #include "game/features/FeatureViews.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 // finger at their own control, and move the tutorial on when the player does the step.
 #include <string_view>
 
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 #include "game/features/GuideState.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/features/MissionData.h"
 
-#include "game/app/LocalSave.h"
-#include "game/app/SaveKeys.h"
+#include "game/base/LocalSave.h"
+#include "game/base/SaveKeys.h"
 
 namespace game {
 

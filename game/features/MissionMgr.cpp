@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
-#include "game/app/LocalSave.h"
-#include "game/app/Send.h"
+#include "game/base/LocalSave.h"
+#include "game/base/Send.h"
 #include "game/economy/FactoryMgr.h"
 
 namespace game {

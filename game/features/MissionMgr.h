@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/app/Payload.h"
-#include "game/app/Singleton.h"
+#include "game/base/Payload.h"
+#include "game/base/Singleton.h"
 #include "game/features/MissionData.h"
 #include "game/features/MissionInfo.h"
 

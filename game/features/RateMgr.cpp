@@ -1,8 +1,8 @@
 #include "game/features/RateMgr.h"
 
 #include "engine/platform/RatingBridge.h"
-#include "game/app/BroadcastCallBack.h"
-#include "game/app/Send.h"
+#include "game/base/BroadcastCallBack.h"
+#include "game/base/Send.h"
 #include "game/features/FeatureViews.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 // announces that floor's levels until the second floor opens, so the prompt comes once.
 #include <map>
 
-#include "game/app/Payload.h"
-#include "game/app/Singleton.h"
+#include "game/base/Payload.h"
+#include "game/base/Singleton.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/app/LocalSave.h"
-#include "game/app/Payload.h"
-#include "game/app/SaveKeys.h"
-#include "game/app/Send.h"
+#include "game/base/LocalSave.h"
+#include "game/base/Payload.h"
+#include "game/base/SaveKeys.h"
+#include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/CurrencyType.h"
 #include "game/economy/FactoryMgr.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/app/BroadcastCallBack.h"
-#include "game/app/Send.h"
+#include "game/base/BroadcastCallBack.h"
+#include "game/base/Send.h"
 
 namespace game {
 

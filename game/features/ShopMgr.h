@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/app/Payload.h"
-#include "game/app/Singleton.h"
+#include "game/base/Payload.h"
+#include "game/base/Singleton.h"
 #include "game/features/ShopItemInfo.h"
 
 namespace game {

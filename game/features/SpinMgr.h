@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Vec3.h"
-#include "game/app/SingletonComponent.h"
+#include "game/base/SingletonComponent.h"
 #include "game/features/SpinInfo.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "game/app/Payload.h"
-#include "game/app/Send.h"
+#include "game/base/Payload.h"
+#include "game/base/Send.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "game/app/BroadcastCallBack.h"
-#include "game/app/Send.h"
+#include "game/base/BroadcastCallBack.h"
+#include "game/base/Send.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // The guide-hint source: every 120 s one usable hint, drawn at random but never the one
 // offered last, with at most two of their buttons out. Once every hint has been tapped, those
 // tapped only once come back.
-#include "game/app/Payload.h"
+#include "game/base/Payload.h"
 #include "game/features/TipGroup.h"
 #include "game/features/TipGuideInfo.h"
 

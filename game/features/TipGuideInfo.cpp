@@ -1,9 +1,9 @@
 #include "game/features/TipGuideInfo.h"
 
 #include "engine/core/Time.h"
-#include "game/app/LocalSave.h"
-#include "game/app/Payload.h"
-#include "game/app/Send.h"
+#include "game/base/LocalSave.h"
+#include "game/base/Payload.h"
+#include "game/base/Send.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/features/TipGuide.h"
 

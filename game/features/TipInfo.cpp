@@ -1,6 +1,6 @@
 #include "game/features/TipInfo.h"
 
-#include "game/app/SaveKeys.h"
+#include "game/base/SaveKeys.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The two sources of the tip buttons in the main screen's left panel: gifts and guide hints.
 // Ticked every frame once play has started.
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 #include "game/features/TipGift.h"
 #include "game/features/TipGuide.h"
 

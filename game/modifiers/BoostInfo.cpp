@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/app/LocalSave.h"
-#include "game/app/SaveKeys.h"
-#include "game/app/Send.h"
+#include "game/base/LocalSave.h"
+#include "game/base/SaveKeys.h"
+#include "game/base/Send.h"
 #include "game/modifiers/BoostMgr.h"
 
 namespace game {

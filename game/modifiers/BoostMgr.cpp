@@ -4,7 +4,7 @@
 
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Time.h"
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 #include "game/economy/FactoryMgr.h"
 
 namespace game {

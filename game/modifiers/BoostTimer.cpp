@@ -1,9 +1,9 @@
 #include "game/modifiers/BoostTimer.h"
 
 #include "engine/core/Time.h"
-#include "game/app/LocalSave.h"
-#include "game/app/Send.h"
 #include "game/app/TimeMgr.h"
+#include "game/base/LocalSave.h"
+#include "game/base/Send.h"
 #include "game/modifiers/BoostMgr.h"
 
 namespace game {

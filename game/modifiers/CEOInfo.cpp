@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberParse.h"
-#include "game/app/LocalSave.h"
-#include "game/app/SaveKeys.h"
-#include "game/app/Send.h"
+#include "game/base/LocalSave.h"
+#include "game/base/SaveKeys.h"
+#include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/app/Payload.h"
-#include "game/app/Singleton.h"
+#include "game/base/Payload.h"
+#include "game/base/Singleton.h"
 #include "game/modifiers/CEOInfo.h"
 #include "game/refdata/enums/CEOSkillType.h"
 

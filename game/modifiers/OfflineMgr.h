@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 #include "game/modifiers/BoostUseTime.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Routine.h"
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 #include "game/refdata/D2TableMgr.h"
 #include "game/refdata/LocalAssetMgr.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 #include "game/refdata/FoundAssets.h"
 #include "game/refdata/TextAsset.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
-#include "game/app/Payload.h"
+#include "game/base/Payload.h"
 #include "game/screens/CEOPanelBtnView.h"
 
 namespace game {

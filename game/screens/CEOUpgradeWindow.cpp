@@ -3,7 +3,7 @@
 #include "engine/anim/ParticleBurst.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 #include "game/modifiers/CEOInfo.h"
 #include "game/modifiers/CEOSkillText.h"
 #include "game/screens/ScreenTexts.h"

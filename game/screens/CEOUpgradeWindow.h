@@ -2,7 +2,7 @@
 // One CEO in detail: name, icon, description, skill lines and the level-up button with its
 // price ("Max" once the CEO is at the top level).
 #include "engine/ui/Button.h"
-#include "game/app/Payload.h"
+#include "game/base/Payload.h"
 #include "game/ui/BaseWindowWrapper.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include "engine/anim/ParticleBurst.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Text.h"
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 #include "game/modifiers/CEOMgr.h"
 #include "game/screens/ScreenTexts.h"
 #include "game/ui/Util.h"

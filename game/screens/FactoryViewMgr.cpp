@@ -1,6 +1,6 @@
 #include "game/screens/FactoryViewMgr.h"
 
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 #include "game/economy/EconomyViews.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/screens/FeatureScreenViews.h"

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/app/BroadcastCallBack.h"
-#include "game/app/Payload.h"
-#include "game/app/SendType.h"
-#include "game/app/Singleton.h"
+#include "game/base/BroadcastCallBack.h"
+#include "game/base/Payload.h"
+#include "game/base/SendType.h"
+#include "game/base/Singleton.h"
 #include "game/screens/FactoryView.h"
 #include "game/screens/ScreenViews.h"
 

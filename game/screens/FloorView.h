@@ -8,7 +8,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/scene/Vec3.h"
 #include "engine/ui/Button.h"
-#include "game/app/Payload.h"
+#include "game/base/Payload.h"
 #include "game/economy/EconomyViews.h"
 #include "game/economy/ItemState.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiImage.h"
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 #include "game/economy/FusionInfo.h"
 #include "game/modifiers/BoostMgr.h"
 #include "game/screens/FlyRewardWindow.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 #include "game/economy/FusionInfo.h"
 #include "game/economy/ToolMgr.h"
 #include "game/screens/FusionWindow.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/app/Payload.h"
+#include "game/base/Payload.h"
 
 namespace engine {
 class Button;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/Payload.h"
+#include "game/base/Payload.h"
 #include "game/ui/BaseWindowWrapper.h"
 
 namespace engine {

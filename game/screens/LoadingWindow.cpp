@@ -1,6 +1,6 @@
 #include "game/screens/LoadingWindow.h"
 
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The window of the loading state. It has no controls; it listens for LoadingProgress while
 // it is open and ignores the value (nothing sends it yet).
-#include "game/app/Payload.h"
+#include "game/base/Payload.h"
 #include "game/ui/BaseWindowWrapper.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/ToolMgr.h"
 #include "game/screens/BottomPanelProxy.h"

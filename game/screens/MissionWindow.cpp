@@ -1,7 +1,7 @@
 #include "game/screens/MissionWindow.h"
 
 #include "engine/scene/Instantiate.h"
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 #include "game/features/MissionMgr.h"
 #include "game/ui/Util.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
-#include "game/app/Payload.h"
+#include "game/base/Payload.h"
 #include "game/screens/MissionView.h"
 #include "game/ui/BaseWindowWrapper.h"
 

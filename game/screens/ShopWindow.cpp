@@ -1,7 +1,7 @@
 #include "game/screens/ShopWindow.h"
 
 #include "engine/ui/ScrollRect.h"
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 #include "game/ui/Util.h"
 
 namespace game {

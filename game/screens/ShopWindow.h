@@ -3,7 +3,7 @@
 // refreshed each time the window opens, not after a purchase.
 #include <memory>
 
-#include "game/app/Payload.h"
+#include "game/base/Payload.h"
 #include "game/screens/BoostGroup.h"
 #include "game/screens/TimeWarpGroup.h"
 #include "game/ui/BaseWindowWrapper.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 #include "game/ui/Util.h"
 
 namespace game {

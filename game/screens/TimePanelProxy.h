@@ -3,8 +3,8 @@
 // refreshed once a second while the panel is shown.
 #include <vector>
 
-#include "game/app/BroadcastCallBack.h"
-#include "game/app/Payload.h"
+#include "game/base/BroadcastCallBack.h"
+#include "game/base/Payload.h"
 #include "game/screens/TimeProgressView.h"
 
 namespace engine {

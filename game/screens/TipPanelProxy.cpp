@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 #include "game/features/TipInfo.h"
 #include "game/ui/Util.h"
 

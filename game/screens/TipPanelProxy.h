@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/app/Payload.h"
+#include "game/base/Payload.h"
 #include "game/screens/TipBtnView.h"
 
 namespace engine {

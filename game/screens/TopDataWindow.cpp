@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/CurrencyType.h"
 #include "game/economy/ToolMgr.h"

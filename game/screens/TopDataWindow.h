@@ -7,8 +7,8 @@
 
 #include "engine/scene/Vec3.h"
 #include "engine/ui/Button.h"
-#include "game/app/BroadcastCallBack.h"
-#include "game/app/Payload.h"
+#include "game/base/BroadcastCallBack.h"
+#include "game/base/Payload.h"
 #include "game/ui/BaseWindowWrapper.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 #include "game/modifiers/BoostMgr.h"
 #include "game/screens/CEOPanelProxy.h"
 #include "game/screens/ShopWindow.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
-#include "game/app/BroadcastCallBack.h"
-#include "game/app/Payload.h"
-#include "game/app/SendType.h"
+#include "game/base/BroadcastCallBack.h"
+#include "game/base/Payload.h"
+#include "game/base/SendType.h"
 
 namespace engine {
 class GameObject;

@@ -2,7 +2,7 @@
 // The merge and reveal windows' side of the economy models' direct calls, and the offline
 // window's opening on return. Installed over the views already in place, to which the calls
 // it does not handle (floor rows, assets) go on.
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 #include "game/economy/EconomyViews.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/FieldReader.h"
 #include "engine/ui/Text.h"
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 #include "game/ui/Util.h"
 
 namespace game {

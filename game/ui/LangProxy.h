@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "game/app/Payload.h"
+#include "game/base/Payload.h"
 
 namespace engine {
 class FieldReader;

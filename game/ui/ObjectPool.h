@@ -10,7 +10,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/ui/TemplateNode.h"
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace engine {
 class GameObject;

@@ -13,7 +13,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeName.h"
 #include "engine/ui/ComponentRegistry.h"
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 #include "game/ui/BaseWindow.h"
 #include "game/ui/MaskItemView.h"
 

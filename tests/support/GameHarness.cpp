@@ -11,7 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "game/app/BattleMgr.h"
 #include "game/app/Boot.h"
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 #include "game/refdata/records/RefAnimal.h"
 #include "game/refdata/records/RefBoost.h"
 #include "game/refdata/records/RefCEO.h"

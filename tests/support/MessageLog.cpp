@@ -1,7 +1,7 @@
 #include "tests/support/MessageLog.h"
 
-#include "game/app/BroadcastCallBack.h"
-#include "game/app/Send.h"
+#include "game/base/BroadcastCallBack.h"
+#include "game/base/Send.h"
 
 namespace testsupport {
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/app/Payload.h"
-#include "game/app/SendType.h"
+#include "game/base/Payload.h"
+#include "game/base/SendType.h"
 
 namespace testsupport {
 

@@ -7,7 +7,7 @@
 #include "game/ads/AdsHandler.h"
 #include "game/ads/AnalyticsSink.h"
 #include "game/ads/SDKBundle.h"
-#include "game/app/LocalSave.h"
+#include "game/base/LocalSave.h"
 #include "tests/game/modifiers/ModifiersTestSupport.h"
 
 using game::AdManager;

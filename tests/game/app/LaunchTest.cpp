@@ -5,10 +5,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/app/BattleMgr.h"
-#include "game/app/CoDelegator.h"
 #include "game/app/GameStateMgr.h"
 #include "game/app/Launch.h"
-#include "game/app/Send.h"
+#include "game/base/CoDelegator.h"
+#include "game/base/Send.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempFolder.h"
 

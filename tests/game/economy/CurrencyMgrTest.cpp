@@ -2,7 +2,7 @@
 
 #include "EconomyTestSupport.h"
 #include "engine/core/Log.h"
-#include "game/app/LocalSave.h"
+#include "game/base/LocalSave.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/refdata/enums/MissionType.h"
 

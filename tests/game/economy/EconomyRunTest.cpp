@@ -3,7 +3,7 @@
 // again on the same save.
 #include <gtest/gtest.h>
 
-#include "game/app/LocalSave.h"
+#include "game/base/LocalSave.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
 #include "tests/support/GameHarness.h"

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/app/Payload.h"
-#include "game/app/SendType.h"
+#include "game/base/Payload.h"
+#include "game/base/SendType.h"
 #include "game/economy/EconomyViews.h"
 #include "game/economy/FloorInfo.h"
 #include "tests/support/MessageLog.h"

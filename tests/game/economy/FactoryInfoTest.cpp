@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EconomyTestSupport.h"
-#include "game/app/LocalSave.h"
+#include "game/base/LocalSave.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryInfo.h"
 #include "game/economy/FactoryMgr.h"

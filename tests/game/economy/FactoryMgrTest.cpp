@@ -2,8 +2,8 @@
 
 #include "EconomyTestSupport.h"
 #include "engine/core/Log.h"
-#include "game/app/LocalSave.h"
-#include "game/app/Send.h"
+#include "game/base/LocalSave.h"
+#include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/refdata/records/RefFloor.h"

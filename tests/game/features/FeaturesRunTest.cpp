@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FeaturesTestSupport.h"
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 #include "game/features/GuideMgr.h"
 #include "game/features/ShopMgr.h"
 #include "game/features/SpinMgr.h"

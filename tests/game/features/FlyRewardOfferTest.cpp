@@ -2,7 +2,7 @@
 
 #include "FeaturesTestSupport.h"
 #include "engine/core/Random.h"
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/CurrencyType.h"
 #include "game/economy/FactoryMgr.h"

@@ -2,7 +2,7 @@
 
 #include "FeaturesTestSupport.h"
 #include "engine/core/Log.h"
-#include "game/app/LocalSave.h"
+#include "game/base/LocalSave.h"
 #include "game/features/GuideMgr.h"
 #include "tests/support/GameHarness.h"
 

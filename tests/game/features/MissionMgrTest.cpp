@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
-#include "game/app/LocalSave.h"
-#include "game/app/Send.h"
+#include "game/base/LocalSave.h"
+#include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/features/MissionMgr.h"

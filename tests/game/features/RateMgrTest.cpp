@@ -2,7 +2,7 @@
 
 #include "FeaturesTestSupport.h"
 #include "engine/platform/RatingBridge.h"
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/features/RateMgr.h"
 #include "tests/game/economy/EconomyTestSupport.h"

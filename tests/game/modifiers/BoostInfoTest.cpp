@@ -2,7 +2,7 @@
 
 #include "ModifiersTestSupport.h"
 #include "engine/core/Log.h"
-#include "game/app/LocalSave.h"
+#include "game/base/LocalSave.h"
 #include "game/modifiers/BoostInfo.h"
 #include "game/modifiers/BoostMgr.h"
 

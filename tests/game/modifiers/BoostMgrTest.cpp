@@ -2,9 +2,9 @@
 
 #include "ModifiersTestSupport.h"
 #include "engine/core/Clock.h"
-#include "game/app/LocalSave.h"
-#include "game/app/SaveKeys.h"
-#include "game/app/Send.h"
+#include "game/base/LocalSave.h"
+#include "game/base/SaveKeys.h"
+#include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/modifiers/BoostMgr.h"

@@ -3,7 +3,7 @@
 #include "ModifiersTestSupport.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "game/app/LocalSave.h"
+#include "game/base/LocalSave.h"
 #include "game/modifiers/BoostMgr.h"
 #include "game/modifiers/BoostTimer.h"
 #include "game/refdata/records/RefBoost.h"

@@ -3,7 +3,7 @@
 #include "ModifiersTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/app/LocalSave.h"
+#include "game/base/LocalSave.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/modifiers/CEOMgr.h"
 #include "game/refdata/records/RefCEO.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ModifiersTestSupport.h"
-#include "game/app/LocalSave.h"
+#include "game/base/LocalSave.h"
 #include "game/modifiers/CEOSkillText.h"
 #include "game/refdata/records/RefCEO.h"
 #include "game/refdata/records/RefCEOSkill.h"

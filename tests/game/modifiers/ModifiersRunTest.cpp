@@ -7,7 +7,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "game/app/LocalSave.h"
+#include "game/base/LocalSave.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/features/MissionMgr.h"
 #include "game/modifiers/BoostMgr.h"

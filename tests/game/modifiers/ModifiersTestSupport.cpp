@@ -5,9 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneUpdater.h"
-#include "game/app/BroadcastCallBack.h"
-#include "game/app/Send.h"
-#include "game/app/Singleton.h"
+#include "game/base/BroadcastCallBack.h"
+#include "game/base/Send.h"
+#include "game/base/Singleton.h"
 #include "tests/support/GameHarness.h"
 
 namespace modifiers_test {

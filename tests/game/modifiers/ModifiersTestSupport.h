@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/assets/AssetRoot.h"
-#include "game/app/Payload.h"
-#include "game/app/SendType.h"
+#include "game/base/Payload.h"
+#include "game/base/SendType.h"
 #include "game/refdata/D2TableMgr.h"
 #include "tests/support/MessageLog.h"
 

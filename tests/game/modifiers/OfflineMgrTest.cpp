@@ -6,7 +6,7 @@
 #include "ModifiersTestSupport.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "game/app/LocalSave.h"
+#include "game/base/LocalSave.h"
 #include "game/modifiers/BoostMgr.h"
 #include "game/modifiers/CEOMgr.h"
 #include "game/modifiers/OfflineMgr.h"

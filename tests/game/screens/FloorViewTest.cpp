@@ -2,7 +2,7 @@
 
 #include "engine/ui/Shadow.h"
 #include "engine/ui/UiImage.h"
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/ToolMgr.h"
 #include "game/modifiers/BoostMgr.h"

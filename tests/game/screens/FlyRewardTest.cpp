@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Random.h"
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/FusionInfo.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 #include "game/screens/LoadingWindow.h"
 #include "game/ui/WindowMgr.h"
 #include "tests/support/GameHarness.h"

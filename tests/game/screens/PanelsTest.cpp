@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/ui/RectTransform.h"
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/CurrencyType.h"
 #include "game/economy/ToolMgr.h"

@@ -1,7 +1,7 @@
 // The CEO and mission windows reached the way a player reaches them: from the main screen.
 #include <gtest/gtest.h>
 
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/features/MissionMgr.h"
 #include "game/modifiers/CEOMgr.h"

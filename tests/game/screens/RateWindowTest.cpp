@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/RatingBridge.h"
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/FloorInfo.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/ToolMgr.h"

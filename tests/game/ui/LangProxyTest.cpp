@@ -4,7 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/TemplateLibrary.h"
 #include "engine/ui/Text.h"
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 #include "game/ui/LangProxy.h"
 #include "game/ui/UiComponentTypes.h"
 #include "tests/game/ui/WindowTestSupport.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/app/SaveKeys.h"
+#include "game/base/SaveKeys.h"
 
 #include <fmt/format.h>
 

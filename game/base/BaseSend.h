@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/app/BroadcastCallBack.h"
-#include "game/app/Payload.h"
-#include "game/app/Singleton.h"
+#include "game/base/BroadcastCallBack.h"
+#include "game/base/Payload.h"
+#include "game/base/Singleton.h"
 
 namespace game {
 

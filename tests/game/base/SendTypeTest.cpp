@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/app/SendType.h"
+#include "game/base/SendType.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <concepts>
 #include <cstring>
 
-#include "game/app/Payload.h"
+#include "game/base/Payload.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "game/app/Payload.h"
+#include "game/base/Payload.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/app/BroadcastCallBack.h"
+#include "game/base/BroadcastCallBack.h"
 
 namespace {
 

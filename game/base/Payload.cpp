@@ -1,4 +1,4 @@
-#include "game/app/Payload.h"
+#include "game/base/Payload.h"
 
 #include <cxxabi.h>
 

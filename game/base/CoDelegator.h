@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Routine.h"
-#include "game/app/SingletonComponent.h"
+#include "game/base/SingletonComponent.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/app/LocalSave.h"
+#include "game/base/LocalSave.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"

@@ -1,4 +1,4 @@
-#include "game/app/SendType.h"
+#include "game/base/SendType.h"
 
 namespace game {
 

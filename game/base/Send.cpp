@@ -1,4 +1,4 @@
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 
 namespace game {
 

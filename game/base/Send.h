@@ -1,7 +1,7 @@
 #pragma once
 // The game's message bus. Models send; managers, windows and views listen.
-#include "game/app/BaseSend.h"
-#include "game/app/SendType.h"
+#include "game/base/BaseSend.h"
+#include "game/base/SendType.h"
 
 namespace game {
 

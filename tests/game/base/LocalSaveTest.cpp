@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/KeyValueStore.h"
-#include "game/app/LocalSave.h"
-#include "game/app/SaveKeys.h"
+#include "game/base/LocalSave.h"
+#include "game/base/SaveKeys.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempFolder.h"
 

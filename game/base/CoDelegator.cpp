@@ -1,4 +1,4 @@
-#include "game/app/CoDelegator.h"
+#include "game/base/CoDelegator.h"
 
 namespace game {
 
