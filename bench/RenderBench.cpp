@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/AnimalSpriteProvider.h"
 #include "engine/assets/FontLocator.h"
 #include "engine/assets/SpriteStore.h"
 #include "engine/assets/TextSystem.h"
 #include "engine/core/Log.h"
 #include "engine/render/SdlRenderer.h"
+#include "game/art/AnimalSpriteProvider.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ const std::filesystem::path kAssets = BARNSTACK_SOURCE_ASSETS;
 struct Scene {
     Scene() : text(FontLocator::FindCjk()) {
         Log::SetEchoToStderr(false);
-        AnimalSpriteProvider animals(kAssets / "Atlas/UI/animal/emoji.json",
-                                     FontLocator::FindEmoji(), &text);
+        game::AnimalSpriteProvider animals(kAssets / "Atlas/UI/animal/emoji.json",
+                                           FontLocator::FindEmoji(), &text);
         for (int id = 1; id <= 24; ++id)
             if (auto s = animals.Make("animal/animal" + std::to_string(id))) pictures.push_back(*s);
         for (const char* name : {"coin", "diamond"})

@@ -1,12 +1,9 @@
 #include "engine/ui/UiDefaultResources.h"
 
 #include <memory>
-#include <string>
+#include <vector>
 
-#include "engine/assets/AnimalSpriteProvider.h"
 #include "engine/assets/AssetRoot.h"
-#include "engine/assets/FontLocator.h"
-#include "engine/assets/FusionSpriteProvider.h"
 #include "engine/assets/SpriteStore.h"
 #include "engine/assets/TextSystem.h"
 #include "engine/ui/UiResources.h"
@@ -14,12 +11,10 @@
 namespace engine {
 namespace {
 
-constexpr const char* kUiAtlas = "Atlas/UI/";
-constexpr const char* kEmojiMap = "Atlas/UI/animal/emoji";
-
 struct Defaults {
     std::unique_ptr<TextSystem> text;
     std::unique_ptr<SpriteStore> sprites;
+    std::vector<UiDefaultResources::ProviderInstaller> installers;
 };
 
 // Kept to the end of the process, like the widgets that point at them.
@@ -38,15 +33,14 @@ void UiDefaultResources::Install() {
     SpriteStore& sprites = *held.sprites;
     sprites.SetFileResolver(
         [](std::string_view name) { return AssetRoot::Resolve(name, AssetKind::Sprite); });
-    const auto emojiMap = AssetRoot::Resolve(kEmojiMap, AssetKind::Any);
-    sprites.AddProvider(kUiAtlas, std::make_unique<AnimalSpriteProvider>(
-                                      emojiMap.value_or(std::filesystem::path()),
-                                      FontLocator::FindEmoji(), held.text.get()));
-    sprites.AddProvider(
-        kUiAtlas, std::make_unique<FusionSpriteProvider>([&sprites](int id) {
-            return sprites.Find(std::string(kUiAtlas) + "animal/animal" + std::to_string(id));
-        }));
+    for (const auto& installer : held.installers) installer(sprites, *held.text);
     UiResources::Set(held.text.get(), held.sprites.get());
+}
+
+void UiDefaultResources::AddProviders(ProviderInstaller installer) {
+    Defaults& held = Held();
+    if (held.sprites) installer(*held.sprites, *held.text);
+    held.installers.push_back(std::move(installer));
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiFrame.h"
 #include "game/app/Launch.h"
+#include "game/art/GameArt.h"
 
 namespace game {
 namespace {
@@ -65,6 +66,7 @@ bool Boot(engine::Host& host) {
 
 void StartGame(engine::Host& host) {
     engine::StoreAutoSave::Install(host);
+    RegisterGameArt();
     engine::UiFrame::Install(host);
     engine::Scene::CreateGameObject("Launch").AddComponent<Launch>();
 }

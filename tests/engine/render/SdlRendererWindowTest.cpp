@@ -3,12 +3,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "engine/assets/AnimalSpriteProvider.h"
 #include "engine/assets/FontLocator.h"
-#include "engine/assets/FusionSpriteProvider.h"
 #include "engine/assets/SpriteStore.h"
 #include "engine/assets/TextSystem.h"
 #include "engine/render/SdlRenderer.h"
+#include "game/art/AnimalSpriteProvider.h"
+#include "game/art/FusionSpriteProvider.h"
 #include "support/IgnoreLeaks.h"
 #include "support/ImageChecks.h"
 
@@ -89,9 +89,9 @@ TEST_F(SdlRendererWindowTest, ScreenshotShowsChineseTextAnimalsAndMergePictures)
         return std::filesystem::exists(file) ? std::optional(file) : std::nullopt;
     });
     sprites.AddProvider(
-        "Atlas/UI/", std::make_unique<AnimalSpriteProvider>(kAssets / "Atlas/UI/animal/emoji.json",
-                                                            FontLocator::FindEmoji(), &text));
-    sprites.AddProvider("Atlas/UI/", std::make_unique<FusionSpriteProvider>([&](int id) {
+        "Atlas/UI/", std::make_unique<game::AnimalSpriteProvider>(
+                         kAssets / "Atlas/UI/animal/emoji.json", FontLocator::FindEmoji(), &text));
+    sprites.AddProvider("Atlas/UI/", std::make_unique<game::FusionSpriteProvider>([&](int id) {
                             return sprites.Find("Atlas/UI/animal/animal" + std::to_string(id));
                         }));
     auto sprite = [&](const std::string& name, RectF dest) -> DrawItem {

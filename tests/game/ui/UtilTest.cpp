@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "game/art/GameArt.h"
 #include "game/ui/Util.h"
 #include "tests/game/ui/WindowTestSupport.h"
 
@@ -23,6 +24,7 @@ class UtilTest : public windowtest::WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
+        game::RegisterGameArt();
         std::ifstream coin(std::filesystem::path(BARNSTACK_SOURCE_ASSETS) / "Atlas/UI/coin.svg");
         std::stringstream text;
         text << coin.rdbuf();

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace engine {
+namespace game {
 
 // A whole positive decimal number and nothing else (no sign, no blanks, no leading zero).
 inline std::optional<int> ParsePositiveId(std::string_view text) {
@@ -15,4 +15,4 @@ inline std::optional<int> ParsePositiveId(std::string_view text) {
     return value;
 }
 
-}  // namespace engine
+}  // namespace game

@@ -1,12 +1,15 @@
-#include "engine/assets/FusionSpriteProvider.h"
+#include "game/art/FusionSpriteProvider.h"
 
 #include <string>
 
-#include "engine/assets/AssetNames.h"
 #include "engine/assets/SpritePainting.h"
 #include "engine/core/Log.h"
+#include "game/art/AssetNames.h"
 
-namespace engine {
+namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr std::string_view kPrefix = "Fusion/animal";
@@ -59,4 +62,4 @@ std::optional<Sprite> FusionSpriteProvider::Make(std::string_view name) {
     return Sprite{picture, {0, 0, kSide, kSide}, {kSide, kSide}};
 }
 
-}  // namespace engine
+}  // namespace game

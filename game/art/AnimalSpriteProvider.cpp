@@ -1,4 +1,4 @@
-#include "engine/assets/AnimalSpriteProvider.h"
+#include "game/art/AnimalSpriteProvider.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -6,13 +6,16 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/AssetNames.h"
 #include "engine/assets/SpritePainting.h"
 #include "engine/assets/TextSystem.h"
 #include "engine/assets/Utf8Reader.h"
 #include "engine/core/Log.h"
+#include "game/art/AssetNames.h"
 
-namespace engine {
+namespace game {
+
+using namespace engine;
+
 namespace {
 
 constexpr std::string_view kPrefix = "animal/animal";
@@ -134,4 +137,4 @@ std::shared_ptr<Image> AnimalSpriteProvider::DrawDisc(int id) {
     return picture;
 }
 
-}  // namespace engine
+}  // namespace game

@@ -9,25 +9,25 @@
 #include "engine/assets/SpriteProvider.h"
 #include "engine/render/Color.h"
 
-namespace engine {
+namespace game {
 
-class FusionSpriteProvider final : public SpriteProvider {
+class FusionSpriteProvider final : public engine::SpriteProvider {
 public:
     static constexpr int kSide = 128;
     // The picture of an animal by its ID (normally the sprite store's "animal/animal<ID>").
-    using AnimalPictures = std::function<std::optional<Sprite>(int animalId)>;
+    using AnimalPictures = std::function<std::optional<engine::Sprite>(int animalId)>;
 
     explicit FusionSpriteProvider(AnimalPictures animals) : animals_(std::move(animals)) {}
 
     bool Knows(std::string_view name) const override { return ParseName(name).has_value(); }
-    std::optional<Sprite> Make(std::string_view name) override;
+    std::optional<engine::Sprite> Make(std::string_view name) override;
 
     // The two IDs of "Fusion/animal<a>_<b>", in order; none for any other name.
     static std::optional<std::pair<int, int>> ParseName(std::string_view name);
-    static Color BandColor(int first, int second);
+    static engine::Color BandColor(int first, int second);
 
 private:
     AnimalPictures animals_;
 };
 
-}  // namespace engine
+}  // namespace game

@@ -3,14 +3,16 @@
 #include <fstream>
 #include <set>
 
-#include "engine/assets/AnimalSpriteProvider.h"
 #include "engine/assets/FontLocator.h"
 #include "engine/assets/TextSystem.h"
 #include "engine/core/Log.h"
+#include "game/art/AnimalSpriteProvider.h"
 #include "support/ImageChecks.h"
 
-namespace engine {
+namespace game {
 namespace {
+
+using namespace engine;
 
 const std::filesystem::path kEmojiMap =
     std::filesystem::path(BARNSTACK_SOURCE_ASSETS) / "Atlas/UI/animal/emoji.json";
@@ -113,4 +115,4 @@ TEST(AnimalSpriteProviderTest, FallsBackToDiscsForIdsAndMapsItCannotUse) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace game

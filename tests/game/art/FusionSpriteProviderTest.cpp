@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "engine/assets/FusionSpriteProvider.h"
 #include "engine/assets/SpritePainting.h"
 #include "engine/core/Log.h"
+#include "game/art/FusionSpriteProvider.h"
 #include "support/ImageChecks.h"
 
-namespace engine {
+namespace game {
 namespace {
+
+using namespace engine;
 
 // Stand-in parents: plain discs of a colour per ID, so the test needs no font.
 std::optional<Sprite> Disc(int id) {
@@ -56,4 +58,4 @@ TEST(FusionSpriteProviderTest, MissingParentIsNoneAndLogged) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace game
