@@ -1,5 +1,7 @@
 #include "engine/ui/TemplateParser.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -10,6 +12,11 @@ namespace {
 
 using nlohmann::json;
 
+// Includes that include each other several times grow exponentially without forming a cycle;
+// the largest of the game's windows is far below both bounds.
+constexpr std::size_t kMaxIncludeDepth = 16;
+constexpr std::size_t kMaxExpandedObjects = 10000;
+
 // Expansion works on JSON: includes and overrides are merges of JSON objects. The expanded
 // tree is then read into TemplateNode with type checks.
 class Expander {
@@ -19,6 +26,11 @@ public:
     }
 
     json ExpandNode(const json& node) {
+        if (!refusal_.empty()) return nullptr;
+        if (++objects_ > kMaxExpandedObjects) {
+            refusal_ = fmt::format("expands to more than {} objects", kMaxExpandedObjects);
+            return nullptr;
+        }
         if (!node.is_object()) {
             Warn("an object description must be a JSON object; skipped");
             return nullptr;
@@ -46,6 +58,9 @@ public:
         Log::Warning("TEMPLATE: " + stack_.back() + ": " + std::string(what));
     }
 
+    // Why the whole template is refused; empty while it stays within the bounds.
+    const std::string& Refusal() const { return refusal_; }
+
 private:
     json ExpandInclude(const json& include) {
         if (!include.is_string()) {
@@ -55,6 +70,11 @@ private:
         const std::string path = include.get<std::string>();
         if (std::find(stack_.begin(), stack_.end(), path) != stack_.end()) {
             Log::Error("TEMPLATE: " + stack_.back() + ": include cycle through " + path);
+            return json::object();
+        }
+        if (stack_.size() > kMaxIncludeDepth) {
+            refusal_ =
+                fmt::format("includes nest more than {} deep (at {})", kMaxIncludeDepth, path);
             return json::object();
         }
         const std::optional<std::string> text = loadText_(path);
@@ -167,6 +187,8 @@ private:
 
     const TemplateTextSource& loadText_;
     std::vector<std::string> stack_;
+    std::size_t objects_ = 0;
+    std::string refusal_;
 };
 
 // Reads a [x, y] pair; warns and keeps `value` for anything else.
@@ -251,6 +273,10 @@ std::optional<TemplateNode> ParseTemplate(std::string_view text, std::string_vie
     }
     Expander expander(path, loadText);
     const json expanded = expander.ExpandNode(parsed);
+    if (!expander.Refusal().empty()) {
+        Log::Error("TEMPLATE: " + std::string(path) + ": refused: " + expander.Refusal());
+        return std::nullopt;
+    }
     return ReadNode(expander, expanded);
 }
 

@@ -130,5 +130,36 @@ TEST_F(TemplateParserTest, TextThatIsNoObjectGivesNone) {
     EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, "TEMPLATE: ui/Test: not a JSON object"));
 }
 
+// Each level includes the next one twice: thirteen levels expand to 2^13 copies of the last,
+// and a deep chain of distinct includes is as costly as a cycle.
+TEST_F(TemplateParserTest, IncludesThatExpandPastTheBoundsAreRefusedByName) {
+    const std::string leaf = R"({"name": "Leaf", "children": [{"name": "a"}, {"name": "b"}]})";
+    for (int level = 0; level < 20; ++level) {
+        files["Prefab/Wide" + std::to_string(level)] =
+            level == 19
+                ? leaf
+                : R"({"children": [{"include": "Prefab/Wide)" + std::to_string(level + 1) +
+                      R"("}, {"include": "Prefab/Wide)" + std::to_string(level + 1) + R"("}]})";
+        files["Prefab/Deep" + std::to_string(level)] =
+            level == 19 ? leaf
+                        : R"({"include": "Prefab/Deep)" + std::to_string(level + 1) + R"("})";
+    }
+    EXPECT_FALSE(Parse(R"({"include": "Prefab/Wide6"})"));
+    EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, "TEMPLATE: ui/Test: refused"));
+    EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, "objects"));
+    Log::ClearCapture();
+    EXPECT_FALSE(Parse(R"({"include": "Prefab/Deep0"})"));
+    EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, "TEMPLATE: ui/Test: refused"));
+    EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, "deep"));
+
+    // Within the bounds, the same shapes load.
+    Log::ClearCapture();
+    const auto wide = Parse(R"({"include": "Prefab/Wide14"})");
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->children.size(), 2u);
+    EXPECT_TRUE(Parse(R"({"include": "Prefab/Deep10"})"));
+    EXPECT_FALSE(Log::CapturedContains(LogLevel::Error, "refused"));
+}
+
 }  // namespace
 }  // namespace engine
