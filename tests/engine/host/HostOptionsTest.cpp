@@ -95,10 +95,22 @@ TEST(HostOptions, BadOptionsEndWithTwoAndSayWhy) {
         {{"--script", "/no/such/script.txt"}, "/no/such/script.txt"},
         {{"--save", "a.db", "--memory-save"}, "excludes"},
         {{"stray"}, "stray"},
+        // An empty value would quietly fall back to the player's real save or log.
+        {{"--save", ""}, "--save"},
+        {{"--log", ""}, "--log"},
+        {{"--screenshot", ""}, "--screenshot"},
+        {{"--log", "/no/such/folder/b.log"}, "/no/such/folder"},
+        // Numbers that are no numbers, and limits that game time never reaches.
+        {{"--dt", "nan"}, "--dt"},
+        {{"--speed", "nan"}, "--speed"},
+        {{"--seconds", "nan"}, "--seconds"},
+        {{"--seconds", "inf"}, "--seconds"},
+        {{"--speed", "0", "--seconds", "1"}, "--speed"},
+        {{"--speed", "1e-60", "--seconds", "1"}, "--speed"},
     };
     for (const auto& c : cases) {
         const Parsed parsed = Parse(c.args);
-        EXPECT_EQ(parsed.result.exitCode, 2) << c.args.front();
+        EXPECT_EQ(parsed.result.exitCode, 2) << c.args.front() << " " << c.args.back();
         EXPECT_NE(parsed.err.find(c.mentions), std::string::npos) << parsed.err;
     }
 }
