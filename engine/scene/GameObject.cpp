@@ -11,8 +11,16 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
 GameObject::~GameObject() {
     lifetime_.End();
-    children_.clear();
-    components_.clear();
+    // Each entry leaves the list before it is freed, so a destructor never meets a half-freed
+    // sibling through components().
+    while (!components_.empty()) {
+        std::unique_ptr<Component> last = std::move(components_.back());
+        components_.pop_back();
+    }
+    while (!children_.empty()) {
+        std::unique_ptr<GameObject> last = std::move(children_.back());
+        children_.pop_back();
+    }
 }
 
 bool GameObject::activeInHierarchy() const {

@@ -1,6 +1,11 @@
 #pragma once
 // A named node of the scene tree: an active flag, a transform, ordered children and owned
 // components. Made by Scene::CreateGameObject or Instantiate; freed by Scene::Destroy.
+//
+// Who dies when: an owner dies before what it owns. Freeing an object frees its components
+// first, the last added first, then its children (the last first), each the same way. So a
+// component may still reach its own object's children and earlier siblings in its destructor,
+// but never its parent's components.
 #include <memory>
 #include <string>
 #include <string_view>

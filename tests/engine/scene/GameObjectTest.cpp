@@ -297,3 +297,35 @@ TEST_F(RoutineGameObjectTest, StopRoutineByNameStopsOnlyThisComponentsRoutines) 
 }
 
 }  // namespace
+
+namespace {
+
+// Notes its own freeing.
+class FreeNote : public engine::Component {
+public:
+    FreeNote(std::vector<std::string>& trace, std::string label)
+        : trace_(trace), label_(std::move(label)) {}
+    ~FreeNote() override { trace_.push_back("~" + label_); }
+
+private:
+    std::vector<std::string>& trace_;
+    std::string label_;
+};
+
+TEST_F(GameObjectTest, AnOwnerIsFreedBeforeWhatItOwns) {
+    // Components last-added first, then children last first, each component before its
+    // object's children: a window outlives none of the controls it points at.
+    GameObject& window = Scene::CreateGameObject("window");
+    GameObject& button = Scene::CreateGameObject("button", &window);
+    GameObject& label = Scene::CreateGameObject("label", &window);
+    window.AddComponent<FreeNote>(trace, "first");
+    window.AddComponent<FreeNote>(trace, "second");
+    button.AddComponent<FreeNote>(trace, "button");
+    label.AddComponent<FreeNote>(trace, "label");
+
+    Scene::Destroy(&window);
+    Scene::EndFrame();
+    EXPECT_EQ(trace, (std::vector<std::string>{"~second", "~first", "~label", "~button"}));
+}
+
+}  // namespace
