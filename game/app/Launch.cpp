@@ -29,6 +29,7 @@
 #include "game/modifiers/OfflineMgr.h"
 #include "game/refdata/RefDataMgr.h"
 #include "game/screens/FactoryViewMgr.h"
+#include "game/screens/FeatureScreenViews.h"
 #include "game/screens/WindowViews.h"
 #include "game/ui/ObjectPool.h"
 
@@ -85,9 +86,10 @@ void Launch::InitLogic() {
 }
 
 void Launch::InitView() {
-    FactoryViewMgr::Instance().Init();
-    // In front of the floor-row views the factory views put in place.
+    // Before the views are built, so that nothing they set off goes to the silent views.
     WindowViews::Instance().Install();
+    FeatureScreenViews::Install();
+    FactoryViewMgr::Instance().Init();
 }
 
 void Launch::UpdateView() {

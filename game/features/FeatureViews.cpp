@@ -3,7 +3,15 @@
 namespace game {
 namespace {
 
-FeatureViews silentViews;
+// Before the screens are up (and in model tests) the calls have nowhere to go.
+class SilentFeatureViews final : public FeatureViews {
+public:
+    void ShowTip(const std::string& /*text*/, const std::vector<std::string>& /*args*/) override {}
+    void OpenRateWindow() override {}
+    void HideFinger() override {}
+};
+
+SilentFeatureViews silentViews;
 FeatureViews* installedViews = nullptr;
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The few direct calls from the side features' models to screens: the toast, the rating
 // prompt and the tutorial finger. The screens install their own implementation; until they
 // do, every call goes nowhere. Models include this header, never screen code.
+// Every entry is pure, so a screen implementation that misses one does not compile.
 #include <string>
 #include <vector>
 
@@ -12,11 +13,11 @@ public:
     virtual ~FeatureViews() = default;
 
     // The short message toast; `args` fill the text's "{0}", "{1}", ... in order.
-    virtual void ShowTip(const std::string& /*text*/, const std::vector<std::string>& /*args*/) {}
+    virtual void ShowTip(const std::string& text, const std::vector<std::string>& args) = 0;
     // Opens the window that asks the player for a rating.
-    virtual void OpenRateWindow() {}
+    virtual void OpenRateWindow() = 0;
     // Hides the tutorial's pointing finger.
-    virtual void HideFinger() {}
+    virtual void HideFinger() = 0;
 
     // The installed implementation, or the silent one.
     static FeatureViews& Current();

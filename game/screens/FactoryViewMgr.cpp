@@ -1,21 +1,16 @@
 #include "game/screens/FactoryViewMgr.h"
 
 #include "game/base/Send.h"
-#include "game/economy/EconomyViews.h"
 #include "game/economy/FactoryMgr.h"
-#include "game/screens/FeatureScreenViews.h"
 #include "game/screens/FloorView.h"
 
 namespace game {
 
 FactoryViewMgr::~FactoryViewMgr() {
     ClearMsg();
-    if (&EconomyViews::Current() == &screenViews_) EconomyViews::Install(nullptr);
 }
 
 void FactoryViewMgr::Init() {
-    EconomyViews::Install(&screenViews_);
-    FeatureScreenViews::Install();
     InitFactory();
     InitMsg();
 }

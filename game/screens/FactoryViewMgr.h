@@ -11,7 +11,6 @@
 #include "game/base/SendType.h"
 #include "game/base/Singleton.h"
 #include "game/screens/FactoryView.h"
-#include "game/screens/ScreenViews.h"
 
 namespace game {
 
@@ -43,8 +42,6 @@ private:
     void OnUnlockAllView(const Payload& o);
     void OnFloorEarnCoin(const Payload& o);
     void OnSkinUnlock(const Payload& o);
-
-    ScreenViews screenViews_;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/screens/FeatureScreenViews.h"
 
 #include "engine/core/TextFormat.h"
+#include "game/screens/MainWindow.h"
 #include "game/screens/RateWindow.h"
 #include "game/ui/MsgTipWindow.h"
 #include "game/ui/WindowMgr.h"
@@ -14,6 +15,10 @@ void FeatureScreenViews::ShowTip(const std::string& text, const std::vector<std:
 
 void FeatureScreenViews::OpenRateWindow() {
     WindowMgr::Instance().OpenWindow<RateWindow>();
+}
+
+void FeatureScreenViews::HideFinger() {
+    if (MainWindow* window = MainWindow::Instance()) window->HideFinger();
 }
 
 void FeatureScreenViews::Install() {

@@ -3,20 +3,19 @@
 #include <string>
 
 #include "game/modifiers/OfflineMgr.h"
+#include "game/screens/FactoryViewMgr.h"
 #include "game/screens/FusionWindow.h"
+#include "game/screens/MainWindow.h"
 #include "game/screens/NewFloorWindow.h"
 #include "game/screens/OfflineWindow.h"
 
 namespace game {
 WindowViews::~WindowViews() {
-    if (&EconomyViews::Current() == this) EconomyViews::Install(next_);
+    if (&EconomyViews::Current() == this) EconomyViews::Install(nullptr);
 }
 
 void WindowViews::Install() {
-    if (&EconomyViews::Current() != this) {
-        next_ = &EconomyViews::Current();
-        EconomyViews::Install(this);
-    }
+    EconomyViews::Install(this);
     OfflineMgr::Instance().openOfflineWindow = [](std::int64_t offlineTime) {
         if (OfflineWindow* window = OfflineWindow::Instance()) window->OpenWindow(offlineTime);
     };
@@ -36,11 +35,12 @@ void WindowViews::FusionUnlock(const std::string& animalId) {
 }
 
 void WindowViews::RefreshFloorRow(int floorId, bool newlyUnlocked) {
-    if (next_) next_->RefreshFloorRow(floorId, newlyUnlocked);
+    if (MainWindow* window = MainWindow::Instance())
+        window->FreshView(FactoryViewMgr::Instance().GetFloorView(floorId), newlyUnlocked);
 }
 
 void WindowViews::ReleaseUnusedAssets() {
-    if (next_) next_->ReleaseUnusedAssets();
+    // NOTE: nothing to drop: every sprite is small, drawn once and kept for the run.
 }
 
 }  // namespace game

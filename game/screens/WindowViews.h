@@ -1,7 +1,6 @@
 #pragma once
-// The merge and reveal windows' side of the economy models' direct calls, and the offline
-// window's opening on return. Installed over the views already in place, to which the calls
-// it does not handle (floor rows, assets) go on.
+// The screens' side of the economy models' direct calls: the merge and reveal windows, the
+// floor rows of the main window, and the offline window's opening on return.
 #include "game/base/Singleton.h"
 #include "game/economy/EconomyViews.h"
 
@@ -9,24 +8,22 @@ namespace game {
 
 class WindowViews final : public Singleton<WindowViews>, public EconomyViews {
 public:
-    // Hands the calls back to the views it was put in front of.
+    // Puts the silent views back when these were installed.
     ~WindowViews() override;
 
     void ShowMergeReveal(const std::string& animalKey) override;
     void ShowAnimalReveal(int animalId) override;
+    // A floor that opened or gained a skin scrolls the floor list to its row.
     void RefreshFloorRow(int floorId, bool newlyUnlocked) override;
     void FusionUnlock(const std::string& animalId) override;
     void ReleaseUnusedAssets() override;
 
-    // Puts these views in front of the current ones and hooks the offline window up.
-    // Installing again changes nothing.
+    // Installs these views and hooks the offline window up. Installing again changes nothing.
     void Install();
 
 private:
     friend class Singleton<WindowViews>;
     WindowViews() = default;
-
-    EconomyViews* next_ = nullptr;
 };
 
 }  // namespace game

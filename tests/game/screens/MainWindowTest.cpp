@@ -135,6 +135,20 @@ TEST(MainWindowTest, AnUpgradeAtTheUpgradeStepMovesTheTutorialToTheSkin) {
     EXPECT_EQ(screen.window().Finger->parent(), &row.btnUpgrade->gameObject());
     ASSERT_TRUE(screen.click(row.btnUpgrade->gameObject()));
     EXPECT_TRUE(game::GuideMgr::Instance().GuideCheck(game::GuideState::SkinClick));
+    EXPECT_FALSE(screen.window().Finger->activeInHierarchy()) << "the skin step starts hidden";
+}
+
+TEST(MainWindowTest, TheSkinSwitchEndsTheTutorialAndPutsTheFingerAway) {
+    MainScreen screen;
+    screen.UnlockFloor("1_2");
+    game::GuideMgr::Instance().FreshGuideState(game::GuideState::SkinClick);
+    screen.UnlockFloor("2_1");  // the reverse pair: floor 1 gains its skin
+    game::FloorView& row = *screen.row(1);
+    ASSERT_EQ(screen.window().Finger->parent(), &row.btnSwitch->gameObject());
+    ASSERT_TRUE(screen.window().Finger->activeInHierarchy());
+    ASSERT_TRUE(screen.click(row.btnSwitch->gameObject()));
+    EXPECT_FALSE(game::GuideMgr::Instance().Guide());
+    EXPECT_FALSE(screen.window().Finger->activeInHierarchy());
 }
 
 }  // namespace
