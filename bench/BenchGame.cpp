@@ -14,10 +14,14 @@
 
 namespace benchsupport {
 
-StartedGame::StartedGame() {
+StartedGame::StartedGame(const std::function<void()>& prepareSave) {
     engine::Log::SetEchoToStderr(false);
+    engine::Scene::ResetForTests();
+    engine::RoutineRunner::Main().StopAll();
+    engine::Time::Reset();
     game::SingletonRegistry::ResetAllForTests();
     engine::KeyValueStore::SetCurrent(engine::KeyValueStore::OpenInMemory());
+    if (prepareSave) prepareSave();
     engine::HostOptions options;
     options.headless = true;
     host = engine::Host::Create(options);

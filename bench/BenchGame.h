@@ -1,5 +1,6 @@
 #pragma once
 // Set-ups the game benchmarks share.
+#include <functional>
 #include <memory>
 
 #include "engine/host/Host.h"
@@ -7,11 +8,13 @@
 
 namespace benchsupport {
 
-// The real start-up, headless, on an in-memory save, run until the play gate is open; the log
-// stays quiet meanwhile. Everything is forgotten again on destruction.
+// The real start-up, headless, on an in-memory save (first filled by `prepareSave` when one is
+// given), run until the play gate is open; the log stays quiet meanwhile. Everything is
+// forgotten before the start and again on destruction, so benchmarks in one process do not see
+// each other's managers.
 class StartedGame {
 public:
-    StartedGame();
+    explicit StartedGame(const std::function<void()>& prepareSave = {});
     ~StartedGame();
     StartedGame(const StartedGame&) = delete;
     StartedGame& operator=(const StartedGame&) = delete;

@@ -68,19 +68,13 @@ BENCHMARK(BM_FactoryMgrUpdateEveryFloorPays);
 
 // A whole headless frame of the game after the real start-up, the first world producing.
 void BM_HeadlessGameFrameWithEconomy(benchmark::State& state) {
-    StartFirstWorld(10);
-    game::SingletonRegistry::ResetAllForTests();  // the start-up builds the managers itself
-    engine::HostOptions options;
-    options.headless = true;
-    std::unique_ptr<engine::Host> host = engine::Host::Create(options);
-    game::StartGame(*host);
-    while (game::BattleMgr::Instance().state != game::BattleState::Game) host->RunOneFrame();
-    for (auto _ : state) host->RunOneFrame();
+    benchsupport::StartedGame started([] {
+        benchsupport::LoadShippedTablesOnce();
+        for (const auto& [floorId, row] : game::RefFloor::cacheMap)
+            game::LocalSave::SetInt(game::SaveKeys::Floor("FLOOR_LEVEL", floorId, row.Factory), 10);
+    });
+    for (auto _ : state) started.host->RunOneFrame();
     state.counters["income_per_s"] = FactoryMgr::Instance().FactorysPerSecondIncome;
-    host.reset();
-    engine::Scene::ResetForTests();
-    engine::RoutineRunner::Main().StopAll();
-    engine::Time::Reset();
 }
 BENCHMARK(BM_HeadlessGameFrameWithEconomy);
 

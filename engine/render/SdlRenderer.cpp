@@ -20,6 +20,16 @@ SDL_Rect ToSdl(const RectI& r) {
     return {r.x, r.y, r.w, r.h};
 }
 
+// Changes a texture's modulation only when it differs: SDL's software path picks its blitter
+// again on every change.
+void SetModulation(SDL_Texture* texture, Color c) {
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    if (r != c.r || g != c.g || b != c.b) SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    if (a != c.a) SDL_SetTextureAlphaMod(texture, c.a);
+}
+
 SDL_FPoint Rotate(PointF p, PointF pivot, float cosA, float sinA) {
     const float dx = p.x - pivot.x;
     const float dy = p.y - pivot.y;
@@ -57,7 +67,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, bool softwa
       window_(window),
       software_(software),
       description_(std::move(description)),
-      textures_(renderer) {
+      textures_(renderer),
+      fitted_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (window_) SDL_AddEventWatch(&SdlRenderer::WatchEvents, this);
 }
@@ -65,6 +76,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, bool softwa
 SdlRenderer::~SdlRenderer() {
     if (window_) SDL_DelEventWatch(&SdlRenderer::WatchEvents, this);
     textures_.Clear();
+    fitted_.Clear();
     SDL_DestroyRenderer(renderer_);
 }
 
@@ -73,6 +85,7 @@ int SdlRenderer::WatchEvents(void* self, SDL_Event* event) {
     auto* renderer = static_cast<SdlRenderer*>(self);
     if (event->type == SDL_RENDER_DEVICE_RESET || event->type == SDL_RENDER_TARGETS_RESET) {
         renderer->textures_.Clear();
+        renderer->fitted_.Clear();
         renderer->dirty_ = true;
     } else if (event->type == SDL_WINDOWEVENT &&
                event->window.windowID == SDL_GetWindowID(renderer->window_)) {
@@ -111,6 +124,7 @@ void SdlRenderer::Draw(const DrawList& list) {
     dirty_ = false;
     ++framesDrawn_;
     textures_.DropExpired();
+    fitted_.EndFrame();
 }
 
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) {
@@ -167,6 +181,8 @@ void SdlRenderer::Render(const DrawList& list) {
 
 void SdlRenderer::DrawFill(const FillItem& item) {
     const Color c = item.color;
+    // An opaque fill blended costs several times one copied.
+    SetFillBlending(c.a != 255);
     if (item.rotation == 0) {
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         const SDL_FRect rect = ToSdl(item.rect);
@@ -196,8 +212,18 @@ void SdlRenderer::DrawSprite(const SpriteItem& item) {
         source.w = static_cast<int>(std::lround(source.w * fill));
         dest.w *= fill;
     }
-    SDL_SetTextureColorMod(texture, item.tint.r, item.tint.g, item.tint.b);
-    SDL_SetTextureAlphaMod(texture, item.tint.a);
+    if (item.rotation == 0 && software_) {
+        const int w = static_cast<int>(std::lround(dest.w));
+        const int h = static_cast<int>(std::lround(dest.h));
+        const RectI part{source.x, source.y, source.w, source.h};
+        if (SDL_Texture* fitted = fitted_.Sprite(item.image, part, w, h, item.tint)) {
+            SetModulation(fitted, {255, 255, 255, item.tint.a});
+            const SDL_FRect at{dest.x, dest.y, static_cast<float>(w), static_cast<float>(h)};
+            SDL_RenderCopyF(renderer_, fitted, nullptr, &at);
+            return;
+        }
+    }
+    SetModulation(texture, item.tint);
     if (item.rotation == 0) {
         SDL_RenderCopyF(renderer_, texture, &source, &dest);
     } else {
@@ -209,15 +235,24 @@ void SdlRenderer::DrawSprite(const SpriteItem& item) {
 
 void SdlRenderer::DrawText(const TextItem& item) {
     if (!item.layout) return;
+    if (software_ && item.scale == 1 && item.rotation == 0) {
+        RectI box;
+        if (SDL_Texture* fitted = fitted_.Text(item.layout, item.tint, box)) {
+            SetModulation(fitted, {255, 255, 255, item.tint.a});
+            const SDL_FRect at{item.origin.x + static_cast<float>(box.x),
+                               item.origin.y + static_cast<float>(box.y), static_cast<float>(box.w),
+                               static_cast<float>(box.h)};
+            SDL_RenderCopyF(renderer_, fitted, nullptr, &at);
+            return;
+        }
+    }
     const TextLayout& layout = *item.layout;
     std::vector<SDL_Texture*> pages(layout.pages.size());
     for (std::size_t i = 0; i < pages.size(); ++i) pages[i] = textures_.Get(layout.pages[i]);
     for (const GlyphQuad& quad : layout.quads) {
         SDL_Texture* texture = quad.page < pages.size() ? pages[quad.page] : nullptr;
         if (!texture) continue;
-        const Color c = Modulate(quad.color, item.tint);
-        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture, c.a);
+        SetModulation(texture, Modulate(quad.color, item.tint));
         const SDL_Rect source = ToSdl(quad.source);
         const SDL_FRect dest{item.origin.x + quad.dest.x * item.scale,
                              item.origin.y + quad.dest.y * item.scale, quad.dest.w * item.scale,
@@ -230,6 +265,12 @@ void SdlRenderer::DrawText(const TextItem& item) {
                               SDL_FLIP_NONE);
         }
     }
+}
+
+void SdlRenderer::SetFillBlending(bool blend) {
+    if (fillBlending_ == blend) return;
+    fillBlending_ = blend;
+    SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
 
 void SdlRenderer::PushClip(const RectF& rect) {

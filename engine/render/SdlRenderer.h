@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/FittedTextures.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
@@ -46,6 +47,7 @@ private:
     void DrawFill(const FillItem& item);
     void DrawSprite(const SpriteItem& item);
     void DrawText(const TextItem& item);
+    void SetFillBlending(bool blend);
     void PushClip(const RectF& rect);
     void PopClip();
     void ApplyClip();
@@ -58,6 +60,8 @@ private:
     bool software_;
     std::string description_;
     TextureCache textures_;
+    FittedTextures fitted_;  // software drawing only
+    bool fillBlending_ = true;
     std::vector<RectI> clips_;  // in whole pixels, each inside the one below
     DrawList lastDrawn_;
     std::optional<std::uint64_t> drawnRevision_;

@@ -48,6 +48,10 @@ int SoftwareDriverIndex() {
 
 WindowRendererChoice CreateSoftware(SDL_Window* window, std::string why) {
     WindowRendererChoice choice;
+    // Without this SDL may show the window surface through an OpenGL texture, which on a
+    // machine without a GPU is itself drawn on the CPU at every present. The environment
+    // (SDL_FRAMEBUFFER_ACCELERATION) still wins over this default.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // SDL's "software" driver draws on SDL_GetWindowSurface and presents with
     // SDL_UpdateWindowSurface; it also fetches the new surface after a resize.
     choice.renderer = SDL_CreateRenderer(window, SoftwareDriverIndex(), SDL_RENDERER_SOFTWARE);

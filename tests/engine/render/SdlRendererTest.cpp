@@ -217,6 +217,37 @@ TEST_F(SdlRendererTest, ScalesAndTurnsTextAboutItsPivot) {
     }
 }
 
+// The second frame of an unchanged scene draws from copies made at the drawn size and
+// colour; it must look as the first, drawn directly.
+TEST_F(SdlRendererTest, FittedCopiesDrawAsTheDirectPath) {
+    TextSystem text(FontLocator::FindCjk());
+    const auto layout =
+        text.Layout("钻9", TextStyle{.size = 24, .color = {255, 255, 0, 255}}, {60, 30});
+    const auto image = RedBlue();
+    list_.items = {
+        SpriteItem{.image = image, .source = {0, 0, 2, 1}, .dest = {2, 2, 40, 20}},
+        SpriteItem{.image = image,
+                   .source = {0, 0, 2, 1},
+                   .dest = {50, 2, 40, 20},
+                   .tint = {128, 255, 255, 200}},
+        SpriteItem{
+            .image = image, .source = {0, 0, 2, 1}, .dest = {2, 30, 40, 20}, .fillAmount = 0.5f},
+        TextItem{.layout = layout, .origin = {10, 50}, .tint = {0, 255, 255, 160}},
+    };
+    Draw();
+    std::vector<Color> direct;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 100; ++x) direct.push_back(At(x, y));
+    for (int frame = 0; frame < 3; ++frame) Draw();
+    int off = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (!Near(At(x, y), direct[static_cast<std::size_t>(y * 100 + x)], 12)) ++off;
+    // Edges may round to the next pixel.
+    EXPECT_LT(off, 60);
+    EXPECT_EQ(At(60, 10), direct[10 * 100 + 60]);  // tinted, then blended
+}
+
 TEST_F(SdlRendererTest, ScreenshotWritesTheLastFrameAsPng) {
     const auto path = std::filesystem::path(::testing::TempDir()) / "shots" / "frame.png";
     std::filesystem::remove(path);

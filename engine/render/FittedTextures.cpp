@@ -1,0 +1,196 @@
+#include "engine/render/FittedTextures.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// Drawn frames a copy may go unused before it is freed.
+constexpr std::uint64_t kKeepFrames = 120;
+
+std::uint32_t Rgb(Color c) {
+    return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+}
+
+std::uint8_t Times(std::uint32_t a, std::uint32_t b) {
+    return static_cast<std::uint8_t>(a * b / 255);
+}
+
+SDL_Surface* NewSurface(int w, int h) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) Log::Error(std::string("RENDER: cannot make a fitted copy: ") + SDL_GetError());
+    return surface;
+}
+
+Uint32* Row(SDL_Surface* surface, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+}
+const Uint32* Row(const SDL_Surface* surface, int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                           y * surface->pitch);
+}
+
+// The colour multiplied in as SDL's own colour modulation does it.
+void Tint(SDL_Surface* surface, Color tint) {
+    if (tint.r == 255 && tint.g == 255 && tint.b == 255) return;
+    for (int y = 0; y < surface->h; ++y) {
+        Uint32* row = Row(surface, y);
+        for (int x = 0; x < surface->w; ++x) {
+            const Uint32 p = row[x];
+            row[x] = (p & 0xFF000000u) | (Uint32{Times((p >> 16) & 0xFF, tint.r)} << 16) |
+                     (Uint32{Times((p >> 8) & 0xFF, tint.g)} << 8) | Times(p & 0xFF, tint.b);
+        }
+    }
+}
+
+// Straight-alpha "over" of one glyph coloured `color` onto the copy at (left, top).
+void Compose(SDL_Surface* target, const SDL_Surface* page, RectI source, int left, int top,
+             Color color) {
+    for (int y = 0; y < source.h; ++y) {
+        const int ty = top + y;
+        const int sy = source.y + y;
+        if (ty < 0 || ty >= target->h || sy < 0 || sy >= page->h) continue;
+        const Uint32* from = Row(page, sy);
+        Uint32* to = Row(target, ty);
+        for (int x = 0; x < source.w; ++x) {
+            const int tx = left + x;
+            const int sx = source.x + x;
+            if (tx < 0 || tx >= target->w || sx < 0 || sx >= page->w) continue;
+            const Uint32 s = from[sx];
+            const std::uint32_t sa = Times(s >> 24, color.a);
+            if (sa == 0) continue;
+            const std::uint32_t sr = Times((s >> 16) & 0xFF, color.r);
+            const std::uint32_t sg = Times((s >> 8) & 0xFF, color.g);
+            const std::uint32_t sb = Times(s & 0xFF, color.b);
+            const Uint32 d = to[tx];
+            const std::uint32_t da = Times(d >> 24, 255 - sa);
+            const std::uint32_t oa = sa + da;
+            auto mix = [&](std::uint32_t sc, std::uint32_t dc) {
+                return (sc * sa + dc * da + oa / 2) / oa;
+            };
+            to[tx] = (oa << 24) | (mix(sr, (d >> 16) & 0xFF) << 16) |
+                     (mix(sg, (d >> 8) & 0xFF) << 8) | mix(sb, d & 0xFF);
+        }
+    }
+}
+
+}  // namespace
+
+FittedTextures::~FittedTextures() {
+    Clear();
+}
+
+bool FittedTextures::Use(Entry& entry) {
+    const bool make = !entry.texture && entry.askedBefore && entry.lastUsed != frame_;
+    entry.askedBefore = true;
+    entry.lastUsed = frame_;
+    return make;
+}
+
+SDL_Texture* FittedTextures::Upload(SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        Log::Error(std::string("RENDER: cannot upload a fitted copy: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+SDL_Texture* FittedTextures::Sprite(const std::shared_ptr<const Image>& image, RectI source, int w,
+                                    int h, Color tint) {
+    if (!image || w <= 0 || h <= 0 || source.w <= 0 || source.h <= 0) return nullptr;
+    const Key key{image->Id(), image->Revision(), source, w, h, Rgb(tint)};
+    Entry& entry = entries_[key];
+    if (!entry.askedBefore) entry.owner = image;
+    if (!Use(entry)) return entry.texture;
+    SDL_Surface* copy = NewSurface(w, h);
+    if (!copy) return nullptr;
+    SDL_Rect from{source.x, source.y, source.w, source.h};
+    SDL_Rect to{0, 0, w, h};
+    auto* pixels = const_cast<SDL_Surface*>(image->Surface());
+    const bool same = source.w == w && source.h == h;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetSurfaceBlendMode(pixels, &mode);
+    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+    const int failed = same ? SDL_BlitSurface(pixels, &from, copy, &to)
+                            : SDL_SoftStretchLinear(pixels, &from, copy, &to);
+    SDL_SetSurfaceBlendMode(pixels, mode);
+    if (failed != 0) {
+        SDL_FreeSurface(copy);
+        return nullptr;
+    }
+    Tint(copy, tint);
+    entry.texture = Upload(copy);
+    return entry.texture;
+}
+
+SDL_Texture* FittedTextures::Text(const std::shared_ptr<const TextLayout>& layout, Color tint,
+                                  RectI& box) {
+    if (!layout || layout->quads.empty()) return nullptr;
+    const Key key{reinterpret_cast<std::uintptr_t>(layout.get()), 0, {}, 0, 0, Rgb(tint)};
+    Entry& entry = entries_[key];
+    // A layout freed and another made at the same address is a new text.
+    if (entry.askedBefore && entry.owner.expired()) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+        entry = Entry{};
+    }
+    if (!entry.askedBefore) entry.owner = layout;
+    if (!Use(entry)) {
+        box = entry.box;
+        return entry.texture;
+    }
+    int left = 1 << 30, top = 1 << 30, right = -(1 << 30), bottom = -(1 << 30);
+    for (const GlyphQuad& quad : layout->quads) {
+        // Glyphs are drawn at their own size: a stretched one is left to the direct path.
+        if (quad.source.w != static_cast<int>(quad.dest.w) ||
+            quad.source.h != static_cast<int>(quad.dest.h) || quad.page >= layout->pages.size())
+            return nullptr;
+        const int x = static_cast<int>(std::floor(quad.dest.x));
+        const int y = static_cast<int>(std::floor(quad.dest.y));
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x + quad.source.w);
+        bottom = std::max(bottom, y + quad.source.h);
+    }
+    SDL_Surface* copy = NewSurface(right - left, bottom - top);
+    if (!copy) return nullptr;
+    SDL_FillRect(copy, nullptr, 0);
+    for (const GlyphQuad& quad : layout->quads) {
+        const Image* page = layout->pages[quad.page].get();
+        if (!page) continue;
+        const Color c = quad.color;
+        Compose(copy, page->Surface(), quad.source,
+                static_cast<int>(std::floor(quad.dest.x)) - left,
+                static_cast<int>(std::floor(quad.dest.y)) - top,
+                {Times(c.r, tint.r), Times(c.g, tint.g), Times(c.b, tint.b), c.a});
+    }
+    entry.box = box = {left, top, right - left, bottom - top};
+    entry.texture = Upload(copy);
+    return entry.texture;
+}
+
+void FittedTextures::EndFrame() {
+    std::erase_if(entries_, [this](const auto& item) {
+        const Entry& entry = item.second;
+        if (!entry.owner.expired() && entry.lastUsed + kKeepFrames >= frame_) return false;
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+        return true;
+    });
+    ++frame_;
+}
+
+void FittedTextures::Clear() {
+    for (auto& [key, entry] : entries_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entries_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+// Software drawing only: copies of sprites and texts made at the size and colour they are
+// drawn at, so a frame blits each of them one to one without a tint, which is SDL's fastest
+// software path (a stretched or tinted blit costs several times a plain one). A copy is made
+// the second frame the same fit is asked for, so a size that changes every frame (a scale
+// animation) is drawn directly instead; copies not drawn for a while are freed.
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "engine/render/Color.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextLayout.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class FittedTextures {
+public:
+    explicit FittedTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~FittedTextures();
+    FittedTextures(const FittedTextures&) = delete;
+    FittedTextures& operator=(const FittedTextures&) = delete;
+
+    // The part `source` of the image stretched to w x h, its colour times the tint's (the
+    // tint's alpha is left to the caller); null when there is no copy (yet).
+    SDL_Texture* Sprite(const std::shared_ptr<const Image>& image, RectI source, int w, int h,
+                        Color tint);
+    // The text's glyphs at scale 1 in their colours times the tint's, on a texture covering
+    // `box` (pixels relative to the text's origin); null when there is no copy (yet).
+    SDL_Texture* Text(const std::shared_ptr<const TextLayout>& layout, Color tint, RectI& box);
+
+    // After each drawn frame: frees the copies of gone images and texts and of long unused fits.
+    void EndFrame();
+    void Clear();
+    std::size_t Size() const { return entries_.size(); }
+
+private:
+    struct Key {
+        std::uintptr_t owner = 0;  // image id or text layout address
+        std::uint64_t revision = 0;
+        RectI source{};
+        int w = 0;
+        int h = 0;
+        std::uint32_t rgb = 0;
+        auto operator<=>(const Key& other) const {
+            return std::tie(owner, revision, source.x, source.y, source.w, source.h, w, h, rgb) <=>
+                   std::tie(other.owner, other.revision, other.source.x, other.source.y,
+                            other.source.w, other.source.h, other.w, other.h, other.rgb);
+        }
+        bool operator==(const Key&) const = default;
+    };
+    struct Entry {
+        std::weak_ptr<const void> owner;
+        SDL_Texture* texture = nullptr;
+        RectI box{};
+        std::uint64_t lastUsed = 0;
+        bool askedBefore = false;
+    };
+
+    // The entry of the key, marked used; true when its copy should be made now.
+    bool Use(Entry& entry);
+    SDL_Texture* Upload(struct SDL_Surface* surface);
+
+    SDL_Renderer* renderer_;
+    std::map<Key, Entry> entries_;
+    std::uint64_t frame_ = 1;
+};
+
+}  // namespace engine
