@@ -97,7 +97,6 @@ void FloorView::SetData(game::FloorInfo* floorInfo) {
     State = ItemState::InUse;
     ItemGO->SetActive(true);
     Fresh();
-    FreshProgress();
     if (!wasInUse) AddListeners();
     if (btnBG && AtGuide(GuideState::ShowClick)) PointFingerAt(btnBG->gameObject());
 }
@@ -131,6 +130,8 @@ void FloorView::Fresh() {
     }
     if (btnUpgrade) Util::SetExpandActive(&btnUpgrade->gameObject(), !atTop);
     FreshBtn(FloorInfo->CanUpgrade());
+    // A prestige drops the level back to 1: the stars and bar must follow.
+    FreshProgress();
 }
 
 void FloorView::FreshProgress() {

@@ -8,6 +8,7 @@
 #include "game/modifiers/BoostMgr.h"
 #include "game/screens/FloorView.h"
 #include "game/screens/FxEarnProxy.h"
+#include "game/screens/ResetFloorWindow.h"
 #include "tests/game/screens/ScreenTestSupport.h"
 
 namespace {
@@ -101,6 +102,24 @@ TEST(FloorViewTest, LevelAndPrestigeDecideStarsAndWhichButtonShows) {
         EXPECT_FLOAT_EQ(row.imgStarProgress->fillAmount(), floor.GetStepProgress());
     }
     EXPECT_EQ(row.imgRank->spriteName(), "Atlas/UI/ranking1");
+}
+
+TEST(FloorViewTest, APrestigeStartsTheStarsAndTheBarAgain) {
+    MainScreen screen;
+    screen.UnlockFloor("1_2");
+    game::FloorView& row = *screen.row(1);
+    screen.floor(1).SetLevel(25);
+    row.Fresh();
+    row.FreshProgress();
+    ASSERT_EQ(LitStars(row), 5);
+    ASSERT_TRUE(screen.click(row.btnReset->gameObject()));
+    screen.game.RunSeconds(0.3);  // the prestige window opens
+    engine::GameObject& window = game::ResetFloorWindow::Instance()->gameObject();
+    ASSERT_TRUE(screen.click(*window.Find("Root/BG/Buttons/btnAD")));
+    screen.game.RunSeconds(4.0);  // the advert plays and pays
+    ASSERT_EQ(screen.floor(1).Level(), 1);
+    EXPECT_EQ(LitStars(row), 1);
+    EXPECT_FLOAT_EQ(row.imgStarProgress->fillAmount(), screen.floor(1).GetStepProgress());
 }
 
 TEST(FloorViewTest, ThePrestigeCapIsTheFloorsPlaceInItsFactory) {
