@@ -182,6 +182,13 @@ void FloorView::OnSkinUnlock() {
     if (AtGuide(GuideState::SkinClick)) PointFingerAt(btnSwitch->gameObject());
 }
 
+void FloorView::PointGuide() {
+    if (!FloorInfo) return;
+    if (btnBG && AtGuide(GuideState::ShowClick)) PointFingerAt(btnBG->gameObject());
+    if (btnSwitch && FloorInfo->hasSkin && AtGuide(GuideState::SkinClick))
+        PointFingerAt(btnSwitch->gameObject());
+}
+
 void FloorView::OnUpgradeClick() {
     if (!FloorInfo) return;
     FloorInfo->TryUpgrade();

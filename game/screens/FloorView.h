@@ -42,6 +42,9 @@ public:
     void ShowEarn(double gain);
     void HideEarn(FxEarnProxy* fxEarnProxy);
     void OnSkinUnlock();
+    // Points the finger again at this row's control for a saved tutorial step: the messages
+    // sent while the rows were built at start-up reach nobody.
+    void PointGuide();
 
     void OnUpgradeClick();
     void OnSwitchClick();

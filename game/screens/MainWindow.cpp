@@ -61,6 +61,7 @@ void MainWindow::OnOpen() {
     if (topPanelProxy) topPanelProxy->OnOpen();
     if (bottomPanelProxy) bottomPanelProxy->OnOpen();
     if (flyRewardProxy) flyRewardProxy->OnOpen();
+    for (const auto& row : floorList) row->PointGuide();
     ShowMergeCost();
 }
 

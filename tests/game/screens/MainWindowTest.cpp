@@ -125,6 +125,26 @@ TEST(MainWindowTest, TheTutorialStartsWithTheFingerOnTheMergeButton) {
     EXPECT_TRUE(game::GuideMgr::Instance().GuideCheck(game::GuideState::FusionClick));
 }
 
+TEST(MainWindowTest, ASavedStepPointsTheFingerAgainAfterARestart) {
+    struct Case {
+        game::GuideState step;
+        int floorID;
+        const char* control;
+    };
+    for (const Case& c : {Case{game::GuideState::ShowClick, 2, "window/btnBG"},
+                          Case{game::GuideState::SkinClick, 1, "window/btnSwitch"}}) {
+        SCOPED_TRACE(c.control);
+        MainScreen screen;
+        for (const char* key : {"1_2", "2_3", "2_1"}) screen.UnlockFloor(key);  // 2_1: a skin
+        game::GuideMgr::Instance().FreshGuideState(c.step);
+        ASSERT_TRUE(screen.game.Restart());
+        screen.game.RunSeconds(0.5);
+        ASSERT_TRUE(game::GuideMgr::Instance().GuideCheck(c.step));
+        EXPECT_EQ(screen.window().Finger->parent(), screen.row(c.floorID)->ItemGO->Find(c.control));
+        EXPECT_TRUE(screen.window().Finger->activeInHierarchy());
+    }
+}
+
 TEST(MainWindowTest, AnUpgradeAtTheUpgradeStepMovesTheTutorialToTheSkin) {
     MainScreen screen;
     screen.UnlockFloor("1_2");
