@@ -101,6 +101,16 @@ void Host::InjectQuit() {
     pendingEvents_.push_back({AppEvent::Kind::Quit});
 }
 
+void Host::DeliverFocusNow(bool hasFocus) {
+    if (!quitting_) SceneUpdater::ApplicationFocus(hasFocus);
+}
+
+void Host::QuitNow() {
+    if (quitting_) return;
+    SceneUpdater::ApplicationQuit();
+    quitting_ = true;
+}
+
 void Host::AddFrameHook(std::string name, std::function<void()> hook) {
     auto same = std::find_if(frameHooks_.begin(), frameHooks_.end(),
                              [&](const FrameHook& h) { return h.name == name; });

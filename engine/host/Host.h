@@ -50,6 +50,10 @@ public:
     // Delivered at the start of the next frame, in the order injected.
     void InjectFocus(bool hasFocus);
     void InjectQuit();
+    // Delivered now, from a frame hook (scripts): the components hear of it before the call
+    // returns; after a quit the loop stops once this frame is done.
+    void DeliverFocusNow(bool hasFocus);
+    void QuitNow();
 
     // Runs every frame after the routines; a hook added during a frame first runs in the next.
     // A second hook under a name already used replaces it in place.

@@ -1,9 +1,12 @@
 #include "engine/host/Script.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+
+#include "engine/core/NumberParse.h"
+#include "engine/host/ScriptPath.h"
 
 namespace engine {
 namespace {
@@ -11,7 +14,21 @@ namespace {
 using Kind = ScriptCommand::Kind;
 
 // What a command's arguments are, in order; the last `optional` of them may be left out.
-enum class Arg { Path, Text, Key, File, Count, Seconds, UnixSeconds, Bool };
+enum class Arg {
+    Path,
+    Text,
+    Key,
+    File,
+    Name,
+    Count,
+    Seconds,
+    UnixSeconds,
+    Number,
+    Tolerance,
+    Bool,
+    HexColor,
+    ValueKind
+};
 
 struct CommandSpec {
     std::string_view name;
@@ -36,6 +53,17 @@ const std::vector<CommandSpec>& Specs() {
         {"expect-active", Kind::ExpectActive, {Arg::Path, Arg::Bool}},
         {"expect-key", Kind::ExpectKey, {Arg::Key, Arg::Text}},
         {"screenshot", Kind::Screenshot, {Arg::File}},
+        {"expect-absent", Kind::ExpectAbsent, {Arg::Path}},
+        {"set-key", Kind::SetKey, {Arg::Key, Arg::Text, Arg::ValueKind}, 1},
+        {"expect-key-near", Kind::ExpectKeyNear, {Arg::Key, Arg::Number, Arg::Tolerance}},
+        {"remember", Kind::Remember, {Arg::Name, Arg::Key}},
+        {"expect-key-delta",
+         Kind::ExpectKeyDelta,
+         {Arg::Key, Arg::Name, Arg::Number, Arg::Tolerance},
+         1},
+        {"expect-sprite", Kind::ExpectSprite, {Arg::Path, Arg::Text}},
+        {"expect-color", Kind::ExpectColor, {Arg::Path, Arg::HexColor}},
+        {"dump", Kind::Dump, {Arg::File}},
     };
     return specs;
 }
@@ -50,14 +78,24 @@ std::string_view ArgName(Arg arg) {
             return "KEY";
         case Arg::File:
             return "FILE";
+        case Arg::Name:
+            return "NAME";
         case Arg::Count:
             return "FRAMES";
         case Arg::Seconds:
             return "SECONDS";
         case Arg::UnixSeconds:
             return "SECONDS";
+        case Arg::Number:
+            return "NUMBER";
+        case Arg::Tolerance:
+            return "TOLERANCE";
         case Arg::Bool:
             return "true|false";
+        case Arg::HexColor:
+            return "#RRGGBB";
+        case Arg::ValueKind:
+            return "int|float|string";
     }
     return "?";
 }
@@ -84,7 +122,9 @@ std::vector<std::string> Split(std::string_view line) {
         const char c = line[i];
         if (c == ' ' || c == '\t' || c == '\r') {
             ++i;
-        } else if (c == '#') {
+        } else if (c == '#' && (words.empty() || i + 1 == line.size() || line[i + 1] == ' ' ||
+                                line[i + 1] == '\t' || line[i + 1] == '\r')) {
+            // A comment: the whole line, or from a '#' standing alone ("#RRGGBB" is a word).
             break;
         } else if (c == '"') {
             std::string word;
@@ -115,9 +155,23 @@ std::vector<std::string> Split(std::string_view line) {
 }
 
 bool ParseNumber(const std::string& text, double& value) {
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && stop == end && std::isfinite(value);
+    return TryParseDouble(text, value) && std::isfinite(value);
+}
+
+// Whether set-key's value can be written as the kind named.
+bool FitsKind(const std::string& value, ScriptCommand::ValueKind kind) {
+    int whole = 0;
+    double number = 0.0;
+    switch (kind) {
+        case ScriptCommand::ValueKind::Int:
+            return TryParseInt(value, whole);
+        case ScriptCommand::ValueKind::Float:
+            return ParseNumber(value, number);
+        case ScriptCommand::ValueKind::Keep:
+        case ScriptCommand::ValueKind::String:
+            break;
+    }
+    return true;
 }
 
 // Checks one argument; the numeric ones go into the command's number.
@@ -125,9 +179,15 @@ void Check(const CommandSpec& syntax, Arg arg, const std::string& value, ScriptC
     const std::string usage = "usage: " + Usage(syntax);
     double number = 0.0;
     switch (arg) {
-        case Arg::Path:
+        case Arg::Path: {
+            std::string error;
+            if (value.empty()) throw LineError{"the PATH is empty (" + usage + ")"};
+            if (!ParseObjectPath(value, &error)) throw LineError{error + " (" + usage + ")"};
+            return;
+        }
         case Arg::Key:
         case Arg::File:
+        case Arg::Name:
             if (value.empty())
                 throw LineError{"the " + std::string(ArgName(arg)) + " is empty (" + usage + ")"};
             return;
@@ -145,13 +205,39 @@ void Check(const CommandSpec& syntax, Arg arg, const std::string& value, ScriptC
                                 usage + ")"};
             break;
         case Arg::UnixSeconds:
+        case Arg::Number:
             if (!ParseNumber(value, number))
                 throw LineError{"'" + value + "' is not a number (" + usage + ")"};
             break;
+        case Arg::Tolerance:
+            if (!ParseNumber(value, number) || number < 0)
+                throw LineError{"'" + value + "' is not a tolerance of 0 or more (" + usage + ")"};
+            command.tolerance = number;
+            return;
         case Arg::Bool:
             if (value != "true" && value != "false")
                 throw LineError{"'" + value + "' is neither true nor false (" + usage + ")"};
             command.flag = value == "true";
+            return;
+        case Arg::HexColor: {
+            const auto color = ParseHexColor(value);
+            if (!color)
+                throw LineError{"'" + value + "' is not a colour #RRGGBB or #RRGGBBAA (" + usage +
+                                ")"};
+            command.color = *color;
+            command.colorHasAlpha = value.size() == 9;
+            return;
+        }
+        case Arg::ValueKind:
+            if (value == "int") {
+                command.valueKind = ScriptCommand::ValueKind::Int;
+            } else if (value == "float") {
+                command.valueKind = ScriptCommand::ValueKind::Float;
+            } else if (value == "string") {
+                command.valueKind = ScriptCommand::ValueKind::String;
+            } else {
+                throw LineError{"'" + value + "' is none of int, float, string (" + usage + ")"};
+            }
             return;
     }
     command.number = number;
@@ -163,7 +249,10 @@ ScriptCommand ParseCommand(std::vector<std::string> words, int line) {
     for (const CommandSpec& candidate : Specs())
         if (candidate.name == name) syntax = &candidate;
     if (!syntax) throw LineError{"unknown command '" + name + "'"};
-    ScriptCommand command{syntax->kind, line, name, {}, 0.0, false};
+    ScriptCommand command;
+    command.kind = syntax->kind;
+    command.line = line;
+    command.name = name;
     command.args.assign(words.begin() + 1, words.end());
     const int given = static_cast<int>(command.args.size());
     const int most = static_cast<int>(syntax->args.size());
@@ -173,7 +262,21 @@ ScriptCommand ParseCommand(std::vector<std::string> words, int line) {
                         " argument" + (most == 1 ? "" : "s") + ", not " + std::to_string(given) +
                         " (usage: " + Usage(*syntax) + ")"};
     for (int i = 0; i < given; ++i) Check(*syntax, syntax->args[i], command.args[i], command);
+    if (command.kind == Kind::SetKey && !FitsKind(command.args[1], command.valueKind))
+        throw LineError{
+            "'" + command.args[1] + "' is not " +
+            (command.valueKind == ScriptCommand::ValueKind::Int ? "an int" : "a float") +
+            " (usage: " + Usage(*syntax) + ")"};
     return command;
+}
+
+// A delta is measured from a number remembered on an earlier line.
+void CheckRemembered(const ScriptCommand& command, std::vector<std::string>& remembered) {
+    if (command.kind == Kind::Remember) remembered.push_back(command.args[0]);
+    if (command.kind != Kind::ExpectKeyDelta) return;
+    const std::string& name = command.args[1];
+    if (std::find(remembered.begin(), remembered.end(), name) == remembered.end())
+        throw LineError{"nothing is remembered as '" + name + "' on an earlier line"};
 }
 
 }  // namespace
@@ -185,6 +288,7 @@ std::string Script::Where(const ScriptCommand& command) const {
 ScriptParse ParseScript(std::string_view text, std::string source) {
     ScriptParse result;
     Script script{std::move(source), {}};
+    std::vector<std::string> remembered;
     int lineNumber = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -194,8 +298,10 @@ ScriptParse ParseScript(std::string_view text, std::string source) {
         ++lineNumber;
         try {
             std::vector<std::string> words = Split(line);
-            if (!words.empty())
+            if (!words.empty()) {
                 script.commands.push_back(ParseCommand(std::move(words), lineNumber));
+                CheckRemembered(script.commands.back(), remembered);
+            }
         } catch (const LineError& error) {
             result.error =
                 "SCRIPT: " + script.source + ":" + std::to_string(lineNumber) + ": " + error.text;

@@ -1,18 +1,23 @@
 #include "engine/host/ScriptDriver.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/core/NumberParse.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
+#include "engine/host/ScriptDump.h"
+#include "engine/host/ScriptPath.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDrawListBuilder.h"
+#include "engine/ui/UiImage.h"
 
 namespace engine {
 namespace {
@@ -21,6 +26,8 @@ using Kind = ScriptCommand::Kind;
 
 // Game time is summed from float frame times; a wait must not take a frame more for round-off.
 constexpr double kTimeSlack = 1e-6;
+// Stored numbers compared near a value may differ by their own round-off.
+constexpr double kRelativeSlack = 1e-14;
 
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
@@ -36,11 +43,64 @@ std::string StoredText(const StoreValue& value) {
 bool StoredMatches(const StoreValue& value, const std::string& expected) {
     if (const auto* number = std::get_if<float>(&value)) {
         float wanted = 0.0f;
-        const char* end = expected.data() + expected.size();
-        const auto [stop, error] = std::from_chars(expected.data(), end, wanted);
-        if (error == std::errc() && stop == end) return wanted == *number;
+        if (TryParseFloat(expected, wanted)) return wanted == *number;
     }
     return StoredText(value) == expected;
+}
+
+// Writes set-key's value: as the kind asked for, else the key's own kind, else a new key's
+// from how the value reads (a whole number an int, another number a float, else a string).
+// False when the value does not read as that kind.
+bool WriteStored(const std::string& key, const std::string& text, ScriptCommand::ValueKind kind,
+                 std::string& problem) {
+    using ValueKind = ScriptCommand::ValueKind;
+    KeyValueStore& store = KeyValueStore::Current();
+    if (kind == ValueKind::Keep) {
+        const std::optional<StoreValue> old = store.Get(key);
+        int whole = 0;
+        double real = 0.0;
+        if (!old) {
+            kind = TryParseInt(text, whole)                            ? ValueKind::Int
+                   : TryParseDouble(text, real) && std::isfinite(real) ? ValueKind::Float
+                                                                       : ValueKind::String;
+        } else if (std::holds_alternative<std::int32_t>(*old)) {
+            kind = ValueKind::Int;
+        } else if (std::holds_alternative<float>(*old)) {
+            kind = ValueKind::Float;
+        } else {
+            kind = ValueKind::String;
+        }
+    }
+    switch (kind) {
+        case ValueKind::Int: {
+            int value = 0;
+            if (!TryParseInt(text, value)) {
+                problem = key + " holds an int, and " + Quoted(text) + " is not one";
+                return false;
+            }
+            store.SetInt(key, value);
+            return true;
+        }
+        case ValueKind::Float: {
+            float value = 0.0f;
+            if (!TryParseFloat(text, value)) {
+                problem = key + " holds a float, and " + Quoted(text) + " is not one";
+                return false;
+            }
+            store.SetFloat(key, value);
+            return true;
+        }
+        case ValueKind::Keep:
+        case ValueKind::String:
+            break;
+    }
+    store.SetString(key, text);
+    return true;
+}
+
+bool IsSeed(const ScriptCommand& command) {
+    return command.kind == Kind::SetKey || command.kind == Kind::ClockSet ||
+           command.kind == Kind::ClockAdvance;
 }
 
 std::string Describe(const UiActionResult& result) {
@@ -62,21 +122,16 @@ std::string Describe(const UiActionResult& result) {
 ScriptDriver::ScriptDriver(Host& host, Script script, AtEnd atEnd)
     : host_(host), script_(std::move(script)), atEnd_(atEnd) {
     host_.AddFrameHook(kHookName, [this] { Step(); });
+    Seed();
 }
 
 ScriptDriver::~ScriptDriver() {
     host_.RemoveFrameHook(kHookName);
 }
 
-GameObject* ScriptDriver::FindByPath(std::string_view path) {
-    const std::size_t slash = path.find('/');
-    const std::string_view rootName = path.substr(0, slash);
-    for (const auto& root : Scene::roots()) {
-        if (root->IsDestroyed() || root->name() != rootName) continue;
-        if (slash == std::string_view::npos) return root.get();
-        if (GameObject* found = root->Find(path.substr(slash + 1))) return found;
-    }
-    return nullptr;
+void ScriptDriver::Seed() {
+    while (next_ < script_.commands.size() && IsSeed(script_.commands[next_]))
+        if (!Execute(script_.commands[next_++])) return;
 }
 
 bool ScriptDriver::RunToEnd() {
@@ -118,9 +173,34 @@ void ScriptDriver::Fail(const ScriptCommand& command, const std::string& problem
 }
 
 GameObject* ScriptDriver::Target(const ScriptCommand& command) {
-    GameObject* object = FindByPath(command.args.front());
+    GameObject* object = FindObjectByPath(command.args.front());
     if (!object) Fail(command, "there is no object at " + command.args.front());
     return object;
+}
+
+std::optional<double> ScriptDriver::StoredNumber(const ScriptCommand& command,
+                                                 const std::string& key) {
+    const std::optional<StoreValue> value = KeyValueStore::Current().Get(key);
+    if (!value) {
+        Fail(command, "no value is stored under " + key);
+        return std::nullopt;
+    }
+    if (const auto* number = std::get_if<std::int32_t>(&*value)) return *number;
+    if (const auto* number = std::get_if<float>(&*value)) return *number;
+    double number = 0.0;
+    if (TryParseDouble(std::get<std::string>(*value), number)) return number;
+    Fail(command, key + " holds " + Quoted(std::get<std::string>(*value)) + ", not a number");
+    return std::nullopt;
+}
+
+bool ScriptDriver::ExpectNear(const ScriptCommand& command, double found, double wanted,
+                              const std::string& what) {
+    const double slack = kRelativeSlack * std::max({1.0, std::fabs(found), std::fabs(wanted)});
+    if (std::fabs(found - wanted) <= command.tolerance + slack) return true;
+    Fail(command, command.args.front() + ": expected " + what + ToText(wanted) +
+                      (command.tolerance > 0 ? " ± " + ToText(command.tolerance) : "") +
+                      ", found " + ToText(found));
+    return false;
 }
 
 bool ScriptDriver::WaitIsOver() {
@@ -136,7 +216,7 @@ bool ScriptDriver::WaitIsOver() {
             if (Time::time() + kTimeSlack < wait_.until) return false;
             break;
         case Wait::Kind::Active: {
-            const GameObject* object = FindByPath(command.args.front());
+            const GameObject* object = FindObjectByPath(command.args.front());
             if (!object || !object->activeInHierarchy()) {
                 if (Time::realtimeSinceStartup() + kTimeSlack < wait_.until) return false;
                 Fail(command, command.args.front() + " was not shown within " +
@@ -200,13 +280,13 @@ bool ScriptDriver::Execute(const ScriptCommand& command) {
             Clock::AdvanceSeconds(command.number);
             return true;
         case Kind::FocusLost:
-            host_.InjectFocus(false);
+            host_.DeliverFocusNow(false);
             return true;
         case Kind::FocusGained:
-            host_.InjectFocus(true);
+            host_.DeliverFocusNow(true);
             return true;
         case Kind::Quit:
-            host_.InjectQuit();
+            host_.QuitNow();
             next_ = script_.commands.size();
             done_ = true;
             return false;
@@ -251,6 +331,86 @@ bool ScriptDriver::Execute(const ScriptCommand& command) {
         }
         case Kind::Screenshot:
             return waitFor({Wait::Kind::Screenshot, 0, 0.0});
+        case Kind::ExpectAbsent: {
+            const GameObject* object = FindObjectByPath(command.args.front());
+            if (object && object->activeInHierarchy()) {
+                Fail(command, command.args.front() + " is shown");
+                return false;
+            }
+            return true;
+        }
+        case Kind::SetKey: {
+            std::string problem;
+            if (!WriteStored(command.args[0], command.args[1], command.valueKind, problem)) {
+                Fail(command, problem);
+                return false;
+            }
+            return true;
+        }
+        case Kind::ExpectKeyNear: {
+            const auto found = StoredNumber(command, command.args.front());
+            return found && ExpectNear(command, *found, command.number, "");
+        }
+        case Kind::Remember: {
+            const auto found = StoredNumber(command, command.args[1]);
+            if (found) remembered_.insert_or_assign(command.args[0], *found);
+            return found.has_value();
+        }
+        case Kind::ExpectKeyDelta: {
+            const auto found = StoredNumber(command, command.args.front());
+            if (!found) return false;
+            // The parser made sure an earlier line remembers it; a failed remember ended the run.
+            const double before = remembered_.at(command.args[1]);
+            return ExpectNear(
+                command, *found - before, command.number,
+                "a change since " + command.args[1] + " (" + ToText(before) + ") of ");
+        }
+        case Kind::ExpectSprite: {
+            GameObject* object = Target(command);
+            if (!object) return false;
+            const UiImage* image = object->GetComponent<UiImage>();
+            if (!image) {
+                Fail(command, command.args.front() + " has no image");
+                return false;
+            }
+            if (image->spriteName() != command.args[1]) {
+                Fail(command, "expected the sprite " + Quoted(command.args[1]) + ", found " +
+                                  Quoted(image->spriteName()));
+                return false;
+            }
+            return true;
+        }
+        case Kind::ExpectColor: {
+            GameObject* object = Target(command);
+            if (!object) return false;
+            if (!object->activeInHierarchy()) {
+                Fail(command, command.args.front() + " is not shown");
+                return false;
+            }
+            const std::optional<Color> drawn = DrawnColor(*object);
+            if (!drawn) {
+                Fail(command, command.args.front() + " shows no image or text");
+                return false;
+            }
+            Color found = *drawn;
+            if (!command.colorHasAlpha) found.a = command.color.a;
+            if (found != command.color) {
+                Fail(command, "expected " + command.args[1] + ", drawn " + HexColorText(*drawn));
+                return false;
+            }
+            return true;
+        }
+        case Kind::Dump: {
+            std::ofstream out(command.args.front(), std::ios::binary);
+            out << DumpShownObjects();
+            out.close();
+            if (!out) {
+                Fail(command, "could not write " + command.args.front());
+                return false;
+            }
+            Log::Info("SCRIPT: dump " + command.args.front());
+            return true;
+        }
     }
     return true;
 }

@@ -1,13 +1,16 @@
 #pragma once
 // Plays a script (Script.h) on a host, from a frame hook added after the game's own hooks, so
 // each command sees the frame's laid-out UI: clicks and hovers go through the event system,
-// texts, active flags and stored keys are compared with what the script expects, and a
-// screenshot is written of the frame drawn when the command was reached. The first mismatch
-// ends the script with a message naming its line.
+// texts, active flags, pictures, colours and stored keys are compared with what the script
+// expects, and a screenshot is written of the frame drawn when the command was reached. The
+// first mismatch ends the script with a message naming its line. The set-key and clock lines
+// a script opens with are played at once, before the game's first frame, so a script can seed
+// the saved state the game starts from.
 //
 //   engine::ScriptDriver driver(host, std::move(*parsed.script),
 //   engine::ScriptDriver::AtEnd::KeepRunning); if (!driver.RunToEnd()) FAIL() << driver.failure();
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -43,10 +46,6 @@ public:
     // had not ended fails, naming the line it was at.
     void HostStopped();
 
-    // The object at "Root/child/grandchild": the first step names a scene root, the rest
-    // descend by child names. Inactive objects are found too.
-    static GameObject* FindByPath(std::string_view path);
-
 private:
     struct Wait {
         enum class Kind { None, Frames, GameTime, Active, Screenshot } kind = Kind::None;
@@ -55,12 +54,18 @@ private:
     };
 
     void Step();
+    // Plays the opening set-key and clock lines.
+    void Seed();
     // False when the script has to wait (or failed).
     bool Execute(const ScriptCommand& command);
     bool WaitIsOver();
     void Fail(const ScriptCommand& command, const std::string& problem);
     void Finish();
     GameObject* Target(const ScriptCommand& command);
+    // The number stored under the key (a string must read as one); none (and failed) otherwise.
+    std::optional<double> StoredNumber(const ScriptCommand& command, const std::string& key);
+    bool ExpectNear(const ScriptCommand& command, double found, double wanted,
+                    const std::string& what);
 
     Host& host_;
     Script script_;
@@ -70,6 +75,7 @@ private:
     const ScriptCommand* waiting_ = nullptr;
     bool done_ = false;
     std::string failure_;
+    std::map<std::string, double, std::less<>> remembered_;
 };
 
 }  // namespace engine

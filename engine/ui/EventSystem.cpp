@@ -191,13 +191,44 @@ void OnWheel(const PointerEvent& event, const PointerEventData& data) {
     scroll->Wheel(scroll->vertical() ? event.wheelY : -event.wheelX);
 }
 
-// The centre of the object's rect in window pixels, when it is shown.
-std::optional<PointF> CentreOf(GameObject& object) {
+// Points of the object's rect in window pixels, the centre first, then a grid nearest the
+// centre first: a control partly scrolled away or partly covered is still reached where it
+// shows. None when it is not shown.
+constexpr int kProbeGrid = 9;
+
+std::vector<PointF> ProbePointsOf(GameObject& object) {
     UiLayout::Ensure();
     const auto node = UiWalker::NodeOf(object);
-    if (!node || node->rect == nullptr) return std::nullopt;
+    if (!node || node->rect == nullptr) return {};
     const Rect r = node->rect->laidOutRect();
-    return node->ToWindow(node->world.Apply({r.x + r.width * 0.5f, r.y + r.height * 0.5f}));
+    std::vector<Vec2> local{{r.x + r.width * 0.5f, r.y + r.height * 0.5f}};
+    for (int i = 0; i < kProbeGrid; ++i) {
+        for (int j = 0; j < kProbeGrid; ++j) {
+            local.push_back({r.x + r.width * (i + 0.5f) / kProbeGrid,
+                             r.y + r.height * (j + 0.5f) / kProbeGrid});
+        }
+    }
+    const Vec2 centre = local.front();
+    std::stable_sort(local.begin() + 1, local.end(), [&](Vec2 a, Vec2 b) {
+        return std::hypot(a.x - centre.x, a.y - centre.y) <
+               std::hypot(b.x - centre.x, b.y - centre.y);
+    });
+    std::vector<PointF> points;
+    for (Vec2 p : local) points.push_back(node->ToWindow(node->world.Apply(p)));
+    return points;
+}
+
+// The first probe point where `reaches` holds for what the pointer hits there, or none; what
+// is hit at the centre goes into *atCentre.
+template <typename Reaches>
+std::optional<PointF> FirstReachingPoint(const std::vector<PointF>& points, Reaches reaches,
+                                         GameObject** atCentre) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        GameObject* hit = EventSystem::Raycast(points[i]);
+        if (i == 0) *atCentre = hit;
+        if (hit != nullptr && reaches(hit)) return points[i];
+    }
+    return std::nullopt;
 }
 
 std::string Describe(const GameObject* object) {
@@ -252,21 +283,26 @@ void EventSystem::RefreshHover() {
 }
 
 UiActionResult EventSystem::Click(GameObject& object) {
-    const auto centre = CentreOf(object);
-    if (!centre) return {UiActionResult::Outcome::NotShown, Describe(&object) + " is not shown"};
+    const std::vector<PointF> points = ProbePointsOf(object);
+    if (points.empty())
+        return {UiActionResult::Outcome::NotShown, Describe(&object) + " is not shown"};
     Component* wanted = ClickHandlerOf(&object);
-    GameObject* hit = Raycast(*centre);
-    const bool reaches = hit != nullptr && (IsWithin(hit, &object) ||
-                                            (wanted != nullptr && ClickHandlerOf(hit) == wanted));
-    if (!reaches) return {UiActionResult::Outcome::Blocked, Describe(hit) + " is on top"};
+    GameObject* atCentre = nullptr;
+    const auto at = FirstReachingPoint(
+        points,
+        [&](GameObject* hit) {
+            return IsWithin(hit, &object) || (wanted != nullptr && ClickHandlerOf(hit) == wanted);
+        },
+        &atCentre);
+    if (!at) return {UiActionResult::Outcome::Blocked, Describe(atCentre) + " is on top"};
     if (wanted == nullptr || !MayClick(*wanted)) {
         return {UiActionResult::Outcome::NotInteractable,
                 Describe(&object) + (wanted ? " is not interactable" : " has no click handler")};
     }
     PointerEvent event;
     event.pointerId = kAutomationPointer;
-    event.x = centre->x;
-    event.y = centre->y;
+    event.x = at->x;
+    event.y = at->y;
     event.kind = PointerEvent::Kind::Down;
     Handle(event);
     event.kind = PointerEvent::Kind::Up;
@@ -275,16 +311,17 @@ UiActionResult EventSystem::Click(GameObject& object) {
 }
 
 UiActionResult EventSystem::PointerEnter(GameObject& object) {
-    const auto centre = CentreOf(object);
-    if (!centre) return {UiActionResult::Outcome::NotShown, Describe(&object) + " is not shown"};
-    GameObject* hit = Raycast(*centre);
-    if (hit == nullptr || !IsWithin(hit, &object)) {
-        return {UiActionResult::Outcome::Blocked, Describe(hit) + " is on top"};
-    }
+    const std::vector<PointF> points = ProbePointsOf(object);
+    if (points.empty())
+        return {UiActionResult::Outcome::NotShown, Describe(&object) + " is not shown"};
+    GameObject* atCentre = nullptr;
+    const auto at = FirstReachingPoint(
+        points, [&](GameObject* hit) { return IsWithin(hit, &object); }, &atCentre);
+    if (!at) return {UiActionResult::Outcome::Blocked, Describe(atCentre) + " is on top"};
     PointerEvent event;
     event.pointerId = kAutomationPointer;
-    event.x = centre->x;
-    event.y = centre->y;
+    event.x = at->x;
+    event.y = at->y;
     event.kind = PointerEvent::Kind::Move;
     Handle(event);
     return {UiActionResult::Outcome::Delivered, {}};

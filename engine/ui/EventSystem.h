@@ -20,7 +20,7 @@ struct UiActionResult {
     enum class Outcome {
         Delivered,       // it went to the object (a click to an interactable button)
         NotShown,        // the object is not active or not under a canvas
-        Blocked,         // something else is on top at the object's centre
+        Blocked,         // something else is on top wherever the object is
         NotInteractable  // it was hit but its button is disabled (or under a disabled group)
     };
     Outcome outcome = Outcome::NotShown;
@@ -44,11 +44,12 @@ public:
     // The top-most raycast target at a window point, or nullptr.
     static GameObject* Raycast(PointF window);
 
-    // Automation: a press and release at the centre of the object's rect, through the same
-    // raycast and click path as the pointer, when the object (or one of its children) is the
-    // top-most target there. Nothing is delivered otherwise.
+    // Automation: a press and release on the object's rect, through the same raycast and click
+    // path as the pointer, at its centre or else the point nearest it where the object (or one
+    // of its children) is the top-most target: what is scrolled away or covered is skipped.
+    // Nothing is delivered when no point of it shows.
     static UiActionResult Click(GameObject& object);
-    // Automation: the pointer moves onto the object's centre (enter handlers run).
+    // Automation: the pointer moves onto the object, where it shows (enter handlers run).
     static UiActionResult PointerEnter(GameObject& object);
 
     // Forgets pressed and hovered objects (tests).

@@ -12,14 +12,18 @@
 namespace engine {
 namespace {
 
+Color TintOf(const UiNode& node) {
+    const auto* button = node.parts->button;
+    return button ? button->CurrentTint() : Color::White();
+}
+
 class DrawVisitor final : public UiVisitor {
 public:
     explicit DrawVisitor(std::vector<DrawItem>& out) : out_(out) {}
 
     bool Enter(const UiNode& node) override {
         if (node.alpha <= 0.0f) return false;
-        const auto* button = node.parts->button;
-        const Color tint = button ? button->CurrentTint() : Color::White();
+        const Color tint = TintOf(node);
         const auto& graphics = node.parts->graphics;
         if (!graphics.empty()) {
             for (const Shadow* shadow : node.parts->shadows) {
@@ -55,6 +59,17 @@ private:
 };
 
 }  // namespace
+
+std::optional<Color> DrawnColor(GameObject& object) {
+    const auto node = UiWalker::NodeOf(object);
+    if (!node) return std::nullopt;
+    for (const Graphic* graphic : node->parts->graphics) {
+        if (graphic->enabled())
+            return PaintedColor(graphic->color(), GraphicPaint{TintOf(*node), std::nullopt, {}},
+                                node->alpha);
+    }
+    return std::nullopt;
+}
 
 bool UiDrawListBuilder::Build(DrawList& list) {
     const std::uint64_t key = UiLayout::Ensure();

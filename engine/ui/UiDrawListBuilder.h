@@ -4,10 +4,18 @@
 // is rebuilt, and its revision moved on, only when something that is seen changed; otherwise
 // it is left alone and the renderer skips the frame.
 #include <cstdint>
+#include <optional>
 
+#include "engine/render/Color.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
+
+class GameObject;
+
+// The colour the object's first enabled graphic is drawn with: its own colour under its
+// button's tint and the groups' opacity. None when it is not shown or has no graphic.
+std::optional<Color> DrawnColor(GameObject& object);
 
 class UiDrawListBuilder {
 public:

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/SpriteStore.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -7,12 +11,16 @@
 #include "engine/host/HostMain.h"
 #include "engine/host/Input.h"
 #include "engine/host/ScriptDriver.h"
+#include "engine/host/ScriptPath.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFrame.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiResources.h"
 #include "tests/engine/scene/RecorderComponent.h"
 #include "tests/engine/ui/UiTestScene.h"
 #include "tests/support/TempFolder.h"
@@ -55,7 +63,10 @@ protected:
 
     bool Play(std::string_view text, ScriptDriver::AtEnd atEnd = ScriptDriver::AtEnd::KeepRunning) {
         auto parsed = ParseScript(text, "test");
-        EXPECT_TRUE(parsed.script) << parsed.error;
+        if (!parsed.script) {
+            ADD_FAILURE() << parsed.error;
+            return false;
+        }
         driver.emplace(*host, std::move(*parsed.script), atEnd);
         return driver->RunToEnd();
     }
@@ -118,7 +129,7 @@ TEST_F(ScriptDriverTest, WaitsForFramesGameTimeAndObjectsShown) {
     ASSERT_TRUE(Play("seconds 1")) << driver->failure();
     EXPECT_NEAR(Time::time() - before, 0.2 + 1.0, 1e-4) << "game time, at twice the speed";
 
-    GameObject* panel = ScriptDriver::FindByPath("UIRoot/panel");
+    GameObject* panel = FindObjectByPath("UIRoot/panel");
     ASSERT_NE(panel, nullptr);
     int frames = 0;
     host->AddFrameHook("show", [&] {
@@ -139,18 +150,36 @@ TEST_F(ScriptDriverTest, WaitsForFramesGameTimeAndObjectsShown) {
               "SCRIPT: test:1: seconds: game time stands still (the time scale is 0)");
 }
 
-TEST_F(ScriptDriverTest, MovesTheClockAndSendsFocusAndQuit) {
-    Scene::CreateGameObject("app").AddComponent<scene_test::Recorder>(trace, "app");
-    ASSERT_TRUE(Play(
-        "clock-set 1000\nclock-advance 3600.5\nfocus-lost\nfocus-gained\nframes 1\nquit\nclick x"))
+// Notes each focus change and the quit with the wall clock they came at.
+class ClockRecorder final : public CopyableComponent<ClockRecorder> {
+public:
+    explicit ClockRecorder(std::vector<std::string>& trace) : trace_(&trace) {}
+
+protected:
+    void OnApplicationFocus(bool hasFocus) override {
+        Note(hasFocus ? "Focus(true)" : "Focus(false)");
+    }
+    void OnApplicationQuit() override { Note("Quit"); }
+
+private:
+    void Note(const std::string& what) {
+        trace_->push_back(what + "@" + std::to_string(static_cast<long>(Clock::NowUnixSeconds())) +
+                          " frame " + std::to_string(Time::frameCount()));
+    }
+    std::vector<std::string>* trace_;
+};
+
+TEST_F(ScriptDriverTest, FocusQuitAndTheClockTakeEffectInTheFrameTheyAreGiven) {
+    Scene::CreateGameObject("app").AddComponent<ClockRecorder>(trace);
+    // Away for ten minutes, back, and quit, all in the script's first frame.
+    ASSERT_TRUE(
+        Play("clock-set 1000\nfocus-lost\nclock-advance 600.5\nfocus-gained\nquit\nclick x"))
         << driver->failure();
-    EXPECT_EQ(Clock::NowUnixSeconds(), 4600.5);
-    host->RunOneFrame();
-    EXPECT_TRUE(host->quitting());
-    std::vector<std::string> app;
-    for (const std::string& hook : trace)
-        if (hook.find("Focus") != std::string::npos || hook.ends_with("Quit")) app.push_back(hook);
-    EXPECT_EQ(app, (std::vector<std::string>{"app.Focus(false)", "app.Focus(true)", "app.Quit"}));
+    EXPECT_EQ(Clock::NowUnixSeconds(), 1600.5);
+    EXPECT_TRUE(host->quitting()) << "no other frame is needed for the quit";
+    const std::string frame = " frame " + std::to_string(Time::frameCount());
+    EXPECT_EQ(trace, (std::vector<std::string>{"Focus(false)@1000" + frame,
+                                               "Focus(true)@1600" + frame, "Quit@1600" + frame}));
 }
 
 TEST_F(ScriptDriverTest, ComparesStoredKeysByTheirValue) {
@@ -162,6 +191,190 @@ TEST_F(ScriptDriverTest, ComparesStoredKeysByTheirValue) {
         << driver->failure();
     EXPECT_FALSE(Play("expect-key Grade 4"));
     EXPECT_EQ(driver->failure(), "SCRIPT: test:1: expect-key: Grade: expected \"4\", found \"3\"");
+}
+
+TEST_F(ScriptDriverTest, SetsKeysAndMeasuresThemNearAValueOrSinceARememberedOne) {
+    KeyValueStore& store = KeyValueStore::Current();
+    store.SetInt("Grade", 3);
+    store.SetString("Cash", "1000.5");
+    store.SetFloat("Volume", 0.25f);
+    ASSERT_TRUE(
+        Play("set-key Grade 7\n"  // keeps the key's kind
+             "set-key Volume 0.75\n"
+             "set-key Fresh 12\n"  // a new key's kind from its value
+             "set-key Ratio 1.5\n"
+             "set-key Name \"farm 2\"\n"
+             "set-key Code 0042 string\n"
+             "remember before Cash\n"
+             "set-key Cash 1250.5\n"
+             "expect-key-delta Cash before 250\n"
+             "expect-key-near Volume 0.7 0.06\n"
+             "expect-key-near Grade 7 0\n"
+             "remember before Grade\n"  // remembering again moves the mark
+             "set-key Grade 4\n"
+             "expect-key-delta Grade before -3\n"))
+        << driver->failure();
+    EXPECT_EQ(store.Get("Grade"), StoreValue{std::int32_t{4}});
+    EXPECT_EQ(store.Get("Volume"), StoreValue{0.75f});
+    EXPECT_EQ(store.Get("Fresh"), StoreValue{std::int32_t{12}});
+    EXPECT_EQ(store.Get("Ratio"), StoreValue{1.5f});
+    EXPECT_EQ(store.Get("Name"), StoreValue{std::string("farm 2")});
+    EXPECT_EQ(store.Get("Code"), StoreValue{std::string("0042")});
+    EXPECT_EQ(store.Get("Cash"), StoreValue{std::string("1250.5")});
+
+    const struct {
+        const char* script;
+        const char* failure;
+    } cases[] = {
+        {"set-key Grade 2.5",
+         "SCRIPT: test:1: set-key: Grade holds an int, and \"2.5\" is not one"},
+        {"set-key Volume loud",
+         "SCRIPT: test:1: set-key: Volume holds a float, and \"loud\" is not one"},
+        {"expect-key-near Cash 1250 0.25",
+         "SCRIPT: test:1: expect-key-near: Cash: expected 1250 ± 0.25, found 1250.5"},
+        {"expect-key-near Name 1 1",
+         "SCRIPT: test:1: expect-key-near: Name holds \"farm 2\", not a number"},
+        {"expect-key-near Missing 1 1",
+         "SCRIPT: test:1: expect-key-near: no value is stored under Missing"},
+        {"remember a Missing\nexpect-key-delta Cash a 0",
+         "SCRIPT: test:1: remember: no value is stored under Missing"},
+        {"remember a Cash\nset-key Cash 1300.5\nexpect-key-delta Cash a 40 5",
+         "SCRIPT: test:3: expect-key-delta: Cash: expected a change since a (1250.5) of 40 ± 5, "
+         "found 50"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(Play(c.script)) << c.script;
+        EXPECT_EQ(driver->failure(), c.failure) << c.script;
+    }
+}
+
+TEST_F(ScriptDriverTest, OpeningSetKeysAreWrittenBeforeTheFirstFrame) {
+    std::optional<StoreValue> seen;
+    Scene::CreateGameObject("game").AddComponent<scene_test::Recorder>(trace, "game").onUpdate =
+        [&] {
+            if (!seen) seen = KeyValueStore::Current().Get("Guide");
+        };
+    ASSERT_TRUE(Play("set-key Guide 5\nclock-set 2000\nframes 1\nset-key Guide 6"))
+        << driver->failure();
+    EXPECT_EQ(seen, StoreValue{std::int32_t{5}}) << "the first Update saw the seeded value";
+    EXPECT_EQ(KeyValueStore::Current().GetInt("Guide"), 6);
+}
+
+// Copies of one template under one name, each with a level label and an upgrade button.
+class ScriptDriverCopiesTest : public ScriptDriverTest {
+protected:
+    class Squares final : public SpriteProvider {
+    public:
+        bool Knows(std::string_view) const override { return true; }
+        std::optional<Sprite> Make(std::string_view) override {
+            return Sprite{Image::Create(4, 4), {0, 0, 4, 4}, {4, 4}};
+        }
+    };
+
+    void SetUp() override {
+        ScriptDriverTest::SetUp();
+        sprites.AddProvider("test/", std::make_unique<Squares>());
+        UiResources::Set(nullptr, &sprites);
+        GameObject& list =
+            test::MakeRect(*FindObjectByPath("UIRoot"), "list", test::Sized({540, 300}, {0, -150}));
+        for (int i = 1; i <= 3; ++i) {
+            GameObject& row = test::MakeRect(list, "Photo(Clone)",
+                                             test::Sized({540, 100}, {0, 100.0f - 100 * i}));
+            test::MakeRect(row, "txtLevel", test::Sized({100, 100}, {-200, 0}))
+                .AddComponent<Text>()
+                .SetText("Lv." + std::to_string(i));
+            GameObject& up = test::MakeImage(row, "btnUp", {200, 100}, {150, 0});
+            up.GetComponent<UiImage>()->SetColor({200, 100, 50, 255});
+            up.GetComponent<UiImage>()->SetSpriteByName("test/up" + std::to_string(i));
+            up.AddComponent<Button>().SetDisabledTint(Color{128, 128, 128, 255});
+        }
+        // The second cannot be afforded; the third fades in.
+        FindObjectByPath("UIRoot/list/Photo(Clone)#2/btnUp")
+            ->GetComponent<Button>()
+            ->SetInteractable(false);
+        FindObjectByPath("UIRoot/list/Photo(Clone)#3")->AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    }
+    void TearDown() override {
+        UiResources::Set(nullptr, nullptr);
+        ScriptDriverTest::TearDown();
+    }
+
+    SpriteStore sprites;
+};
+
+TEST_F(ScriptDriverCopiesTest, ReachesEachCopyAndChecksWhatItShows) {
+    ASSERT_TRUE(
+        Play("expect-text UIRoot/list/Photo(Clone)/txtLevel Lv.1\n"
+             "expect-text UIRoot/list/Photo(Clone)#1/txtLevel Lv.1\n"
+             "expect-text UIRoot/list/Photo(Clone)#3/txtLevel Lv.3\n"
+             "expect-absent UIRoot/list/Photo(Clone)#4\n"
+             "expect-absent UIRoot/panel\n"
+             "expect-sprite UIRoot/list/Photo(Clone)#2/btnUp test/up2\n"
+             "expect-color UIRoot/list/Photo(Clone)#1/btnUp #C86432\n"
+             "expect-color UIRoot/list/Photo(Clone)#2/btnUp #643219\n"
+             "expect-color UIRoot/list/Photo(Clone)#2/btnUp #643219FF\n"
+             "expect-color UIRoot/list/Photo(Clone)#3/btnUp #c8643280\n"
+             "expect-color UIRoot/label #FFFFFF\n"))
+        << driver->failure();
+
+    const struct {
+        const char* script;
+        const char* failure;
+    } cases[] = {
+        {"expect-absent UIRoot/list/Photo(Clone)#3/btnUp",
+         "SCRIPT: test:1: expect-absent: UIRoot/list/Photo(Clone)#3/btnUp is shown"},
+        {"expect-text UIRoot/list/Photo(Clone)#4/txtLevel Lv.4",
+         "SCRIPT: test:1: expect-text: there is no object at UIRoot/list/Photo(Clone)#4/txtLevel"},
+        {"expect-sprite UIRoot/list/Photo(Clone)#1/btnUp test/up2",
+         "SCRIPT: test:1: expect-sprite: expected the sprite \"test/up2\", found \"test/up1\""},
+        {"expect-sprite UIRoot/label test/up1",
+         "SCRIPT: test:1: expect-sprite: UIRoot/label has no image"},
+        {"expect-color UIRoot/list/Photo(Clone)#2/btnUp #C86432",
+         "SCRIPT: test:1: expect-color: expected #C86432, drawn #643219"},
+        {"expect-color UIRoot/list/Photo(Clone)#3/btnUp #C86432FF",
+         "SCRIPT: test:1: expect-color: expected #C86432FF, drawn #C8643280"},
+        {"expect-color UIRoot/panel #FFFFFF",
+         "SCRIPT: test:1: expect-color: UIRoot/panel is not shown"},
+        {"expect-color UIRoot/list #FFFFFF",
+         "SCRIPT: test:1: expect-color: UIRoot/list shows no image or text"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(Play(c.script)) << c.script;
+        EXPECT_EQ(driver->failure(), c.failure) << c.script;
+    }
+}
+
+TEST_F(ScriptDriverCopiesTest, DumpsEveryShownObjectWithAPathThatFindsItAgain) {
+    testsupport::TempFolder folder;
+    const std::string file = (folder.Path() / "shown.txt").string();
+    ASSERT_TRUE(Play("dump " + file)) << driver->failure();
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const std::vector<std::string> expected{
+        "UIRoot",
+        "UIRoot/label\ttext \"0\"\tcolor #FFFFFF",
+        "UIRoot/btnAdd\tcolor #FFFFFF",
+        "UIRoot/list",
+        "UIRoot/list/Photo(Clone)#1",
+        "UIRoot/list/Photo(Clone)#1/txtLevel\ttext \"Lv.1\"\tcolor #FFFFFF",
+        "UIRoot/list/Photo(Clone)#1/btnUp\tsprite \"test/up1\"\tcolor #C86432",
+        "UIRoot/list/Photo(Clone)#2",
+        "UIRoot/list/Photo(Clone)#2/txtLevel\ttext \"Lv.2\"\tcolor #FFFFFF",
+        "UIRoot/list/Photo(Clone)#2/btnUp\tsprite \"test/up2\"\tcolor #643219",
+        "UIRoot/list/Photo(Clone)#3",
+        "UIRoot/list/Photo(Clone)#3/txtLevel\ttext \"Lv.3\"\tcolor #FFFFFF80",
+        "UIRoot/list/Photo(Clone)#3/btnUp\tsprite \"test/up3\"\tcolor #C8643280",
+    };
+    EXPECT_EQ(lines, expected) << "the hidden panel is left out";
+    for (const std::string& line : lines) {
+        const std::string path = line.substr(0, line.find('\t'));
+        const GameObject* found = FindObjectByPath(path);
+        ASSERT_NE(found, nullptr) << path;
+        EXPECT_EQ(ObjectPathOf(*found), path);
+    }
+    EXPECT_FALSE(Play("dump /nonexistent/shown.txt"));
+    EXPECT_EQ(driver->failure(), "SCRIPT: test:1: dump: could not write /nonexistent/shown.txt");
 }
 
 TEST_F(ScriptDriverTest, AScriptTheGameStopsEarlyFailsAtItsLine) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/host/Script.h"
+#include "engine/host/ScriptPath.h"
 
 namespace {
 
@@ -46,11 +47,80 @@ TEST(ScriptTest, RefusesAMistakeNamingItsLine) {
         {"expect-text a \"open", "SCRIPT: s:1: a quoted argument is not closed"},
         {"quit now", "SCRIPT: s:1: 'quit' takes 0 arguments, not 1"},
         {"click \"\"", "SCRIPT: s:1: the PATH is empty"},
+        {"click UIRoot/Photo(Clone)#0/btn", "SCRIPT: s:1: 'Photo(Clone)#0' counts copies from #1"},
+        {"click UIRoot//btn", "SCRIPT: s:1: the path UIRoot//btn has an empty step"},
+        {"expect-absent #2", "SCRIPT: s:1: the path #2 has an empty step"},
+        {"expect-color a red", "SCRIPT: s:1: 'red' is not a colour #RRGGBB or #RRGGBBAA"},
+        {"expect-color a #12345", "SCRIPT: s:1: '#12345' is not a colour"},
+        {"expect-color a # 123456", "SCRIPT: s:1: 'expect-color' takes 2 arguments, not 1"},
+        {"expect-key-near Cash 10", "SCRIPT: s:1: 'expect-key-near' takes 3 arguments, not 2"},
+        {"expect-key-near Cash ten 1", "SCRIPT: s:1: 'ten' is not a number"},
+        {"expect-key-near Cash 10 -1", "SCRIPT: s:1: '-1' is not a tolerance of 0 or more"},
+        {"set-key Grade 2.5 int", "SCRIPT: s:1: '2.5' is not an int"},
+        {"set-key Volume loud float", "SCRIPT: s:1: 'loud' is not a float"},
+        {"set-key Grade 2 long", "SCRIPT: s:1: 'long' is none of int, float, string"},
+        {"remember \"\" Cash", "SCRIPT: s:1: the NAME is empty"},
+        {"remember a Cash\nexpect-key-delta Cash b 5",
+         "SCRIPT: s:2: nothing is remembered as 'b' on an earlier line"},
+        {"expect-key-delta Cash a 5\nremember a Cash",
+         "SCRIPT: s:1: nothing is remembered as 'a' on an earlier line"},
     };
     for (const auto& c : cases) {
         const auto parsed = ParseScript(c.text, "s");
         EXPECT_FALSE(parsed.script) << c.text;
         EXPECT_TRUE(parsed.error.starts_with(c.error)) << c.text << "\n  gives: " << parsed.error;
+    }
+}
+
+TEST(ScriptTest, ReadsTheTestersCommands) {
+    const auto parsed = ParseScript(
+        "#comment\n"
+        "expect-color UIRoot/list/Photo(Clone)#2/btnUp #C86432   # affordable\n"
+        "expect-color UIRoot/a #c8643280\n"
+        "set-key Cash 1e6 string\n"
+        "set-key Grade 4\n"
+        "remember before Cash\n"
+        "expect-key-delta Cash before 250.5\n"
+        "expect-key-delta Cash before -1 0.5\n"
+        "expect-key-near Volume 0.5 0.01\n"
+        "dump shown.txt\n",
+        "s");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    const auto& c = parsed.script->commands;
+    ASSERT_EQ(c.size(), 9u);
+    EXPECT_EQ(c[0].args, (std::vector<std::string>{"UIRoot/list/Photo(Clone)#2/btnUp", "#C86432"}));
+    EXPECT_EQ(c[0].color, (engine::Color{0xC8, 0x64, 0x32, 0xFF}));
+    EXPECT_FALSE(c[0].colorHasAlpha);
+    EXPECT_EQ(c[1].color, (engine::Color{0xC8, 0x64, 0x32, 0x80}));
+    EXPECT_TRUE(c[1].colorHasAlpha);
+    EXPECT_EQ(c[2].valueKind, engine::ScriptCommand::ValueKind::String);
+    EXPECT_EQ(c[3].valueKind, engine::ScriptCommand::ValueKind::Keep);
+    EXPECT_EQ(c[5].number, 250.5);
+    EXPECT_EQ(c[5].tolerance, 0.0);
+    EXPECT_EQ(c[6].number, -1.0);
+    EXPECT_EQ(c[6].tolerance, 0.5);
+    EXPECT_EQ(c[7].number, 0.5);
+    EXPECT_EQ(c[7].tolerance, 0.01);
+    EXPECT_EQ(c[8].kind, Kind::Dump);
+}
+
+TEST(ScriptTest, PathStepsCountCopiesOfOneName) {
+    const struct {
+        const char* path;
+        std::vector<std::pair<std::string, int>> steps;
+    } cases[] = {
+        {"UIRoot", {{"UIRoot", 1}}},
+        {"UIRoot/Photo(Clone)#3/txt", {{"UIRoot", 1}, {"Photo(Clone)", 3}, {"txt", 1}}},
+        {"UIRoot#2/a#10", {{"UIRoot", 2}, {"a", 10}}},
+        // Only a trailing "#digits" counts.
+        {"UIRoot/#tag/a#b/c#", {{"UIRoot", 1}, {"#tag", 1}, {"a#b", 1}, {"c#", 1}}},
+    };
+    for (const auto& c : cases) {
+        const auto steps = engine::ParseObjectPath(c.path);
+        ASSERT_TRUE(steps) << c.path;
+        std::vector<std::pair<std::string, int>> found;
+        for (const auto& step : *steps) found.emplace_back(std::string(step.name), step.index);
+        EXPECT_EQ(found, c.steps) << c.path;
     }
 }
 

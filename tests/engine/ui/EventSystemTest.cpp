@@ -156,6 +156,40 @@ TEST_F(EventSystemTest, AutomationClickReportsWhatStoodInTheWay) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(EventSystemTest, AutomationReachesAControlWhereverPartOfItShows) {
+    // A close-on-empty mask under its window: only the mask's edges show.
+    int maskClicks = 0;
+    MakeButton(*modal, "Mask", Sized({1080, 1920}), maskClicks);
+    MakeImage(*modal, "Window", {800, 1200});
+    // A row scrolled half out of its view, its centre clipped away.
+    GameObject& scroll = MakeRect(*normal, "Scroll", Sized({400, 200}, {0, 0}));
+    scroll.AddComponent<ScrollRect>().SetContentPath("Viewport");
+    GameObject& content = MakeRect(scroll, "Viewport", TopAnchored({400, 1000}));
+    int rowClicks = 0;
+    Button& row = MakeButton(content, "row", TopAnchored({400, 100}, {0, -160}), rowClicks);
+    int hoverLog = 0;
+    struct Enter : CopyableComponent<Enter>, PointerEnterHandler {
+        int* count = nullptr;
+        void OnPointerEnter(const PointerEventData&) override { ++*count; }
+    };
+    row.gameObject().AddComponent<Enter>().count = &hoverLog;
+
+    const UiActionResult onMask = EventSystem::Click(*modal->Find("Mask"));
+    EXPECT_TRUE(onMask) << onMask.detail;
+    EXPECT_EQ(maskClicks, 1);
+
+    modal->SetActive(false);
+    EXPECT_TRUE(EventSystem::Click(row.gameObject()));
+    EXPECT_EQ(rowClicks, 1);
+    EXPECT_TRUE(EventSystem::PointerEnter(row.gameObject()));
+    EXPECT_EQ(hoverLog, 1);
+
+    // Scrolled wholly out of view it is reached nowhere.
+    RectOf(row.gameObject()).SetAnchoredPosition({0, -400});
+    EXPECT_EQ(EventSystem::Click(row.gameObject()).outcome, UiActionResult::Outcome::Blocked);
+    EXPECT_EQ(rowClicks, 1);
+}
+
 TEST_F(EventSystemTest, DraggingAScrollViewCancelsTheClickAndMovesTheContent) {
     GameObject& scroll = MakeImage(*normal, "Scroll", {400, 400});
     scroll.AddComponent<ScrollRect>().SetContentPath("Viewport");
