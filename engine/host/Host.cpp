@@ -125,6 +125,26 @@ void Host::RemoveFrameHook(std::string_view name) {
     std::erase_if(frameHooks_, [name](const FrameHook& h) { return h.name == name; });
 }
 
+void Host::UseRenderer(std::unique_ptr<Renderer> renderer) {
+    renderer_ = std::move(renderer);
+    sinceDraw_ = 1e9;
+}
+
+bool Host::SaveScreenshot(const std::filesystem::path& path) {
+    renderer_->Draw(drawList_);
+    return renderer_->SaveScreenshot(path);
+}
+
+bool Host::DrawDue(float frameSeconds, bool hadInput) {
+    if (options_.drawRate <= 0) return false;
+    sinceDraw_ += frameSeconds;
+    // A hair under the interval still counts: frame times are summed from floats.
+    const double interval = 1.0 / options_.drawRate;
+    if (!hadInput && sinceDraw_ + 1e-4 < interval) return false;
+    sinceDraw_ = 0;
+    return true;
+}
+
 void Host::PollWindowEvents() {
     int width = 0;
     int height = 0;
@@ -159,6 +179,7 @@ void Host::RunOneFrame() {
     if (quitting_) return;
     if (window_) PollWindowEvents();
     Input::BeginFrame();
+    const bool hadInput = !Input::pointerEvents().empty() || !pendingEvents_.empty();
     // Taken out first: a component's hook may inject the next event, for the next frame.
     std::vector<AppEvent> events;
     events.swap(pendingEvents_);
@@ -172,14 +193,18 @@ void Host::RunOneFrame() {
         }
     }
 
-    Time::Advance(NextFrameSeconds());
+    const float frameSeconds = NextFrameSeconds();
+    Time::Advance(frameSeconds);
     SceneUpdater::Update();
     SceneUpdater::LateUpdate();
     RoutineRunner::Main().Step();
     TweenManager::Main().Step();
     RunFrameHooks();
     Scene::EndFrame();
-    renderer_->Draw(drawList_);
+    if (DrawDue(frameSeconds, hadInput)) {
+        renderer_->Draw(drawList_);
+        ++framesDrawn_;
+    }
     ++framesRun_;
     if (window_) PaceFrame();
 }
@@ -227,7 +252,7 @@ int Host::Run() {
             quitting_ = true;
         }
     }
-    if (!options_.screenshot.empty() && !renderer_->SaveScreenshot(options_.screenshot)) return 1;
+    if (!options_.screenshot.empty() && !SaveScreenshot(options_.screenshot)) return 1;
     return 0;
 }
 

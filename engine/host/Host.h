@@ -9,10 +9,12 @@
 //   5. RoutineRunner::Main().Step(), then TweenManager::Main().Step()
 //   6. frame hooks, in the order they were added
 //   7. Scene::EndFrame(): what was destroyed this frame is torn down
-//   8. the renderer draws drawList()
+//   8. the renderer draws drawList(), when a draw is due (see HostOptions::drawRate): decorative
+//      motion is drawn at a lower rate than the simulation runs, input is answered at once
 // Headless never touches the display nor the audio device; in a window the loop paces itself
 // to about 60 fps.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,6 +64,14 @@ public:
 
     const HostOptions& options() const { return options_; }
     Renderer& renderer() { return *renderer_; }
+    // Draws on another renderer from now on (tests and benchmarks: a headless run drawn on a
+    // surface).
+    void UseRenderer(std::unique_ptr<Renderer> renderer);
+    // Draws the current draw list, due or not, and writes it as a PNG; false (error logged)
+    // when it cannot.
+    bool SaveScreenshot(const std::filesystem::path& path);
+    // Frames whose draw list went to the renderer.
+    long framesDrawn() const { return framesDrawn_; }
     // What the renderer draws at the end of each frame; the UI's draw-list builder fills it.
     DrawList& drawList() { return drawList_; }
     // nullptr when headless.
@@ -85,6 +95,7 @@ private:
     bool LimitReached() const;
     void RunFrameHooks();
     void PaceFrame();
+    bool DrawDue(float frameSeconds, bool hadInput);
 
     HostOptions options_;
     SDL_Window* window_ = nullptr;
@@ -94,6 +105,8 @@ private:
     std::vector<FrameHook> frameHooks_;
     std::uint64_t lastFrameHookId_ = 0;
     long framesRun_ = 0;
+    long framesDrawn_ = 0;
+    double sinceDraw_ = 1e9;  // frame time since the last draw
     bool quitting_ = false;
     unsigned long long frameStartTicks_ = 0;  // SDL performance counter, windowed only
 };

@@ -21,6 +21,9 @@ struct HostOptions {
     int height = 960;
     std::string script;      // input actions to replay
     std::string screenshot;  // PNG written on exit
+    // Most draws per second of frame time while no input arrives (a frame with input draws at
+    // once); the simulation still runs every frame. 0 never draws.
+    float drawRate = 30.0f;
 
     // The frame time the host advances the clock by when it does not measure it.
     float FixedFrameSeconds() const { return dt.value_or(1.0f / 60.0f); }

@@ -227,7 +227,7 @@ bool ScriptDriver::WaitIsOver() {
         }
         case Wait::Kind::Screenshot:
             // The frame of the command has been drawn by now.
-            if (!host_.renderer().SaveScreenshot(command.args.front())) {
+            if (!host_.SaveScreenshot(command.args.front())) {
                 Fail(command, "could not write " + command.args.front() + " (see the error above)");
                 return false;
             }

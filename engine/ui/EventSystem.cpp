@@ -273,6 +273,11 @@ void EventSystem::Process(const std::vector<PointerEvent>& events) {
 }
 
 void EventSystem::RefreshHover() {
+    // No pointer over the window: nothing to find, and no layout pass to pay for.
+    const bool anyPresent = std::any_of(Pointers().begin(), Pointers().end(), [](const auto& p) {
+        return p.first != kAutomationPointer && p.second.present;
+    });
+    if (!anyPresent) return;
     const std::uint64_t key = UiLayout::Ensure();
     if (key == HoverKey()) return;
     HoverKey() = key;

@@ -174,6 +174,36 @@ TEST_F(HostTest, QueuedPointerEventsBelongToTheNextFrameOnly) {
     EXPECT_FLOAT_EQ(engine::Input::pointerX(), 12.0f);
 }
 
+// Remembers on which frames it was asked to draw.
+class FrameRecorder final : public engine::Renderer {
+public:
+    explicit FrameRecorder(std::vector<long>& drawn) : drawn_(drawn) {}
+    int Width() const override { return 540; }
+    int Height() const override { return 960; }
+    void Draw(const engine::DrawList&) override { drawn_.push_back(engine::Time::frameCount()); }
+    void Invalidate() override {}
+    bool SaveScreenshot(const std::filesystem::path&) override { return true; }
+
+private:
+    std::vector<long>& drawn_;
+};
+
+TEST_F(HostTest, DrawsAtTheDrawRateButAtOnceForInput) {
+    HostOptions options;
+    options.drawRate = 20;  // every third frame of 1/60 s
+    Host& h = Open(options);
+    std::vector<long> drawn;
+    h.UseRenderer(std::make_unique<FrameRecorder>(drawn));
+    h.RunFrames(7);
+    EXPECT_EQ(drawn, (std::vector<long>{1, 4, 7}));
+    engine::Input::Queue({engine::PointerEvent::Kind::Down, 10.0f, 20.0f});
+    h.RunFrames(1);
+    h.InjectFocus(false);
+    h.RunFrames(4);
+    EXPECT_EQ(drawn, (std::vector<long>{1, 4, 7, 8, 9, 12}));
+    EXPECT_EQ(h.framesDrawn(), 6);
+}
+
 TEST_F(HostTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
     HostOptions options;
     options.frames = 1;
