@@ -5,12 +5,15 @@
 
 namespace game {
 
-void RewardAd::Show(std::string_view placement, std::function<void()> onRewarded) {
+bool RewardAd::Show(std::string_view placement, std::function<void()> onRewarded,
+                    std::function<void()> onFailed) {
     AdManager& ads = AdManager::Instance();
-    if (ads.IsRewardADReady())
-        ads.ShowRewardAD(placement, std::move(onRewarded));
-    else
+    if (!ads.IsRewardADReady()) {
         FeatureViews::Current().ShowTip("请等待", {});
+        return false;
+    }
+    ads.ShowRewardAD(placement, std::move(onRewarded), std::move(onFailed));
+    return true;
 }
 
 }  // namespace game

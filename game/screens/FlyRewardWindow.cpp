@@ -47,6 +47,7 @@ void FlyRewardWindow::SetFusion(FusionInfo* fusion) {
 void FlyRewardWindow::OpenWindow(FlyRewardType type, double reward) {
     offer_.curRewardType = type;
     offer_.reward = reward;
+    ++opening_;
     Refresh();
     WindowMgr::Instance().OpenWindow<FlyRewardWindow>();
 }
@@ -89,16 +90,15 @@ void FlyRewardWindow::OnCloseClick() {
 }
 
 void FlyRewardWindow::OnAdClick() {
-    RewardAd::Show(FlyRewardOffer::AD_PLACEMENT, [this] { SuccessAD(); });
+    RewardAd::Show(FlyRewardOffer::AD_PLACEMENT,
+                   [this, offer = offer_, opening = opening_] { SuccessAD(offer, opening); });
 }
 
-void FlyRewardWindow::SuccessAD() {
-    // The advert may pay out after the window was closed some other way: grant only once.
-    if (!hasOpen) return;
+void FlyRewardWindow::SuccessAD(const FlyRewardOffer& offer, std::uint64_t opening) {
     const engine::Vec3 from =
         btnCollect_ ? btnCollect_->gameObject().transform().position() : engine::Vec3{};
-    offer_.Grant(from);
-    CloseWindow();
+    offer.Grant(from);
+    if (hasOpen && opening == opening_) CloseWindow();
 }
 
 }  // namespace game

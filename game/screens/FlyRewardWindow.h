@@ -1,6 +1,8 @@
 #pragma once
 // The bonus a tapped flyer carried: what it is, and the one button that grants it after a
-// rewarded advert. Closing forfeits it.
+// rewarded advert. Closing forfeits it, unless its advert has started: a watched advert pays.
+#include <cstdint>
+
 #include "engine/ui/Button.h"
 #include "game/features/FlyRewardOffer.h"
 #include "game/ui/BaseWindowWrapper.h"
@@ -30,8 +32,9 @@ public:
 
     void OnCloseClick();
     void OnAdClick();
-    // The advert was watched: grants the bonus and closes.
-    void SuccessAD();
+    // The advert was watched: grants the bonus it was started for and, while the window still
+    // shows that bonus, closes.
+    void SuccessAD(const FlyRewardOffer& offer, std::uint64_t opening);
 
     const FlyRewardOffer& offer() const { return offer_; }
 
@@ -39,6 +42,8 @@ private:
     void Refresh();
 
     FlyRewardOffer offer_;
+    // Counts the openings, so a late advert knows whether its bonus is still shown.
+    std::uint64_t opening_ = 0;
     engine::Button* btnClose_ = nullptr;
     engine::Text* txtTitle_ = nullptr;
     engine::UiImage* imgIcon_ = nullptr;

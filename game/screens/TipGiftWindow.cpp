@@ -39,6 +39,7 @@ void TipGiftWindow::InitCtrl() {
 }
 
 void TipGiftWindow::OnPreOpen() {
+    ++opening_;
     Refresh();
     // Hidden on every opening, so each gift keeps the advert alone for its first seconds.
     if (btnOK) Util::SetExpandActive(&btnOK->gameObject(), false);
@@ -92,15 +93,36 @@ void TipGiftWindow::OnOKClick() {
 }
 
 void TipGiftWindow::OnADClick() {
-    RewardAd::Show(TipGiftInfo::AD_PLACEMENT, [this] { CollectReward(adMul); });
+    if (!tipGiftInfo || !hasOpen) return;
+    const TipGiftInfo* gift = tipGiftInfo;
+    const double amount = reward * adMul;
+    const std::uint64_t opening = opening_;
+    if (!RewardAd::Show(
+            TipGiftInfo::AD_PLACEMENT,
+            [this, gift, amount, opening] { PayAdvert(*gift, amount, opening); },
+            [this, opening] { AdvertFailed(opening); }))
+        return;
+    // Collecting once while the advert plays would take the gift from under it.
+    StopRoutine(coDelay);
+    coDelay = {};
+    if (btnOK) Util::SetExpandActive(&btnOK->gameObject(), false);
 }
 
 void TipGiftWindow::CollectReward(float mul) {
-    // An advert that pays after the window closed has no gift left to pay.
     if (!tipGiftInfo || !hasOpen) return;
     const engine::Vec3 from = btnAD ? btnAD->gameObject().transform().position() : engine::Vec3{};
     tipGiftInfo->PayOut(reward * mul, from);
     CloseWindow();
+}
+
+void TipGiftWindow::PayAdvert(const TipGiftInfo& gift, double amount, std::uint64_t opening) {
+    const engine::Vec3 from = btnAD ? btnAD->gameObject().transform().position() : engine::Vec3{};
+    gift.PayOut(amount, from);
+    if (hasOpen && opening == opening_) CloseWindow();
+}
+
+void TipGiftWindow::AdvertFailed(std::uint64_t opening) {
+    if (hasOpen && opening == opening_ && btnOK) Util::SetExpandActive(&btnOK->gameObject(), true);
 }
 
 }  // namespace game

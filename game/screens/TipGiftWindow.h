@@ -1,6 +1,9 @@
 #pragma once
 // The cash gift: a sum to collect, ten times more for a rewarded advert. The advert button
-// works at once; the plain collect button shows after two seconds.
+// works at once; the plain collect button shows after two seconds, but not while the advert
+// plays: a watched advert pays its ten times, whatever the window did meanwhile.
+#include <cstdint>
+
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "game/features/TipInfo.h"
@@ -54,8 +57,13 @@ private:
     engine::Routine ShowOKDelay();
     void OnADClick();
     void CollectReward(float mul);
+    // The advert started at `opening` was watched: `amount` of `gift` is paid.
+    void PayAdvert(const TipGiftInfo& gift, double amount, std::uint64_t opening);
+    void AdvertFailed(std::uint64_t opening);
 
     engine::Button::ListenerId adListener_ = 0;
+    // Counts the openings, so a late advert knows whether its gift is still shown.
+    std::uint64_t opening_ = 0;
 };
 
 }  // namespace game

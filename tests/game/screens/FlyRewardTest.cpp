@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 #include "engine/core/Random.h"
 #include "game/base/Send.h"
@@ -16,6 +17,7 @@
 #include "game/ui/WindowMgr.h"
 #include "tests/game/screens/OverlayTestSupport.h"
 #include "tests/game/screens/PopupTestSupport.h"
+#include "tests/support/MessageLog.h"
 
 using game::FactoryMgr;
 using game::FlyRewardProxy;
@@ -163,6 +165,38 @@ TEST_F(FlyRewardTest, TheFreeAnimalIsUnlockedForTheAdvertButOnlyOnce) {
     EXPECT_TRUE(animal->IsUnlock());
     EXPECT_FALSE(Window().hasOpen);
 }
+
+struct AdvertBonus {
+    int candidate;
+    const char* button;
+    game::SendType granted;
+};
+void PrintTo(const AdvertBonus& bonus, std::ostream* out) {
+    *out << bonus.button;
+}
+class FlyRewardAdvertTest : public FlyRewardTest,
+                            public testing::WithParamInterface<AdvertBonus> {};
+
+TEST_P(FlyRewardAdvertTest, AWatchedAdvertPaysItsBonusOnceThoughTheWindowClosedMeanwhile) {
+    const AdvertBonus& c = GetParam();
+    Summon(c.candidate);
+    TapFlyer();
+    testsupport::MessageLog log({c.granted});
+    Click(Window().gameObject(), c.button);  // the advert starts playing
+    Click(Window().gameObject(), "Root/BG/btnClose");
+    Frame();
+    Window().OpenWindow(FlyRewardType::Coin, 1.0);  // another bonus is shown meanwhile
+
+    RunPastAdvert();
+    EXPECT_EQ(log.Count(c.granted), 1u);
+    EXPECT_TRUE(Window().hasOpen) << "the bonus shown now is not the one paid";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachBonus, FlyRewardAdvertTest,
+    testing::Values(AdvertBonus{0, "Root/BG/btnCollect", game::SendType::ShowFlyCoin},
+                    AdvertBonus{1, "Root/BG/btnDoubleIncome", game::SendType::OnDoubleIncomeOpen},
+                    AdvertBonus{2, "Root/BG/btnGet", game::SendType::OnFreeUnlock}));
 
 TEST_F(FlyRewardTest, WithoutAnAdvertTheWindowAsksToWaitAndStaysOpen) {
     Summon(0);

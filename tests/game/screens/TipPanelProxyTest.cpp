@@ -118,6 +118,42 @@ TEST_F(TipPanelProxyTest, AdvertPaysTheGiftTenTimes) {
     EXPECT_EQ(TipMgr::Instance().tipGift.curShowCount, 0);
 }
 
+TEST_F(TipPanelProxyTest, WhileTheAdvertPlaysOnlyItsTenfoldCanBePaid) {
+    game->RunSeconds(131.0);
+    ASSERT_EQ(Gifts().size(), 1u);
+    engine::Random::ScriptInts({20});
+    Tap(*Gifts()[0]);
+    game::TipGiftWindow& window = *game::TipGiftWindow::Instance();
+    const engine::GameObject& root = window.gameObject();
+    testsupport::MessageLog log({SendType::ShowFlyCoin});
+
+    Click(root, "Root/BG/btnAD");
+    game->RunSeconds(2.5);  // past the plain button's two seconds, the advert still playing
+    EXPECT_FALSE(ShownAt(root, "Root/BG/btnOK"));
+    game->RunSeconds(1.5);
+
+    EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Gold(), std::round(6000.000238418579));
+    EXPECT_EQ(log.Count(SendType::ShowFlyCoin), 1u);
+    EXPECT_FALSE(window.hasOpen);
+}
+
+TEST_F(TipPanelProxyTest, ClosingTheGiftDuringItsAdvertStillPaysTheTenfoldOnce) {
+    game->RunSeconds(131.0);
+    ASSERT_EQ(Gifts().size(), 1u);
+    engine::Random::ScriptInts({20});
+    Tap(*Gifts()[0]);
+    game::TipGiftWindow& window = *game::TipGiftWindow::Instance();
+    testsupport::MessageLog log({SendType::ShowFlyCoin});
+
+    Click(window.gameObject(), "Root/BG/btnAD");
+    Click(window.gameObject(), "Root/BG/btnClose");
+    game->RunSeconds(4.0);
+
+    EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Gold(), std::round(6000.000238418579));
+    EXPECT_EQ(log.Count(SendType::ShowFlyCoin), 1u);
+    EXPECT_EQ(TipMgr::Instance().tipGift.curShowCount, 0) << "the slot is freed once";
+}
+
 TEST_F(TipPanelProxyTest, ClosingTheGiftPaysNothingAndFreesTheSlot) {
     game->RunSeconds(131.0);
     ASSERT_EQ(TipMgr::Instance().tipGift.curShowCount, 1);
