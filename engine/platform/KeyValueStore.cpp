@@ -5,6 +5,7 @@
 
 #include <cassert>
 #include <cstdlib>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -188,8 +189,24 @@ bool KeyValueStore::Save() {
     return writer_->WaitFor(ticket);
 }
 
+bool KeyValueStore::SaveWithRetries(int attempts, std::chrono::milliseconds pause) {
+    for (int attempt = 1;; ++attempt) {
+        if (Save()) return true;
+        if (attempt >= attempts) return false;
+        std::this_thread::sleep_for(pause);
+    }
+}
+
 std::uint64_t KeyValueStore::FlushesWritten() const {
     return writer_ ? writer_->WrittenThrough() : 0;
+}
+
+StoreWriteState KeyValueStore::WriteState() const {
+    return writer_ ? writer_->State() : StoreWriteState::Writing;
+}
+
+std::string KeyValueStore::LastWriteFailure() const {
+    return writer_ ? writer_->LastFailure() : std::string();
 }
 
 StoreOpenResult StoreOpenResult::Opened(std::unique_ptr<KeyValueStore> store) {

@@ -73,9 +73,15 @@ public:
     // Write everything dirty now and wait until it would survive a power cut. False when
     // the write failed (logged; the changes stay queued for the next flush).
     bool Save();
+    // Save, tried `attempts` times with `pause` between while it fails (a full disk may get
+    // room); true once a try worked.
+    bool SaveWithRetries(int attempts, std::chrono::milliseconds pause);
 
     // How many hand-overs to the writer (FlushIfDue or Save) are known to be in the file.
     std::uint64_t FlushesWritten() const;
+    // How the last write went (Writing for an in-memory store), and why it failed.
+    StoreWriteState WriteState() const;
+    std::string LastWriteFailure() const;
     // The save file; empty for an in-memory store.
     const std::filesystem::path& Path() const { return path_; }
 

@@ -28,6 +28,9 @@ struct StoreKeyHash {
 template <typename T>
 using StoreKeyMap = std::unordered_map<std::string, T, StoreKeyHash, std::equal_to<>>;
 
+// Whether the last try to write the save file worked, and if not, whether the disk was full.
+enum class StoreWriteState { Writing, DiskFull, Failing };
+
 // Changes since the last hand-over to the writer. A change without a value deletes the key;
 // clearAll empties the table before the changes are applied.
 struct StoreBatch {

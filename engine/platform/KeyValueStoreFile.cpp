@@ -1,311 +1,176 @@
 #include "engine/platform/KeyValueStoreFile.h"
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <bit>
-#include <limits>
-#include <optional>
+#include <random>
 #include <system_error>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/platform/KeyValueStoreCheck.h"
 
 namespace engine {
-
-void SqliteCloser::operator()(sqlite3* db) const {
-    sqlite3_close_v2(db);
-}
-void SqliteFinalizer::operator()(sqlite3_stmt* statement) const {
-    sqlite3_finalize(statement);
-}
-
 namespace {
-
-constexpr const char* kTable = "keyvalues";
-constexpr int kLayoutVersion = 1;  // PRAGMA user_version of the files this code writes
-
-// The kind column: which alternative of StoreValue the row holds. Floats are kept as their
-// 32-bit pattern in an integer, because SQLite turns NaN into NULL and -0.0 into 0.
-enum Kind : int { KindInt = 0, KindFloat = 1, KindString = 2 };
-
-int KindOf(const StoreValue& value) {
-    if (std::holds_alternative<std::int32_t>(value)) return KindInt;
-    if (std::holds_alternative<float>(value)) return KindFloat;
-    return KindString;
-}
 
 constexpr const char* kCreateSql =
     "CREATE TABLE keyvalues(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
     "WITHOUT ROWID";
 
-std::string Refusal(const std::filesystem::path& path, std::string_view what) {
-    return fmt::format("STORE: save file {} {}; it was left untouched", path.string(), what);
+int KindOf(const StoreValue& value) {
+    if (std::holds_alternative<std::int32_t>(value)) return 0;
+    if (std::holds_alternative<float>(value)) return 1;
+    return 2;
 }
 
-// SQLite URI for a path: every byte outside the unreserved set is percent-encoded.
-std::string FileUri(const std::filesystem::path& path, std::string_view query) {
-    std::string uri = "file:";
-    for (unsigned char c : path.string()) {
-        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                     c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
-        if (plain)
-            uri += static_cast<char>(c);
-        else
-            uri += fmt::format("%{:02X}", c);
+std::int64_t NewStamp() {
+    std::random_device device;
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(device()) << 32) | device());
+}
+
+// What an open creates: the file, its log and index, missing folders. A refused open removes
+// them again, deepest first.
+class Leftovers {
+public:
+    explicit Leftovers(const std::filesystem::path& path) {
+        std::error_code ignored;
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::path file = path.string() + suffix;
+            if (!std::filesystem::exists(file, ignored)) files_.push_back(std::move(file));
+        }
+        for (auto folder = path.parent_path(); !folder.empty() && folder != folder.root_path() &&
+                                               !std::filesystem::exists(folder, ignored);
+             folder = folder.parent_path())
+            folders_.push_back(folder);
     }
-    uri += '?';
-    uri += query;
-    return uri;
-}
-
-SqliteStatement Prepare(sqlite3* db, std::string_view sql, int& rc) {
-    sqlite3_stmt* statement = nullptr;
-    rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
-    return SqliteStatement(statement);
-}
-
-// Run a statement that returns nothing of interest; SQLITE_OK or the error code.
-int Exec(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-}
-
-// The first column of every row of a query, as text; nullopt when the query failed.
-std::optional<std::vector<std::string>> Column(sqlite3* db, std::string_view sql, int& rc) {
-    SqliteStatement statement = Prepare(db, sql, rc);
-    if (rc != SQLITE_OK) return std::nullopt;
-    std::vector<std::string> rows;
-    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
-        const unsigned char* text = sqlite3_column_text(statement.get(), 0);
-        rows.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+    void Remove() const {
+        std::error_code ignored;
+        for (const auto& file : files_) std::filesystem::remove(file, ignored);
+        for (const auto& folder : folders_) std::filesystem::remove(folder, ignored);
     }
-    if (rc != SQLITE_DONE) return std::nullopt;
-    rc = SQLITE_OK;
-    return rows;
-}
 
-// How a failed read of the file is put to the player.
-std::string ReadFailure(const std::filesystem::path& path, sqlite3* db, int rc) {
-    std::string reason = sqlite3_errmsg(db);
-    switch (rc & 0xff) {
-        case SQLITE_NOTADB:
-            return Refusal(path, fmt::format("is not a Barnstack save ({})", reason));
-        case SQLITE_CORRUPT:
-            return Refusal(path, fmt::format("is damaged ({})", reason));
-        default:
-            return Refusal(path, fmt::format("cannot be read ({})", reason));
-    }
-}
-
-// A row's value as its kind says, or nullopt when the row does not hold that kind.
-std::optional<StoreValue> ReadValue(sqlite3_stmt* row) {
-    if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) return std::nullopt;
-    const int kind = sqlite3_column_int(row, 1);
-    const int type = sqlite3_column_type(row, 2);
-    if (kind == KindInt && type == SQLITE_INTEGER) {
-        const sqlite3_int64 value = sqlite3_column_int64(row, 2);
-        if (value < std::numeric_limits<std::int32_t>::min() ||
-            value > std::numeric_limits<std::int32_t>::max())
-            return std::nullopt;
-        return StoreValue(static_cast<std::int32_t>(value));
-    }
-    if (kind == KindFloat && type == SQLITE_INTEGER) {
-        const sqlite3_int64 bits = sqlite3_column_int64(row, 2);
-        if (bits < 0 || bits > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
-        return StoreValue(std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
-    }
-    if (kind == KindString && type == SQLITE_TEXT) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
-        return StoreValue(
-            std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 2))));
-    }
-    return std::nullopt;
-}
-
-struct CheckedContents {
-    std::string error;  // set when the file is refused
-    bool hasTable = false;
-    StoreKeyMap<StoreValue> values;
+private:
+    std::vector<std::filesystem::path> files_;
+    std::vector<std::filesystem::path> folders_;
 };
 
-// Look at the file without the power to change it: integrity, layout, then every row.
-CheckedContents CheckReadOnly(const std::filesystem::path& path) {
-    CheckedContents result;
-    // NOTE: with no -wal beside the file the main file is the whole save, so it is opened as
-    // immutable: SQLite then creates no -wal or -shm next to a file that may turn out damaged.
-    std::error_code ignored;
-    const bool walExists = std::filesystem::exists(path.string() + "-wal", ignored);
-    const std::string uri = FileUri(path, walExists ? "mode=ro" : "immutable=1");
-    sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    SqliteConnection db(raw);
-    if (rc != SQLITE_OK) {
-        result.error = Refusal(path, fmt::format("cannot be opened ({})",
-                                                 raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
-        return result;
-    }
-
-    auto integrity = Column(db.get(), "PRAGMA quick_check", rc);
-    if (!integrity) {
-        result.error = ReadFailure(path, db.get(), rc);
-        return result;
-    }
-    if (integrity->size() != 1 || integrity->front() != "ok") {
-        result.error = Refusal(
-            path,
-            fmt::format("is damaged ({})", integrity->empty() ? "no result" : integrity->front()));
-        return result;
-    }
-
-    auto tables =
-        Column(db.get(), "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", rc);
-    if (!tables) {
-        result.error = ReadFailure(path, db.get(), rc);
-        return result;
-    }
-    if (tables->empty()) return result;  // an empty database: a save that was never written
-    if (std::find(tables->begin(), tables->end(), kTable) == tables->end()) {
-        result.error =
-            Refusal(path, fmt::format("is not a Barnstack save (it holds other tables: {})",
-                                      fmt::join(*tables, ", ")));
-        return result;
-    }
-    auto version = Column(db.get(), "PRAGMA user_version", rc);
-    if (!version) {
-        result.error = ReadFailure(path, db.get(), rc);
-        return result;
-    }
-    if (version->size() != 1 || version->front() != std::to_string(kLayoutVersion)) {
-        result.error = Refusal(path, fmt::format("has an unknown layout (version {})",
-                                                 version->empty() ? "?" : version->front()));
-        return result;
-    }
-    auto columns = Column(db.get(), "SELECT name FROM pragma_table_info('keyvalues')", rc);
-    if (!columns) {
-        result.error = ReadFailure(path, db.get(), rc);
-        return result;
-    }
-    if (*columns != std::vector<std::string>{"key", "kind", "value"}) {
-        result.error =
-            Refusal(path, fmt::format("has the wrong layout (table {} has the columns {})", kTable,
-                                      fmt::join(*columns, ", ")));
-        return result;
-    }
-
-    SqliteStatement rows = Prepare(db.get(), "SELECT key, kind, value FROM keyvalues", rc);
-    if (rc != SQLITE_OK) {
-        result.error = ReadFailure(path, db.get(), rc);
-        return result;
-    }
-    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0));
-        std::string keyText(key ? key : "",
-                            static_cast<std::size_t>(sqlite3_column_bytes(rows.get(), 0)));
-        std::optional<StoreValue> value = ReadValue(rows.get());
-        if (!value) {
-            Log::Warning(
-                fmt::format("STORE: key \"{}\" in save file {} holds a damaged value; it reads "
-                            "as the default until it is written again",
-                            keyText, path.string()));
-            continue;
-        }
-        result.values.insert_or_assign(std::move(keyText), std::move(*value));
-    }
-    if (rc != SQLITE_DONE) {
-        result.values.clear();
-        result.error = ReadFailure(path, db.get(), rc);
-        return result;
-    }
-    result.hasTable = true;
-    return result;
+int Checkpoint(sqlite3* db) {
+    return sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 }  // namespace
 
-KeyValueStoreFile::KeyValueStoreFile(std::filesystem::path path, SqliteConnection db)
-    : path_(std::move(path)), db_(std::move(db)) {}
+KeyValueStoreFile::KeyValueStoreFile(std::filesystem::path path, std::unique_ptr<SaveFileLock> lock,
+                                     SqliteConnection db, std::int64_t stamp)
+    : path_(std::move(path)), lock_(std::move(lock)), db_(std::move(db)), stamp_(stamp) {}
+
+KeyValueStoreFile::~KeyValueStoreFile() = default;
 
 StoreFileOpening KeyValueStoreFile::Open(const std::filesystem::path& path) {
     StoreFileOpening opening;
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
-    const bool existed = std::filesystem::exists(status);
-    if (existed && !std::filesystem::is_regular_file(status)) {
-        opening.error = Refusal(path, "is not a regular file");
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        opening.error = SaveRefusal(path, "is not a regular file");
         return opening;
     }
-
-    CheckedContents contents;
-    if (existed) {
-        contents = CheckReadOnly(path);
-        if (!contents.error.empty()) {
-            opening.error = std::move(contents.error);
-            return opening;
-        }
-    } else if (path.has_parent_path()) {
+    const Leftovers leftovers(path);
+    if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path(), ec);
         if (ec) {
+            leftovers.Remove();
             opening.error = fmt::format("STORE: cannot create save file {} (folder {}: {})",
                                         path.string(), path.parent_path().string(), ec.message());
             return opening;
         }
     }
+    // An empty file is a save not yet written, like a missing one.
+    const bool existed = std::filesystem::exists(path, ec);
+    // Taken before the file is looked at: another copy may be writing it.
+    std::unique_ptr<SaveFileLock> lock = SaveFileLock::Acquire(path, opening.error);
+    if (!lock) {
+        leftovers.Remove();
+        return opening;
+    }
+    SqliteConnection db;
+    auto refuse = [&](std::string error) {
+        db.reset();
+        leftovers.Remove();
+        lock.reset();
+        opening.error = std::move(error);
+        return std::move(opening);
+    };
+
+    CheckedContents contents;
+    if (existed) {
+        contents = CheckSave(path);
+        if (!contents.error.empty()) return refuse(std::move(contents.error));
+    }
 
     // Only now, with the file known to be sound (or absent), open it for writing.
-    // `problem` completes "save file X ..." for an existing file; a new one just names the reason.
-    auto failure = [&](std::string_view problem, std::string_view reason) {
-        return existed
-                   ? Refusal(path, fmt::format("{} ({})", problem, reason))
-                   : fmt::format("STORE: cannot create save file {} ({})", path.string(), reason);
+    auto failure = [&](std::string_view problem, const SqliteFailure& why) {
+        return existed ? SaveRefusal(path, fmt::format("{} ({})", problem, why.reason))
+                       : fmt::format("STORE: cannot create save file {} ({})", path.string(),
+                                     why.reason);
     };
     sqlite3* raw = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE);
+    const int flags = SQLITE_OPEN_READWRITE;
     int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
-    SqliteConnection db(raw);
-    if (rc != SQLITE_OK) {
-        opening.error =
-            failure("cannot be opened for writing", raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
-        return opening;
-    }
-    if (sqlite3_db_readonly(db.get(), "main") == 1) {
-        opening.error = failure("cannot be written", "the file is read-only");
-        return opening;
-    }
+    db.reset(raw);
+    if (rc != SQLITE_OK)
+        return refuse(failure("cannot be opened for writing", DescribeSqliteFailure(raw, rc)));
+    if (sqlite3_db_readonly(db.get(), "main") == 1)
+        return refuse(failure("cannot be written", {"the file is read-only"}));
     sqlite3_busy_timeout(db.get(), 2000);
-    auto journal = Column(db.get(), "PRAGMA journal_mode=WAL", rc);
+    auto journal = SqliteColumn(db.get(), "PRAGMA journal_mode=WAL", rc);
     if (!journal || journal->size() != 1 || journal->front() != "wal") {
-        opening.error =
-            failure("cannot be written",
-                    fmt::format("no write-ahead log can be kept next to it: {}",
-                                journal ? "the folder refused it" : sqlite3_errmsg(db.get())));
-        return opening;
+        SqliteFailure why = DescribeSqliteFailure(db.get(), rc);
+        if (!why.diskFull)
+            why.reason = fmt::format("no write-ahead log can be kept next to it: {}",
+                                     journal ? "the folder refused it" : why.reason);
+        return refuse(failure("cannot be written", why));
     }
-    rc = Exec(db.get(), "PRAGMA synchronous=NORMAL");
-    // Creating the table (or, for an existing save, an empty write) proves the file and its
-    // folder take writes before the game relies on them.
-    if (rc == SQLITE_OK) rc = Exec(db.get(), "BEGIN IMMEDIATE");
+    rc = SqliteExec(db.get(), "PRAGMA synchronous=NORMAL");
+    // What the log holds goes into the file first, so that the new stamp is all a log that
+    // is lost before the next checkpoint can take with it.
+    if (rc == SQLITE_OK) rc = Checkpoint(db.get());
+    // Creating the tables and stamping the file prove that it and its folder take writes
+    // before the game relies on them.
+    if (rc == SQLITE_OK) rc = SqliteExec(db.get(), "BEGIN IMMEDIATE");
     if (rc == SQLITE_OK && !contents.hasTable) {
-        rc = Exec(db.get(), kCreateSql);
+        rc = SqliteExec(db.get(), kCreateSql);
         if (rc == SQLITE_OK)
-            rc = Exec(db.get(), fmt::format("PRAGMA user_version={}", kLayoutVersion).c_str());
+            rc = SqliteExec(db.get(),
+                            fmt::format("PRAGMA user_version={}", kSaveLayoutVersion).c_str());
     }
-    if (rc == SQLITE_OK) rc = Exec(db.get(), "COMMIT");
+    if (rc == SQLITE_OK) rc = SqliteExec(db.get(), kCreateStampTableSql);
+    SqliteStatement writeStamp;
+    if (rc == SQLITE_OK) writeStamp = SqlitePrepare(db.get(), kWriteStampSql, rc);
+    const std::int64_t stamp = NewStamp();
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_int64(writeStamp.get(), 1, stamp);
+        rc = sqlite3_step(writeStamp.get());
+        sqlite3_reset(writeStamp.get());
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    if (rc == SQLITE_OK) rc = SqliteExec(db.get(), "COMMIT");
+    if (rc == SQLITE_OK) rc = Checkpoint(db.get());
     if (rc != SQLITE_OK) {
-        opening.error = failure("cannot be written", sqlite3_errmsg(db.get()));
-        return opening;
+        writeStamp.reset();
+        return refuse(failure("cannot be written", DescribeSqliteFailure(db.get(), rc)));
     }
 
-    std::unique_ptr<KeyValueStoreFile> file(new KeyValueStoreFile(path, std::move(db)));
+    std::unique_ptr<KeyValueStoreFile> file(
+        new KeyValueStoreFile(path, std::move(lock), std::move(db), stamp));
+    file->writeStamp_ = std::move(writeStamp);
     file->upsert_ =
-        Prepare(file->db_.get(),
-                "INSERT OR REPLACE INTO keyvalues(key, kind, value) VALUES(?1, ?2, ?3)", rc);
+        SqlitePrepare(file->db_.get(),
+                      "INSERT OR REPLACE INTO keyvalues(key, kind, value) VALUES(?1, ?2, ?3)", rc);
     if (rc == SQLITE_OK)
-        file->erase_ = Prepare(file->db_.get(), "DELETE FROM keyvalues WHERE key = ?1", rc);
-    if (rc == SQLITE_OK) file->clear_ = Prepare(file->db_.get(), "DELETE FROM keyvalues", rc);
+        file->erase_ = SqlitePrepare(file->db_.get(), "DELETE FROM keyvalues WHERE key = ?1", rc);
+    if (rc == SQLITE_OK) file->clear_ = SqlitePrepare(file->db_.get(), "DELETE FROM keyvalues", rc);
     if (rc != SQLITE_OK) {
-        opening.error = failure("cannot be written", sqlite3_errmsg(file->db_.get()));
+        opening.error = failure("cannot be written", DescribeSqliteFailure(file->db_.get(), rc));
         return opening;
     }
     opening.file = std::move(file);
@@ -313,29 +178,29 @@ StoreFileOpening KeyValueStoreFile::Open(const std::filesystem::path& path) {
     return opening;
 }
 
-std::string KeyValueStoreFile::Write(const StoreBatch& batch, WaitForDisk wait) {
+SqliteFailure KeyValueStoreFile::Write(const StoreBatch& batch, WaitForDisk wait) {
     int moved = 0;
     if (sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
         moved)
-        return "the file was removed or replaced while the game ran";
-    if (batch.Empty()) return wait == WaitForDisk::Yes && unsynced_ ? Sync() : std::string();
+        return {"the file was removed or replaced while the game ran"};
+    if (batch.Empty()) return wait == WaitForDisk::Yes && unsynced_ ? Sync() : SqliteFailure{};
 
     // synchronous=FULL syncs the log at commit, which also covers every earlier commit.
-    if (wait == WaitForDisk::Yes) Exec(db_.get(), "PRAGMA synchronous=FULL");
-    std::string error = Apply(batch);
-    if (wait == WaitForDisk::Yes) Exec(db_.get(), "PRAGMA synchronous=NORMAL");
-    if (error.empty()) unsynced_ = wait == WaitForDisk::No;
-    return error;
+    if (wait == WaitForDisk::Yes) SqliteExec(db_.get(), "PRAGMA synchronous=FULL");
+    SqliteFailure failure = Apply(batch);
+    if (wait == WaitForDisk::Yes) SqliteExec(db_.get(), "PRAGMA synchronous=NORMAL");
+    if (!failure) unsynced_ = wait == WaitForDisk::No;
+    return failure;
 }
 
-std::string KeyValueStoreFile::Apply(const StoreBatch& batch) {
+SqliteFailure KeyValueStoreFile::Apply(const StoreBatch& batch) {
     sqlite3* db = db_.get();
     auto step = [db](sqlite3_stmt* statement) {
         const int rc = sqlite3_step(statement);
         sqlite3_reset(statement);
         return rc == SQLITE_DONE ? SQLITE_OK : rc;
     };
-    int rc = Exec(db, "BEGIN IMMEDIATE");
+    int rc = SqliteExec(db, "BEGIN IMMEDIATE");
     if (rc == SQLITE_OK && batch.clearAll) rc = step(clear_.get());
     for (auto it = batch.changes.begin(); rc == SQLITE_OK && it != batch.changes.end(); ++it) {
         const std::string& key = it->first;
@@ -356,18 +221,23 @@ std::string KeyValueStoreFile::Apply(const StoreBatch& batch) {
         }
         rc = step(statement);
     }
-    if (rc == SQLITE_OK) rc = Exec(db, "COMMIT");
+    // Every commit carries the stamp, so every log frame set shows which file it belongs to.
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_int64(writeStamp_.get(), 1, stamp_);
+        rc = step(writeStamp_.get());
+    }
+    if (rc == SQLITE_OK) rc = SqliteExec(db, "COMMIT");
     if (rc == SQLITE_OK) return {};
-    std::string error = sqlite3_errmsg(db);
-    if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
-    return error;
+    SqliteFailure failure = DescribeSqliteFailure(db, rc);
+    if (!sqlite3_get_autocommit(db)) SqliteExec(db, "ROLLBACK");
+    return failure;
 }
 
-std::string KeyValueStoreFile::Sync() {
+SqliteFailure KeyValueStoreFile::Sync() {
     // A checkpoint syncs the log before it copies it into the main file.
-    if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
-                                  nullptr) != SQLITE_OK)
-        return sqlite3_errmsg(db_.get());
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK) return DescribeSqliteFailure(db_.get(), rc);
     unsynced_ = false;
     return {};
 }

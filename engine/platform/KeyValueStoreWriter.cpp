@@ -35,6 +35,11 @@ bool KeyValueStoreWriter::WaitFor(std::uint64_t ticket) {
     return writtenThrough_ >= ticket;
 }
 
+std::string KeyValueStoreWriter::LastFailure() const {
+    std::lock_guard lock(mutex_);
+    return lastFailure_;
+}
+
 std::uint64_t KeyValueStoreWriter::WrittenThrough() const {
     std::lock_guard lock(mutex_);
     return writtenThrough_;
@@ -55,30 +60,37 @@ void KeyValueStoreWriter::Run() {
             pending.Absorb(std::move(queued.batch));
             if (queued.wait == WaitForDisk::Yes) wait = WaitForDisk::Yes;
         }
-        const std::string error = file_->Write(pending, wait);
-        Report(error, pending.changes.size());
-        if (error.empty()) pending = StoreBatch{};
+        const SqliteFailure failure = file_->Write(pending, wait);
+        Report(failure, pending.changes.size());
+        if (!failure) pending = StoreBatch{};
         hasUnwritten_.store(!pending.Empty(), std::memory_order_relaxed);
 
         lock.lock();
+        lastFailure_ = failure.reason;
         triedThrough_ = taken.back().ticket;
-        if (error.empty()) writtenThrough_ = triedThrough_;
+        if (!failure) writtenThrough_ = triedThrough_;
         tried_.notify_all();
     }
 }
 
-void KeyValueStoreWriter::Report(const std::string& error, std::size_t keyCount) {
+void KeyValueStoreWriter::Report(const SqliteFailure& failure, std::size_t keyCount) {
     const std::string& path = file_->Path().string();
-    if (!error.empty() && !failing_) {
+    const StoreWriteState before = state_.load(std::memory_order_relaxed);
+    const StoreWriteState now = !failure           ? StoreWriteState::Writing
+                                : failure.diskFull ? StoreWriteState::DiskFull
+                                                   : StoreWriteState::Failing;
+    // Logged when a run of failures starts or changes its cause, and when it ends.
+    if (failure && now != before) {
         std::string kept;
         if (keyCount > 0)
             kept = fmt::format("; {} changed {} kept in memory and tried again on the next flush",
                                keyCount, keyCount == 1 ? "key is" : "keys are");
-        Log::Error(fmt::format("STORE: cannot write to save file {} ({}){}", path, error, kept));
-    } else if (error.empty() && failing_) {
+        Log::Error(
+            fmt::format("STORE: cannot write to save file {} ({}){}", path, failure.reason, kept));
+    } else if (!failure && before != StoreWriteState::Writing) {
         Log::Info(fmt::format("STORE: save file {} takes writes again", path));
     }
-    failing_ = !error.empty();
+    state_.store(now, std::memory_order_relaxed);
 }
 
 }  // namespace engine

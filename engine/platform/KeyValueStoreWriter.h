@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "engine/platform/KeyValueStoreFile.h"
@@ -30,6 +31,9 @@ public:
     std::uint64_t WrittenThrough() const;
     // A write failed and its changes wait for the next try.
     bool HasUnwritten() const { return hasUnwritten_.load(std::memory_order_relaxed); }
+    StoreWriteState State() const { return state_.load(std::memory_order_relaxed); }
+    // Why the last try failed; empty while writes succeed.
+    std::string LastFailure() const;
 
 private:
     struct Queued {
@@ -38,7 +42,7 @@ private:
         std::uint64_t ticket;
     };
     void Run();
-    void Report(const std::string& error, std::size_t keyCount);
+    void Report(const SqliteFailure& failure, std::size_t keyCount);
 
     std::unique_ptr<KeyValueStoreFile> file_;
     mutable std::mutex mutex_;
@@ -50,8 +54,8 @@ private:
     std::uint64_t triedThrough_ = 0;
     std::uint64_t writtenThrough_ = 0;
     std::atomic<bool> hasUnwritten_{false};
-    bool failing_ =
-        false;  // writer thread only: the last try failed (log once per run of failures)
+    std::atomic<StoreWriteState> state_{StoreWriteState::Writing};
+    std::string lastFailure_;  // guarded by mutex_
     std::thread thread_;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/KeyValueStoreFile.h"
 #include "tests/engine/platform/KeyValueStoreTestFiles.h"
+#include "tests/engine/platform/SmallDisk.h"
 
 namespace {
 
@@ -38,6 +39,11 @@ void MakeTruncatedSave(const std::filesystem::path& path) {
     std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
 }
 
+// SQLite alone would read this as an empty database and a first write would replace it.
+void MakeOneByteFile(const std::filesystem::path& path) {
+    WriteBytes(path, "x");
+}
+
 void MakeForeignDatabase(const std::filesystem::path& path) {
     RawSql(path, "CREATE TABLE users(name TEXT); INSERT INTO users VALUES('someone');");
 }
@@ -60,6 +66,7 @@ TEST(KeyValueStoreFile, RefusesAFileThatIsNoSoundSaveAndLeavesItUntouched) {
     const Case cases[] = {
         {"random bytes", MakeRandomBytes, "is not a Barnstack save (file is not a database)"},
         {"truncated save", MakeTruncatedSave, "is damaged"},
+        {"a single byte", MakeOneByteFile, "is not a Barnstack save (file is not a database)"},
         {"another program's database", MakeForeignDatabase,
          "is not a Barnstack save (it holds other tables: users)"},
         {"wrong columns", MakeSaveWithWrongColumns, "has the wrong layout"},
@@ -192,3 +199,129 @@ TEST(KeyValueStoreFile, AReadOnlyFolderIsReported) {
 }
 
 }  // namespace
+
+namespace more {
+
+using engine::Log;
+using engine::LogLevel;
+namespace fs = std::filesystem;
+
+// A save with `cash` whose last write is still in its write-ahead log: the log is copied out
+// while the store is open (closing folds it into the file).
+std::string SaveAndTakeItsLog(const fs::path& path, const std::string& cash) {
+    auto store = OpenOrFail(path);
+    if (!store) return {};
+    store->SetString("Gold", cash);
+    EXPECT_TRUE(store->Save());
+    return ReadBytes(path.string() + "-wal");
+}
+
+std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::string& prefix) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path());
+    return found;
+}
+
+TEST(KeyValueStoreFile, AWriteAheadLogThatDoesNotBelongToTheSaveIsSetAside) {
+    struct Case {
+        const char* name;
+        // Leaves save.db holding cash 111 with a log beside it that was written elsewhere.
+        void (*make)(const TempFolder& folder);
+    };
+    const Case cases[] = {
+        {"another save's log",
+         [](const TempFolder& folder) {
+             { OpenOrFail(folder / "save.db")->SetString("Gold", "111"); }
+             const std::string log = SaveAndTakeItsLog(folder / "other.db", "424242");
+             WriteBytes(folder / "save.db-wal", log);
+         }},
+        {"a later log of the same save beside an older copy of it",
+         [](const TempFolder& folder) {
+             { OpenOrFail(folder / "save.db")->SetString("Gold", "111"); }
+             fs::copy_file(folder / "save.db", folder / "older.db");
+             const std::string log = SaveAndTakeItsLog(folder / "save.db", "424242");
+             fs::copy_file(folder / "older.db", folder / "save.db",
+                           fs::copy_options::overwrite_existing);
+             fs::remove(folder / "save.db-shm");
+             WriteBytes(folder / "save.db-wal", log);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const auto path = folder / "save.db";
+        c.make(folder);
+        ASSERT_GT(fs::file_size(path.string() + "-wal"), 32u);
+        const std::string log = ReadBytes(path.string() + "-wal");
+
+        Log::StartCapture();
+        {
+            auto store = OpenOrFail(path);
+            ASSERT_TRUE(store);
+            EXPECT_EQ(store->GetString("Gold"), "111");
+            store->SetString("Gold", "112");
+        }
+        EXPECT_TRUE(Log::CapturedContains(
+            LogLevel::Warning, "STORE: the write-ahead log " + path.string() +
+                                   "-wal was not written on top of save file " + path.string()));
+        const auto aside = FilesStartingWith(folder.path(), "save.db-wal.foreign.");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadBytes(aside.front()), log) << "kept as it was";
+        EXPECT_TRUE(Log::CapturedContains(LogLevel::Warning, aside.front().string()));
+
+        Log::ClearCapture();
+        auto store = OpenOrFail(path);
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->GetString("Gold"), "112");
+        EXPECT_FALSE(Log::CapturedContains("write-ahead log"));
+        Log::StopCapture();
+    }
+}
+
+TEST(KeyValueStoreFile, ASaveIsForOneStoreAtATime) {
+    TempFolder folder;
+    const auto path = folder / "save.db";
+    auto first = OpenOrFail(path);
+    ASSERT_TRUE(first);
+    first->SetInt("coins", 5);
+    engine::StoreOpenResult second = KeyValueStore::OpenFile(path);
+    ASSERT_FALSE(second);
+    EXPECT_EQ(second.Error(),
+              "STORE: save file " + path.string() + " is in use by another copy of the game");
+    EXPECT_EQ(first->GetInt("coins"), 5);
+    ASSERT_TRUE(first->Save());
+    first.reset();
+    auto after = OpenOrFail(path);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->GetInt("coins"), 5);
+}
+
+TEST(KeyValueStoreFile, ADiskFullAtTheStartIsSaidSoAndLeavesNothingBehind) {
+    TempFolder folder;
+    const auto existing = folder / "save.db";
+    { OpenOrFail(existing)->SetInt("coins", 5); }
+    const std::string before = ReadBytes(existing);
+    const auto fresh = folder / "new" / "deeper" / "save.db";
+
+    storetest::SmallDisk disk(0);
+    engine::StoreOpenResult opened = KeyValueStore::OpenFile(existing);
+    ASSERT_FALSE(opened);
+    EXPECT_THAT(opened.Error(), StartsWith("STORE: save file " + existing.string() +
+                                           " cannot be written (the disk is full)"));
+    EXPECT_EQ(ReadBytes(existing), before);
+    EXPECT_THAT(FilesStartingWith(folder.path(), "save.db"), testing::ElementsAre(existing));
+
+    opened = KeyValueStore::OpenFile(fresh);
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.Error(),
+              "STORE: cannot create save file " + fresh.string() + " (the disk is full)");
+    EXPECT_FALSE(fs::exists(folder / "new"));
+
+    // With room again, both open.
+    disk.SetFree(1 << 20);
+    EXPECT_EQ(OpenOrFail(existing)->GetInt("coins"), 5);
+    EXPECT_TRUE(OpenOrFail(fresh));
+}
+
+}  // namespace more

@@ -17,6 +17,7 @@ namespace {
 
 using engine::KeyValueStore;
 using storetest::OpenOrFail;
+using storetest::RawInt;
 using storetest::RawSql;
 using storetest::TempFolder;
 using namespace std::chrono_literals;
@@ -187,9 +188,7 @@ TEST(KeyValueStore, FlushIfDueHandsOverOnlyOnceTheIntervalHasPassed) {
     while (store->FlushesWritten() < 2 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(1ms);
     ASSERT_EQ(store->FlushesWritten(), 2u);
-    auto reader = OpenOrFail(path);
-    ASSERT_TRUE(reader);
-    EXPECT_EQ(reader->GetInt("coins"), 20);
+    EXPECT_EQ(RawInt(path, "coins"), 20);
 }
 
 TEST(KeyValueStore, AFlushWritesOnlyTheKeysChangedSinceTheLastOne) {
@@ -207,11 +206,9 @@ TEST(KeyValueStore, AFlushWritesOnlyTheKeysChangedSinceTheLastOne) {
     store->SetInt("rewritten", 1);  // the value it already has
     ASSERT_TRUE(store->Save());
 
-    auto reader = OpenOrFail(path);
-    ASSERT_TRUE(reader);
-    EXPECT_EQ(reader->GetInt("changed"), 2);
-    EXPECT_EQ(reader->GetInt("untouched"), 99);
-    EXPECT_EQ(reader->GetInt("rewritten"), 99);
+    EXPECT_EQ(RawInt(path, "changed"), 2);
+    EXPECT_EQ(RawInt(path, "untouched"), 99);
+    EXPECT_EQ(RawInt(path, "rewritten"), 99);
 }
 
 TEST(KeyValueStore, InMemoryStoreKeepsValuesWithoutAFile) {

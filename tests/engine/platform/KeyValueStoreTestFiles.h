@@ -56,6 +56,22 @@ inline void RawSql(const std::filesystem::path& path, const std::string& sql) {
     ASSERT_EQ(rc, SQLITE_OK) << message;
 }
 
+// The int stored under a key, read through a connection of its own (the store holds the save
+// locked against a second store); -1 when absent.
+inline long long RawInt(const std::filesystem::path& path, const std::string& key) {
+    sqlite3* db = nullptr;
+    long long value = -1;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM keyvalues WHERE key = ?1", -1, &query, nullptr);
+        sqlite3_bind_text(query, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(query) == SQLITE_ROW) value = sqlite3_column_int64(query, 0);
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
 inline std::unique_ptr<engine::KeyValueStore> OpenOrFail(const std::filesystem::path& path) {
     engine::StoreOpenResult opened = engine::KeyValueStore::OpenFile(path);
     EXPECT_TRUE(opened) << opened.Error();

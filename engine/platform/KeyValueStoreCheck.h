@@ -1,0 +1,39 @@
+#pragma once
+// Looking at a save file without the power to change it: its integrity, its layout, every
+// row, and whether the write-ahead log beside it was written on top of it.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/KeyValueStoreBatch.h"
+
+namespace engine {
+
+inline constexpr int kSaveLayoutVersion = 1;  // PRAGMA user_version of the files we write
+
+// A random stamp, new each time the save is opened for writing and written again with every
+// commit: a write-ahead log whose commits carry another stamp than the main file was not
+// written on top of it.
+inline constexpr const char* kCreateStampTableSql =
+    "CREATE TABLE IF NOT EXISTS savestamp(id INTEGER PRIMARY KEY CHECK (id = 0), "
+    "stamp INTEGER NOT NULL)";
+inline constexpr const char* kWriteStampSql =
+    "INSERT OR REPLACE INTO savestamp(id, stamp) VALUES(0, ?1)";
+
+struct CheckedContents {
+    std::string error;  // set when the file is refused
+    bool hasTable = false;
+    std::optional<std::int64_t> stamp;
+    StoreKeyMap<StoreValue> values;
+};
+
+// "STORE: save file X <what>; it was left untouched".
+std::string SaveRefusal(const std::filesystem::path& path, std::string_view what);
+
+// The whole check of an existing file. A write-ahead log that does not belong to it is
+// renamed out of the way (and said so in the log); the file is then read without it.
+CheckedContents CheckSave(const std::filesystem::path& path);
+
+}  // namespace engine
