@@ -1,8 +1,10 @@
 #include "engine/host/HostMain.h"
 
+#include <chrono>
 #include <iostream>
 #include <optional>
 
+#include "engine/core/Log.h"
 #include "engine/host/Host.h"
 #include "engine/host/HostOptions.h"
 #include "engine/host/Script.h"
@@ -10,6 +12,13 @@
 #include "engine/platform/KeyValueStore.h"
 
 namespace engine {
+namespace {
+
+// A full disk may get room while the player waits a moment; no longer than that.
+constexpr int kFinalSaveAttempts = 3;
+constexpr std::chrono::milliseconds kFinalSavePause{500};
+
+}  // namespace
 
 int RunHostMain(int argc, const char* const* argv, const std::function<bool(Host&)>& boot) {
     const HostOptionsParse parsed = ParseHostOptions(argc, argv, std::cout, std::cerr);
@@ -36,8 +45,17 @@ int RunHostMain(int argc, const char* const* argv, const std::function<bool(Host
         // The failure is in the log already.
         if (driver->failed()) exitCode = 1;
     }
-    // Everything the game wrote while quitting reaches the disk before the program ends.
-    KeyValueStore::Current().Save();
+    // Everything the game wrote while quitting reaches the disk before the program ends, or
+    // the program says that it did not.
+    KeyValueStore& store = KeyValueStore::Current();
+    if (!store.SaveWithRetries(kFinalSaveAttempts, kFinalSavePause)) {
+        const std::string message = "progress could not be saved to " + store.Path().string() +
+                                    " (" + store.LastWriteFailure() +
+                                    "); what was played since the last save is lost";
+        Log::Error("STORE: " + message);
+        std::cerr << "barnstack: " << message << "\n";
+        return 1;
+    }
     return exitCode;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/UiFrame.h"
 #include "game/app/Launch.h"
 #include "game/art/GameArt.h"
+#include "game/ui/SaveBanner.h"
 
 namespace game {
 namespace {
@@ -68,6 +69,7 @@ void StartGame(engine::Host& host) {
     engine::StoreAutoSave::Install(host);
     RegisterGameArt();
     engine::UiFrame::Install(host);
+    SaveBanner::Install();
     engine::Scene::CreateGameObject("Launch").AddComponent<Launch>();
 }
 

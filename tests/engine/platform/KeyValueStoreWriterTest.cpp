@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -9,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/KeyValueStoreWriter.h"
 #include "tests/engine/platform/KeyValueStoreTestFiles.h"
+#include "tests/engine/platform/SmallDisk.h"
 
 namespace {
 
@@ -17,33 +16,6 @@ using engine::Log;
 using engine::LogLevel;
 using storetest::OpenOrFail;
 using storetest::TempFolder;
-
-// While alive, no file of this process may grow past `bytes`: writes beyond fail as on a full
-// disk (with the signal that would kill the process ignored).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    sighandler_t oldHandler_;
-};
-
-rlim_t SizeOrZero(const std::filesystem::path& path) {
-    std::error_code missing;
-    const auto size = std::filesystem::file_size(path, missing);
-    return missing ? 0 : size;
-}
 
 std::size_t ErrorLinesNaming(const std::filesystem::path& path) {
     const auto lines = Log::Captured();
@@ -56,6 +28,7 @@ TEST(KeyValueStoreWriter, AFailedWriteIsLoggedOnceKeptAndWrittenOnALaterFlush) {
     TempFolder folder;
     const auto path = folder / "save.db";
     Log::StartCapture();
+    storetest::SmallDisk disk(1 << 20);
     auto store = OpenOrFail(path);
     ASSERT_TRUE(store);
     store->SetInt("before", 1);
@@ -63,7 +36,7 @@ TEST(KeyValueStoreWriter, AFailedWriteIsLoggedOnceKeptAndWrittenOnALaterFlush) {
 
     const std::string big(4000, 'z');
     {
-        FileSizeLimit full(std::max(SizeOrZero(path), SizeOrZero(path.string() + "-wal")) + 4096);
+        disk.SetFree(4096);
         for (int i = 0; i < 50; ++i) store->SetString("big" + std::to_string(i), big);
         EXPECT_FALSE(store->Save());
         store->SetInt("during", 2);
@@ -71,11 +44,16 @@ TEST(KeyValueStoreWriter, AFailedWriteIsLoggedOnceKeptAndWrittenOnALaterFlush) {
         EXPECT_EQ(ErrorLinesNaming(path), 1u) << "a run of failures is logged once";
         EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, "STORE: cannot write"));
         EXPECT_EQ(store->GetString("big0"), big) << "the game goes on with its values";
+        EXPECT_EQ(store->WriteState(), engine::StoreWriteState::DiskFull);
+        EXPECT_EQ(store->LastWriteFailure(), "the disk is full");
     }
+    disk.SetFree(1 << 20);
     // Space again: the next flush is due on its own, though nothing new was written.
     ASSERT_TRUE(store->FlushIfDue(std::chrono::steady_clock::now() + std::chrono::seconds(2)));
     ASSERT_TRUE(store->Save());
     EXPECT_TRUE(Log::CapturedContains(LogLevel::Info, "takes writes again"));
+    EXPECT_EQ(store->WriteState(), engine::StoreWriteState::Writing);
+    EXPECT_EQ(store->LastWriteFailure(), "");
     store.reset();
 
     store = OpenOrFail(path);
@@ -99,6 +77,7 @@ TEST(KeyValueStoreWriter, ASaveFileRemovedWhileOpenIsReported) {
     EXPECT_FALSE(store->Save());
     EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, "save file " + path.string()));
     EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, "removed"));
+    EXPECT_EQ(store->WriteState(), engine::StoreWriteState::Failing);
     EXPECT_EQ(store->GetInt("coins"), 2);
 }
 
