@@ -12,6 +12,8 @@
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Time.h"
 #include "engine/host/Input.h"
+#include "engine/host/Keys.h"
+#include "engine/host/WindowPlacement.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneUpdater.h"
 
@@ -80,17 +82,32 @@ bool Host::OpenWindow() {
             SDL_GetError());
         return false;
     }
-    window_ = SDL_CreateWindow("Barnstack", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options_.width, options_.height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const std::optional<WindowRect> usable =
+        options_.sizeGiven ? std::nullopt : PrimaryUsableArea();
+    const WindowRect first = usable ? FitPortrait(*usable) : WindowRect{};
+    window_ = SDL_CreateWindow(
+        "Barnstack", usable ? first.x : SDL_WINDOWPOS_CENTERED,
+        usable ? first.y : SDL_WINDOWPOS_CENTERED, usable ? first.width : options_.width,
+        usable ? first.height : options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         Log::Error(std::string("HOST: cannot open the window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    if (usable) FitFrameInto(*usable);
     renderer_ = CreateWindowRenderer(window_);
     frameStartTicks_ = SDL_GetPerformanceCounter();
     return true;
+}
+
+void Host::FitFrameInto(const WindowRect& usable) {
+    // The title bar and borders are known only once the window exists; they must fit too.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return;
+    const WindowRect inner =
+        FitPortrait({usable.x + left, usable.y + top, usable.width - left - right,
+                     usable.height - top - bottom});
+    Place(window_, inner);
 }
 
 void Host::InjectFocus(bool hasFocus) {
@@ -109,6 +126,18 @@ void Host::QuitNow() {
     if (quitting_) return;
     SceneUpdater::ApplicationQuit();
     quitting_ = true;
+}
+
+void Host::RequestRestart(std::function<void()> afterQuit) {
+    restartRequested_ = true;
+    afterQuit_ = std::move(afterQuit);
+    InjectQuit();
+}
+
+void Host::RunAfterQuit() {
+    std::function<void()> step = std::move(afterQuit_);
+    afterQuit_ = nullptr;
+    if (step) step();
 }
 
 void Host::AddFrameHook(std::string name, std::function<void()> hook) {
@@ -152,8 +181,11 @@ void Host::PollWindowEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         PointerEvent pointer;
+        KeyPress key;
         if (TranslatePointerEvent(event, width, height, pointer)) {
             Input::Queue(pointer);
+        } else if (TranslateKeyEvent(event, key)) {
+            Keys::Queue(key);
         } else if (event.type == SDL_QUIT) {
             InjectQuit();
         } else if (event.type == SDL_WINDOWEVENT &&
@@ -179,7 +211,9 @@ void Host::RunOneFrame() {
     if (quitting_) return;
     if (window_) PollWindowEvents();
     Input::BeginFrame();
-    const bool hadInput = !Input::pointerEvents().empty() || !pendingEvents_.empty();
+    Keys::BeginFrame();
+    const bool hadInput = !Input::pointerEvents().empty() || !Keys::presses().empty() ||
+                          !pendingEvents_.empty();
     // Taken out first: a component's hook may inject the next event, for the next frame.
     std::vector<AppEvent> events;
     events.swap(pendingEvents_);

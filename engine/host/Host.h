@@ -29,6 +29,8 @@ struct SDL_Window;
 
 namespace engine {
 
+struct WindowRect;
+
 class Host {
 public:
     // nullptr (and a logged error) when the window cannot be opened. One host at a time.
@@ -56,6 +58,14 @@ public:
     // returns; after a quit the loop stops once this frame is done.
     void DeliverFocusNow(bool hasFocus);
     void QuitNow();
+
+    // Ends the run like a quit; once the game's quit handlers have run, RunAfterQuit runs
+    // `afterQuit` (where the game may clear or replace its save) and the program then starts
+    // itself again (RunHostMain).
+    void RequestRestart(std::function<void()> afterQuit);
+    bool restartRequested() const { return restartRequested_; }
+    // Once the loop has stopped: the step of RequestRestart, at most once.
+    void RunAfterQuit();
 
     // Runs every frame after the routines; a hook added during a frame first runs in the next.
     // A second hook under a name already used replaces it in place.
@@ -90,6 +100,7 @@ private:
 
     explicit Host(const HostOptions& options);
     bool OpenWindow();
+    void FitFrameInto(const WindowRect& usable);
     void PollWindowEvents();
     float NextFrameSeconds();
     bool LimitReached() const;
@@ -108,6 +119,8 @@ private:
     long framesDrawn_ = 0;
     double sinceDraw_ = 1e9;  // frame time since the last draw
     bool quitting_ = false;
+    bool restartRequested_ = false;
+    std::function<void()> afterQuit_;
     unsigned long long frameStartTicks_ = 0;  // SDL performance counter, windowed only
 };
 

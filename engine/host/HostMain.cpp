@@ -1,6 +1,10 @@
 #include "engine/host/HostMain.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <iostream>
 #include <optional>
 
@@ -45,6 +49,7 @@ int RunHostMain(int argc, const char* const* argv, const std::function<bool(Host
         // The failure is in the log already.
         if (driver->failed()) exitCode = 1;
     }
+    host->RunAfterQuit();
     // Everything the game wrote while quitting reaches the disk before the program ends, or
     // the program says that it did not.
     KeyValueStore& store = KeyValueStore::Current();
@@ -55,6 +60,12 @@ int RunHostMain(int argc, const char* const* argv, const std::function<bool(Host
         Log::Error("STORE: " + message);
         std::cerr << "barnstack: " << message << "\n";
         return 1;
+    }
+    if (host->restartRequested() && exitCode == 0) {
+        host.reset();
+        // The same program with the same options, on the save as it was just left.
+        execv("/proc/self/exe", const_cast<char* const*>(argv));
+        Log::Error(std::string("HOST: cannot start the game again: ") + std::strerror(errno));
     }
     return exitCode;
 }

@@ -60,8 +60,10 @@ HostOptionsParse ParseHostOptions(int argc, const char* const* argv, std::ostrea
     app.add_option("--assets", o.assets, "Asset root folder")->check(CLI::ExistingDirectory);
     app.add_option("--log", o.log, "Also write the log to this file")
         ->check(kNonEmpty & kInExistingFolder);
-    app.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(1, 16384));
-    app.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(1, 16384));
+    auto* width =
+        app.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(1, 16384));
+    auto* height = app.add_option("--height", o.height, "Window height in pixels")
+                       ->check(CLI::Range(1, 16384));
     app.add_option("--script", o.script, "Replay the input actions of this file")
         ->check(CLI::ExistingFile);
     app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame on exit")
@@ -75,6 +77,7 @@ HostOptionsParse ParseHostOptions(int argc, const char* const* argv, std::ostrea
             throw CLI::ValidationError(speed->get_name(),
                                        "with --seconds it must be high enough for game time to "
                                        "reach the limit within 1e9 frames");
+        o.sizeGiven = width->count() > 0 || height->count() > 0;
     } catch (const CLI::Success& done) {  // --help, --version
         result.exitCode = app.exit(done, out, err);
     } catch (const CLI::ParseError& error) {

@@ -19,6 +19,7 @@ struct HostOptions {
     std::string log;                // also log to this file
     int width = 540;                // window size in pixels, portrait
     int height = 960;
+    bool sizeGiven = false;  // --width or --height: the window neither fits nor remembers
     std::string script;      // input actions to replay
     std::string screenshot;  // PNG written on exit
     // Most draws per second of frame time while no input arrives (a frame with input draws at

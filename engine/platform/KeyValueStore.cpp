@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cstdlib>
 #include <thread>
@@ -120,6 +121,14 @@ bool KeyValueStore::HasKey(std::string_view key) const {
 std::optional<StoreValue> KeyValueStore::Get(std::string_view key) const {
     const StoreValue* value = Find(key);
     return value ? std::optional<StoreValue>(*value) : std::nullopt;
+}
+
+std::vector<std::string> KeyValueStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& [key, value] : values_) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 void KeyValueStore::SetInt(std::string_view key, std::int32_t value) {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/platform/KeyValueStoreBatch.h"
 
@@ -56,6 +57,8 @@ public:
     bool HasKey(std::string_view key) const;
     // The value with its kind, or none when the key is absent (tools that show any key).
     std::optional<StoreValue> Get(std::string_view key) const;
+    // Every key held, in key order (a save exported whole).
+    std::vector<std::string> Keys() const;
 
     // A write replaces the key's value and kind; writing what is already there changes nothing.
     // NOTE: keys and strings go to the file as they are; they are expected to be UTF-8.

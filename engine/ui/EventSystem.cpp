@@ -27,6 +27,7 @@ struct PointerState {
     PointF downAt;
     PointF lastAt;
     Ref<Component> clickHandler;
+    Ref<Component> pressHandler;  // told when the press ends
     Ref<ScrollRect> scroll;
     Ref<GameObject> hovered;
 };
@@ -141,6 +142,14 @@ void Track(PointerState& state, const PointerEventData& data) {
     state.at = data.position;
 }
 
+void EndPress(PointerState& state, const PointerEventData& data) {
+    Component* handler = state.pressHandler.get();
+    state.pressHandler = {};
+    if (handler) {
+        dynamic_cast<PointerUpHandler*>(handler)->OnPointerUp(data);
+    }
+}
+
 void OnDown(PointerState& state, const PointerEventData& data) {
     Track(state, data);
     GameObject* hit = EventSystem::Raycast(data.position);
@@ -150,6 +159,11 @@ void OnDown(PointerState& state, const PointerEventData& data) {
     state.downAt = state.lastAt = data.position;
     state.clickHandler = ClickHandlerOf(hit);
     state.scroll = FindUp<ScrollRect>(hit);
+    if (auto* pressed = FindUp<PointerDownHandler>(hit)) {
+        auto* up = dynamic_cast<PointerUpHandler*>(pressed);
+        state.pressHandler = up ? dynamic_cast<Component*>(up) : nullptr;
+        pressed->OnPointerDown(data);
+    }
 }
 
 void OnMove(PointerState& state, const PointerEventData& data) {
@@ -161,6 +175,7 @@ void OnMove(PointerState& state, const PointerEventData& data) {
             EventSystem::kDragThreshold) {
         state.dragging = true;
         state.clickHandler = {};
+        EndPress(state, data);
     }
     if (state.dragging && state.scroll) {
         state.scroll->DragBy({data.position.x - state.lastAt.x, data.position.y - state.lastAt.y});
@@ -175,6 +190,7 @@ void OnUp(PointerState& state, const PointerEventData& data, bool isTouch) {
             dynamic_cast<PointerClickHandler*>(handler)->OnPointerClick(data);
         }
     }
+    EndPress(state, data);
     state.down = state.dragging = false;
     state.clickHandler = {};
     state.scroll = {};
@@ -330,6 +346,12 @@ UiActionResult EventSystem::PointerEnter(GameObject& object) {
     event.kind = PointerEvent::Kind::Move;
     Handle(event);
     return {UiActionResult::Outcome::Delivered, {}};
+}
+
+void EventSystem::CancelClick(int pointerId) {
+    if (auto found = Pointers().find(pointerId); found != Pointers().end()) {
+        found->second.clickHandler = {};
+    }
 }
 
 void EventSystem::ResetForTests() {

@@ -52,6 +52,9 @@ public:
     // Automation: the pointer moves onto the object, where it shows (enter handlers run).
     static UiActionResult PointerEnter(GameObject& object);
 
+    // The press of that pointer will not end in a click (a held button that repeated).
+    static void CancelClick(int pointerId);
+
     // Forgets pressed and hovered objects (tests).
     static void ResetForTests();
 };

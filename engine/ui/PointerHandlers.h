@@ -18,6 +18,23 @@ protected:
     ~PointerClickHandler() = default;
 };
 
+// A press on the object, and the end of that press (released anywhere, or turned into a drag).
+class PointerDownHandler {
+public:
+    virtual void OnPointerDown(const PointerEventData& data) = 0;
+
+protected:
+    ~PointerDownHandler() = default;
+};
+
+class PointerUpHandler {
+public:
+    virtual void OnPointerUp(const PointerEventData& data) = 0;
+
+protected:
+    ~PointerUpHandler() = default;
+};
+
 class PointerEnterHandler {
 public:
     virtual void OnPointerEnter(const PointerEventData& data) = 0;

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/HoldRepeat.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Shadow.h"
@@ -158,6 +159,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<Text>("Text", ReadText);
     ComponentRegistry::Register<Shadow>("Shadow", ReadShadow);
     ComponentRegistry::Register<Button>("Button", ReadButton);
+    ComponentRegistry::Register<HoldRepeat>("HoldRepeat", HoldRepeat::Read);
     ComponentRegistry::Register<ScrollRect>("ScrollRect", ReadScrollRect);
     ComponentRegistry::Register<VerticalLayoutGroup>(
         "VerticalLayoutGroup",

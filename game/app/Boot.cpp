@@ -12,6 +12,7 @@
 #include "engine/ui/UiFrame.h"
 #include "game/app/Launch.h"
 #include "game/art/GameArt.h"
+#include "game/shell/DesktopShell.h"
 #include "game/ui/SaveBanner.h"
 
 namespace game {
@@ -71,6 +72,7 @@ void StartGame(engine::Host& host) {
     engine::UiFrame::Install(host);
     SaveBanner::Install();
     engine::Scene::CreateGameObject("Launch").AddComponent<Launch>();
+    InstallDesktopShell();
 }
 
 }  // namespace game

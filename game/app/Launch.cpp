@@ -31,6 +31,8 @@
 #include "game/screens/FactoryViewMgr.h"
 #include "game/screens/FeatureScreenViews.h"
 #include "game/screens/WindowViews.h"
+#include "game/shell/DesktopShell.h"
+#include "game/shell/ShellSettings.h"
 #include "game/ui/ObjectPool.h"
 
 namespace game {
@@ -66,6 +68,7 @@ engine::Routine Launch::InitClient() {
 void Launch::InitLogic() {
     // Every manager's Init, in this order; later ones may read the earlier ones.
     SettingsMgr::Instance().Init();  //  1
+    ShellSettings::Instance().Init();
     ObjectPool::Instance().Init();   //  2
     GuideMgr::Instance().Init();     //  3
     BattleMgr::Instance().Init();    //  4
@@ -90,6 +93,7 @@ void Launch::InitView() {
     WindowViews::Instance().Install();
     FeatureScreenViews::Install();
     FactoryViewMgr::Instance().Init();
+    ConnectSettingsGear();
 }
 
 void Launch::UpdateView() {

@@ -1,5 +1,7 @@
 #include "game/economy/ToolMgr.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -82,11 +84,28 @@ T LerpClamped(T a, T b, float t) {
 
 }  // namespace
 
+namespace {
+
+// Three significant digits and a bare exponent: 1234567 -> "1.23e6".
+std::string ScientificText(double num) {
+    std::string text = fmt::format("{:.2e}", num);
+    const std::size_t e = text.find('e');
+    if (e == std::string::npos) return text;
+    std::string exponent = text.substr(e + 1);
+    const bool negative = exponent.starts_with('-');
+    exponent.erase(0, exponent.find_first_not_of("+-0"));
+    if (exponent.empty()) exponent = "0";
+    return text.substr(0, e) + "e" + (negative ? "-" : "") + exponent;
+}
+
+}  // namespace
+
 std::string ToolMgr::ACNum(double num, bool getFloat, int unitCount) const {
     const double threshold = std::pow(10.0, unitCount);
     // Infinity would never be scaled below the threshold.
     if (num < threshold || !std::isfinite(num))
         return engine::FormatNumber(num, getFloat ? "#0.0" : "#0");
+    if (scientific) return ScientificText(num);
 
     int divisions = 0;
     do {
@@ -108,6 +127,7 @@ std::string ToolMgr::ACNum(double num, bool getFloat, int unitCount) const {
 std::string ToolMgr::ACNumToRound(double num, int unitCount) const {
     const double threshold = std::pow(10.0, unitCount);
     if (!std::isfinite(num)) return engine::FormatNumber(num, "0");
+    if (scientific && num >= threshold) return ScientificText(num);
     int divisions = 0;
     while (num >= threshold) {
         num /= 1000.0;

@@ -18,6 +18,8 @@ public:
     std::string ACNum(double num, bool getFloat = false, int unitCount = 3) const;
     // Short notation without decimals: 1500 -> "2K".
     std::string ACNumToRound(double num, int unitCount = 3) const;
+    // The player's choice: numbers at or above 10^unitCount as "1.23e15" instead of suffixes.
+    bool scientific = false;
     // Suffix for `units` divisions by 1000; empty for 0 and beyond the units table.
     std::string GetUnit(int units) const;
 

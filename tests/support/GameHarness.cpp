@@ -1,11 +1,13 @@
 #include "tests/support/GameHarness.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Time.h"
+#include "engine/host/Keys.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -49,6 +51,7 @@ void ClearTables() {
 
 void ResetProcessState() {
     engine::Scene::ResetForTests();
+    engine::Keys::ResetForTests();
     engine::RoutineRunner::Main().StopAll();
     game::SingletonRegistry::ResetAllForTests();
     ClearTables();
@@ -59,6 +62,8 @@ void ResetProcessState() {
 }  // namespace
 
 void ResetGame() {
+    // A fresh installation speaks the locale's language; the game's tests read its Chinese.
+    setenv("LC_ALL", "zh_CN.UTF-8", 1);
     ResetProcessState();
     engine::Clock::UseSystemClock();
     engine::KeyValueStore::ResetCurrentForTests();
@@ -110,6 +115,9 @@ void HeadlessGame::Quit() {
 
 bool HeadlessGame::Restart(int maxFrames) {
     Quit();
+    // As the program does once its loop stopped: a restart the game asked for changes the
+    // save here.
+    host_->RunAfterQuit();
     host_.reset();
     ResetGameKeepingSave();
     Boot();

@@ -6,6 +6,7 @@
 
 #include "engine/host/Host.h"
 #include "engine/host/Input.h"
+#include "engine/host/WindowPlacement.h"
 #include "engine/scene/Scene.h"
 #include "support/IgnoreLeaks.h"
 
@@ -26,11 +27,10 @@ TEST(HostWindow, OpensAPortraitWindowAndTurnsItsEventsIntoInputAndQuit) {
     std::unique_ptr<engine::Host> host = engine::Host::Create(options);
     ASSERT_TRUE(host);
     ASSERT_NE(host->window(), nullptr);
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(host->window(), &width, &height);
-    EXPECT_EQ(width, 540);
-    EXPECT_EQ(height, 960);
+    // Without a size on the command line: the largest portrait window the display holds.
+    const engine::WindowRect placed = engine::PlacementOf(host->window());
+    EXPECT_NEAR(placed.width * 16.0 / placed.height, 9.0, 0.1);
+    EXPECT_TRUE(engine::FitsOnADisplay(placed, engine::UsableAreas()));
 
     std::size_t pointerEvents = 0;
     // Only the pushed press counts: other tests' windows on the shared virtual display may

@@ -74,6 +74,20 @@ TEST_F(ToolMgrTest, NumbersBeyondTheUnitTableShowNoSuffix) {
     EXPECT_EQ(Tool().ACNumToRound(7e12, 3), "7");
 }
 
+TEST_F(ToolMgrTest, ScientificNotationAboveTheThreshold) {
+    game::ToolMgr::Instance().scientific = true;
+    const std::pair<double, const char*> cases[] = {{999, "999"},
+                                                    {1234, "1.23e3"},
+                                                    {1.234e15, "1.23e15"},
+                                                    {9.999e20, "1.00e21"},
+                                                    {1e300, "1.00e300"}};
+    for (const auto& [num, expected] : cases) {
+        EXPECT_EQ(Tool().ACNum(num, false, 3), expected) << num;
+        EXPECT_EQ(Tool().ACNumToRound(num, 3), num < 1000 ? "999" : expected) << num;
+    }
+    game::ToolMgr::Instance().scientific = false;
+}
+
 TEST_F(ToolMgrTest, TimerText) {
     const std::tuple<float, bool, const char*> cases[] = {
         {0.0f, false, "--:--"},   {0.0f, true, "00:00"},   {59.0f, true, "00:59"},

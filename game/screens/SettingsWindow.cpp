@@ -1,0 +1,208 @@
+#include "game/screens/SettingsWindow.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/host/Host.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/ui/Text.h"
+#include "game/app/Send.h"
+#include "game/app/SettingsMgr.h"
+#include "game/screens/ScreenTexts.h"
+#include "game/shell/ProgressReset.h"
+#include "game/shell/SaveTransfer.h"
+#include "game/shell/ShellSettings.h"
+#include "game/shell/TextTable.h"
+#include "game/ui/MsgTipWindow.h"
+#include "game/ui/Util.h"
+
+namespace game {
+namespace {
+
+engine::Text* LabelOf(const engine::Ref<engine::Button>& button) {
+    return button ? Util::GetChildControl<engine::Text>(button->gameObject(), "Text") : nullptr;
+}
+
+void Toast(std::string_view chinese) {
+    MsgTipWindow::ShowTip(Tr(chinese));
+}
+
+// The game starts again on the save `change` leaves; the headless tests run the change
+// themselves once the loop stopped.
+void RestartAfter(std::function<void()> change) {
+    if (engine::Host* host = engine::Host::Current()) host->RequestRestart(std::move(change));
+}
+
+std::string ClipboardText() {
+    if (!SDL_HasClipboardText()) return {};
+    char* raw = SDL_GetClipboardText();
+    std::string text = raw ? raw : "";
+    SDL_free(raw);
+    return text;
+}
+
+}  // namespace
+
+void SettingsWindow::InitCtrl() {
+    const engine::GameObject& root = gameObject();
+    auto button = [&](std::string_view path) {
+        return engine::Ref<engine::Button>(Util::GetChildControl<engine::Button>(root, path));
+    };
+    btnClose = button("Root/BG/btnClose");
+    btnMusic = button("Root/BG/Rows/Music/btnToggle");
+    btnSound = button("Root/BG/Rows/Sound/btnToggle");
+    btnVolDown = button("Root/BG/Rows/Volume/btnDown");
+    btnVolUp = button("Root/BG/Rows/Volume/btnUp");
+    btnLanguage = button("Root/BG/Rows/Language/btnToggle");
+    btnNotation = button("Root/BG/Rows/Notation/btnToggle");
+    btnExport = button("Root/BG/Rows/Save/btnExport");
+    btnImport = button("Root/BG/Rows/Save/btnImport");
+    btnReset = button("Root/BG/Rows/Reset/btnReset");
+    btnConfirmYes = button("Root/BG/Confirm/btnYes");
+    btnConfirmNo = button("Root/BG/Confirm/btnNo");
+    confirm = root.Find("Root/BG/Confirm");
+    txtVolume = Util::GetChildControl<engine::Text>(root, "Root/BG/Rows/Volume/txtVolume");
+    txtVersion = Util::GetChildControl<engine::Text>(root, "Root/BG/Rows/txtVersion");
+}
+
+void SettingsWindow::OnPreOpen() {
+    if (confirm) confirm->SetActive(false);
+    Refresh();
+}
+
+void SettingsWindow::Connect(const engine::Ref<engine::Button>& button,
+                             std::function<void()> call) {
+    if (button) connections_.push_back({button, button->AddListener(std::move(call))});
+}
+
+void SettingsWindow::InitMsg() {
+    Connect(btnClose, [this] { CloseWindow(); });
+    Connect(btnMusic, [this] { OnMusicClick(); });
+    Connect(btnSound, [this] { OnSoundClick(); });
+    Connect(btnVolDown, [this] { OnVolumeClick(-kVolumeStep); });
+    Connect(btnVolUp, [this] { OnVolumeClick(kVolumeStep); });
+    Connect(btnLanguage, [this] { OnLanguageClick(); });
+    Connect(btnNotation, [this] { OnNotationClick(); });
+    Connect(btnExport, [this] { OnExportClick(); });
+    Connect(btnImport, [this] { OnImportClick(); });
+    Connect(btnReset, [this] { OnResetClick(); });
+    Connect(btnConfirmYes, [this] { OnConfirmReset(); });
+    Connect(btnConfirmNo, [this] { OnCancelReset(); });
+    Send::RegisterMsg(SendType::LangChange,
+                      BroadcastCallBack::Bind(this, &SettingsWindow::OnLangChange));
+}
+
+void SettingsWindow::ClearMsg() {
+    for (const Connection& connection : connections_) {
+        if (connection.button) connection.button->RemoveListener(connection.id);
+    }
+    connections_.clear();
+    Send::UnregisterMsg(SendType::LangChange,
+                        BroadcastCallBack::Bind(this, &SettingsWindow::OnLangChange));
+}
+
+void SettingsWindow::OnLangChange(const Payload&) {
+    Refresh();
+}
+
+void SettingsWindow::Refresh() {
+    const ShellSettings& settings = ShellSettings::Instance();
+    SetLabel(LabelOf(btnMusic), std::string(Tr(SettingsMgr::Instance().OpenMusic() ? "开" : "关")));
+    SetLabel(LabelOf(btnSound), std::string(Tr(settings.OpenSound() ? "开" : "关")));
+    SetLabel(txtVolume.get(),
+             fmt::format("{}%", static_cast<int>(std::lround(settings.Volume() * 100.0f))));
+    // Each language is named in itself, so a player who cannot read the other finds theirs.
+    SetLabel(LabelOf(btnLanguage), settings.language() == Language::English ? "English" : "中文");
+    SetLabel(LabelOf(btnNotation),
+             settings.notation() == Notation::Scientific ? "1.23e15" : "1.23K");
+    SetLabel(txtVersion.get(), std::string(Tr("版本")) + " " + BARNSTACK_VERSION);
+    if (btnVolDown) btnVolDown->SetInteractable(settings.Volume() > 0.001f);
+    if (btnVolUp) btnVolUp->SetInteractable(settings.Volume() < 0.999f);
+}
+
+void SettingsWindow::OnMusicClick() {
+    SettingsMgr& settings = SettingsMgr::Instance();
+    settings.SetOpenMusic(!settings.OpenMusic());
+    ShellSettings::Instance().ApplySound();
+    Refresh();
+}
+
+void SettingsWindow::OnSoundClick() {
+    ShellSettings& settings = ShellSettings::Instance();
+    settings.SetOpenSound(!settings.OpenSound());
+    Refresh();
+}
+
+void SettingsWindow::OnVolumeClick(float step) {
+    ShellSettings& settings = ShellSettings::Instance();
+    // In whole steps, so ten presses always reach the end.
+    settings.SetVolume(std::round((settings.Volume() + step) * 10.0f) / 10.0f);
+    Refresh();
+}
+
+void SettingsWindow::OnLanguageClick() {
+    ShellSettings& settings = ShellSettings::Instance();
+    settings.SetLanguage(settings.language() == Language::English ? Language::Chinese
+                                                                  : Language::English);
+    Refresh();
+}
+
+void SettingsWindow::OnNotationClick() {
+    ShellSettings& settings = ShellSettings::Instance();
+    settings.SetNotation(settings.notation() == Notation::Scientific ? Notation::Suffix
+                                                                     : Notation::Scientific);
+    // Every number on screen is redrawn in the new notation.
+    Send::SendMsg(SendType::LangChange, {});
+    Refresh();
+}
+
+void SettingsWindow::OnExportClick() {
+    engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    store.Save();
+    const TransferResult result = ExportSave(store, DefaultTransferFile(store));
+    if (result.ok) {
+        // Also on the clipboard: the text is made to survive a paste.
+        std::string text;
+        ReadTransferFile(result.file, text);
+        SDL_SetClipboardText(text.c_str());
+        MsgTipWindow::ShowTip(std::string(Tr(result.message)) + "\n" + result.file.string());
+    } else {
+        Toast(result.message);
+    }
+}
+
+void SettingsWindow::OnImportClick() {
+    // A save on the clipboard wins; else the file the export writes.
+    std::string text = ClipboardText();
+    if (!CheckSaveText(text).ok) {
+        const TransferResult read =
+            ReadTransferFile(DefaultTransferFile(engine::KeyValueStore::Current()), text);
+        if (!read.ok) {
+            Toast(read.message);
+            return;
+        }
+    }
+    const TransferResult checked = CheckSaveText(text);
+    if (!checked.ok) {
+        Toast(checked.message);
+        return;
+    }
+    RestartAfter([text] { ImportSave(engine::KeyValueStore::Current(), text); });
+}
+
+void SettingsWindow::OnResetClick() {
+    if (confirm) confirm->SetActive(true);
+}
+
+void SettingsWindow::OnConfirmReset() {
+    if (confirm) confirm->SetActive(false);
+    RestartAfter([] { ClearProgressKeepingSettings(engine::KeyValueStore::Current()); });
+}
+
+void SettingsWindow::OnCancelReset() {
+    if (confirm) confirm->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#pragma once
+// The player's settings: music, effects, volume, language, number notation, save export and
+// import, starting over (after a confirmation that says what is lost) and the version. Every
+// choice is stored at once; an import or a reset ends the run and starts the game again on
+// the new save.
+#include <vector>
+
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "game/app/Payload.h"
+#include "game/ui/BaseWindowWrapper.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class SettingsWindow final : public BaseWindowWrapper<SettingsWindow> {
+public:
+    static constexpr float kVolumeStep = 0.1f;
+
+    SettingsWindow() = default;
+    // A copy finds its own controls.
+    SettingsWindow(const SettingsWindow& other) : BaseWindowWrapper<SettingsWindow>(other) {}
+
+    void InitCtrl() override;
+    void OnPreOpen() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+
+    // Every label from the current settings and language.
+    void Refresh();
+
+    void OnMusicClick();
+    void OnSoundClick();
+    void OnVolumeClick(float step);
+    void OnLanguageClick();
+    void OnNotationClick();
+    void OnExportClick();
+    void OnImportClick();
+    void OnResetClick();
+    void OnConfirmReset();
+    void OnCancelReset();
+
+    engine::Ref<engine::Button> btnClose;
+    engine::Ref<engine::Button> btnMusic;
+    engine::Ref<engine::Button> btnSound;
+    engine::Ref<engine::Button> btnVolDown;
+    engine::Ref<engine::Button> btnVolUp;
+    engine::Ref<engine::Button> btnLanguage;
+    engine::Ref<engine::Button> btnNotation;
+    engine::Ref<engine::Button> btnExport;
+    engine::Ref<engine::Button> btnImport;
+    engine::Ref<engine::Button> btnReset;
+    engine::Ref<engine::Button> btnConfirmYes;
+    engine::Ref<engine::Button> btnConfirmNo;
+    engine::Ref<engine::GameObject> confirm;  // the reset question, over the settings
+    engine::Ref<engine::Text> txtVolume;
+    engine::Ref<engine::Text> txtVersion;
+
+private:
+    struct Connection {
+        engine::Ref<engine::Button> button;
+        engine::Button::ListenerId id = 0;
+    };
+    void Connect(const engine::Ref<engine::Button>& button, std::function<void()> call);
+    void OnLangChange(const Payload& payload);
+
+    std::vector<Connection> connections_;
+};
+
+}  // namespace game

@@ -1,0 +1,104 @@
+#include "game/shell/DesktopKeys.h"
+
+#include <algorithm>
+
+#include "engine/host/Host.h"
+#include "engine/host/Keys.h"
+#include "engine/host/WindowPlacement.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TemplateLibrary.h"
+#include "game/app/BattleMgr.h"
+#include "game/screens/SettingsWindow.h"
+#include "game/shell/ShellSettings.h"
+#include "game/shell/TopWindow.h"
+#include "game/ui/WindowMgr.h"
+
+namespace game {
+namespace {
+
+std::vector<engine::Button*> FocusCandidates() {
+    std::vector<engine::Button*> all;
+    for (BaseWindow* window : FocusWindows()) {
+        std::vector<engine::Button*> buttons = PressableButtons(window->gameObject());
+        all.insert(all.end(), buttons.begin(), buttons.end());
+    }
+    return all;
+}
+
+}  // namespace
+
+void DesktopKeys::Update() {
+    DropStaleFocus();
+    if (BattleMgr::Instance().state != BattleState::Game) return;
+    for (const engine::KeyPress& press : engine::Keys::presses()) Handle(press);
+}
+
+void DesktopKeys::Handle(const engine::KeyPress& press) {
+    switch (press.key) {
+        case engine::Key::Escape:
+            OnEscape();
+            break;
+        case engine::Key::M:
+            ShellSettings::Instance().ToggleMute();
+            break;
+        case engine::Key::F11:
+            if (engine::Host* host = engine::Host::Current(); host && host->window()) {
+                engine::ToggleFullscreen(host->window());
+            }
+            break;
+        case engine::Key::Tab:
+            MoveFocus(press.shift);
+            break;
+        case engine::Key::Enter:
+        case engine::Key::Space:
+            PressFocused();
+            break;
+    }
+}
+
+void DesktopKeys::OnEscape() {
+    if (BaseWindow* top = TopDialog()) {
+        if (engine::Button* close = CloseButtonOf(*top)) PressButton(*close);
+        return;
+    }
+    WindowMgr::Instance().OpenWindow<SettingsWindow>();
+}
+
+void DesktopKeys::MoveFocus(bool backwards) {
+    const std::vector<engine::Button*> buttons = FocusCandidates();
+    if (buttons.empty()) return;
+    auto at = std::find(buttons.begin(), buttons.end(), focused_.get());
+    std::size_t next = 0;
+    if (at != buttons.end()) {
+        const std::size_t index = static_cast<std::size_t>(at - buttons.begin());
+        next = backwards ? (index + buttons.size() - 1) % buttons.size()
+                         : (index + 1) % buttons.size();
+    } else if (backwards) {
+        next = buttons.size() - 1;
+    }
+    FocusOn(buttons[next]);
+}
+
+void DesktopKeys::PressFocused() {
+    if (engine::Button* button = focused_.get()) PressButton(*button);
+}
+
+void DesktopKeys::DropStaleFocus() {
+    if (!focused_ && !ring_) return;
+    const std::vector<engine::Button*> buttons = FocusCandidates();
+    if (!focused_ || std::find(buttons.begin(), buttons.end(), focused_.get()) == buttons.end()) {
+        FocusOn(nullptr);
+    }
+}
+
+void DesktopKeys::FocusOn(engine::Button* button) {
+    if (ring_) engine::Scene::Destroy(ring_.get());
+    ring_ = {};
+    focused_ = button;
+    if (!button) return;
+    ring_ = engine::TemplateLibrary::Instantiate(kRingTemplate, &button->gameObject());
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "game/shell/DesktopShell.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "game/screens/MainWindow.h"
+#include "game/screens/SettingsWindow.h"
+#include "game/shell/DesktopKeys.h"
+#include "game/shell/WindowKeeper.h"
+#include "game/ui/Util.h"
+#include "game/ui/WindowMgr.h"
+
+namespace game {
+
+void InstallDesktopShell() {
+    engine::GameObject& shell = engine::Scene::CreateGameObject("Shell");
+    engine::Scene::DontDestroyOnLoad(&shell);
+    shell.AddComponent<WindowKeeper>();
+    shell.AddComponent<DesktopKeys>();
+}
+
+void ConnectSettingsGear() {
+    MainWindow* main = MainWindow::Instance();
+    if (!main) return;
+    auto* gear = Util::GetChildControl<engine::Button>(main->gameObject(), "Root/btnSettings");
+    // The main window lives as long as the process; so does this listener.
+    if (gear) gear->AddListener([] { WindowMgr::Instance().OpenWindow<SettingsWindow>(); });
+}
+
+}  // namespace game

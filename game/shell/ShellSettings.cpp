@@ -1,0 +1,63 @@
+#include "game/shell/ShellSettings.h"
+
+#include <algorithm>
+
+#include "game/app/LocalSave.h"
+#include "game/app/Send.h"
+#include "game/app/SettingsMgr.h"
+#include "game/app/SoundMgr.h"
+#include "game/economy/ToolMgr.h"
+
+namespace game {
+
+void ShellSettings::Init() {
+    openSound_ = LocalSave::GetBool(SOUND_KEY, true);
+    volume_ = std::clamp(LocalSave::GetFloat(VOLUME_KEY, 1.0f), 0.0f, 1.0f);
+    const int storedLanguage = LocalSave::GetInt(LANGUAGE_KEY, static_cast<int>(SystemLanguage()));
+    language_ = storedLanguage == static_cast<int>(Language::English) ? Language::English
+                                                                      : Language::Chinese;
+    notation_ = LocalSave::GetInt(NOTATION_KEY, 0) == static_cast<int>(Notation::Scientific)
+                    ? Notation::Scientific
+                    : Notation::Suffix;
+    ToolMgr::Instance().scientific = notation_ == Notation::Scientific;
+    ApplySound();
+}
+
+void ShellSettings::SetOpenSound(bool open) {
+    openSound_ = open;
+    LocalSave::SetBool(SOUND_KEY, open);
+    ApplySound();
+}
+
+void ShellSettings::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    LocalSave::SetFloat(VOLUME_KEY, volume_);
+    ApplySound();
+}
+
+void ShellSettings::SetLanguage(Language language) {
+    const bool changed = language != language_;
+    language_ = language;
+    LocalSave::SetInt(LANGUAGE_KEY, static_cast<int>(language));
+    if (changed) Send::SendMsg(SendType::LangChange, {});
+}
+
+void ShellSettings::SetNotation(Notation notation) {
+    notation_ = notation;
+    LocalSave::SetInt(NOTATION_KEY, static_cast<int>(notation));
+    ToolMgr::Instance().scientific = notation == Notation::Scientific;
+}
+
+void ShellSettings::ToggleMute() {
+    const bool anyOn = SettingsMgr::Instance().OpenMusic() || openSound_;
+    SettingsMgr::Instance().SetOpenMusic(!anyOn);
+    SetOpenSound(!anyOn);
+}
+
+void ShellSettings::ApplySound() const {
+    SoundMgr& sound = SoundMgr::Instance();
+    sound.SetMusicVol(volume_, !SettingsMgr::Instance().OpenMusic());
+    sound.SetSoundVo(volume_, !openSound_);
+}
+
+}  // namespace game

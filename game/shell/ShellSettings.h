@@ -1,0 +1,51 @@
+#pragma once
+// The player's choices beyond the music switch (which SettingsMgr keeps under "OpenMusic"):
+// sound effects, volume, language and number notation. Each is stored the moment it changes,
+// and applied at once to the sound channels, the number texts and the labels.
+#include <string_view>
+
+#include "game/app/Singleton.h"
+#include "game/shell/Language.h"
+
+namespace game {
+
+enum class Notation { Suffix = 0, Scientific = 1 };
+
+class ShellSettings : public Singleton<ShellSettings> {
+public:
+    static constexpr std::string_view SOUND_KEY = "OpenSound";
+    static constexpr std::string_view VOLUME_KEY = "Volume";
+    static constexpr std::string_view LANGUAGE_KEY = "Language";
+    static constexpr std::string_view NOTATION_KEY = "Notation";
+
+    // Reads the stored choices (a fresh installation: effects on, full volume, the system's
+    // language, short suffixes) and applies them.
+    void Init();
+
+    bool OpenSound() const { return openSound_; }
+    void SetOpenSound(bool open);
+    // 0..1, both channels.
+    float Volume() const { return volume_; }
+    void SetVolume(float volume);
+    Language language() const { return language_; }
+    // Tells every label (LangChange) when it changes.
+    void SetLanguage(Language language);
+    Notation notation() const { return notation_; }
+    void SetNotation(Notation notation);
+
+    // Music and effects both off, or (when both are off already) both on again.
+    void ToggleMute();
+    // The channel volumes from the switches and the volume.
+    void ApplySound() const;
+
+private:
+    friend class Singleton<ShellSettings>;
+    ShellSettings() = default;
+
+    bool openSound_ = true;
+    float volume_ = 1.0f;
+    Language language_ = Language::Chinese;
+    Notation notation_ = Notation::Suffix;
+};
+
+}  // namespace game

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/platform/KeyValueStore.h"
+#include "game/app/SettingsMgr.h"
+#include "game/economy/CurrencyMgr.h"
+#include "game/economy/ToolMgr.h"
+#include "game/screens/SettingsWindow.h"
+#include "game/shell/SaveText.h"
+#include "game/shell/SaveTransfer.h"
+#include "game/shell/ShellSettings.h"
+#include "game/ui/Util.h"
+#include "tests/game/shell/ShellTestSupport.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using game::Language;
+using game::ShellSettings;
+
+// The running game goes on in a save file in the folder (the harness starts in memory).
+void SaveIn(const testsupport::TempFolder& folder) {
+    engine::StoreOpenResult opened = engine::KeyValueStore::OpenFile(folder.Path() / "save.db");
+    ASSERT_TRUE(opened);
+    engine::KeyValueStore::SetCurrent(opened.TakeStore());
+}
+
+TEST(SettingsWindow, EveryChoiceIsStoredAndSurvivesARestart) {
+    shell_test::ShellGame shell;
+    shell.Key(engine::Key::Escape);
+    game::SettingsWindow& window = shell.settings();
+    ASSERT_TRUE(shell.Click(window.btnMusic));
+    ASSERT_TRUE(shell.Click(window.btnSound));
+    ASSERT_TRUE(shell.Click(window.btnVolDown));
+    ASSERT_TRUE(shell.Click(window.btnVolDown));
+    ASSERT_TRUE(shell.Click(window.btnLanguage));
+    ASSERT_TRUE(shell.Click(window.btnNotation));
+    EXPECT_EQ(window.txtVolume->text(), "80%");
+
+    ASSERT_TRUE(shell.game.Restart());
+    const ShellSettings& settings = ShellSettings::Instance();
+    EXPECT_FALSE(game::SettingsMgr::Instance().OpenMusic());
+    EXPECT_FALSE(settings.OpenSound());
+    EXPECT_FLOAT_EQ(settings.Volume(), 0.8f);
+    EXPECT_EQ(settings.language(), Language::English);
+    EXPECT_EQ(settings.notation(), game::Notation::Scientific);
+    EXPECT_EQ(game::ToolMgr::Instance().ACNum(1.234e15), "1.23e15");
+
+    shell.Key(engine::Key::Escape);
+    EXPECT_EQ(shell.LabelOf(shell.settings().btnLanguage), "English");
+    EXPECT_EQ(shell.LabelOf(shell.settings().btnNotation), "1.23e15");
+    EXPECT_EQ(shell.settings().txtVolume->text(), "80%");
+}
+
+TEST(SettingsWindow, VolumeStopsAtItsEnds) {
+    shell_test::ShellGame shell;
+    shell.Key(engine::Key::Escape);
+    game::SettingsWindow& window = shell.settings();
+    EXPECT_FALSE(window.btnVolUp->interactable()) << "a fresh game plays at full volume";
+    for (int i = 0; i < 10; ++i) shell.Click(window.btnVolDown);
+    EXPECT_FLOAT_EQ(ShellSettings::Instance().Volume(), 0.0f);
+    EXPECT_FALSE(window.btnVolDown->interactable());
+    EXPECT_EQ(window.txtVolume->text(), "0%");
+}
+
+TEST(SettingsWindow, ResetAsksFirstThenStartsOverKeepingTheSettings) {
+    shell_test::ShellGame shell;
+    game::CurrencyMgr::Instance().SetGold(5000);
+    ShellSettings::Instance().SetVolume(0.3f);
+    shell.Key(engine::Key::Escape);
+    game::SettingsWindow& window = shell.settings();
+
+    ASSERT_TRUE(shell.Click(window.btnReset));
+    ASSERT_TRUE(window.confirm->activeSelf());
+    auto* question = game::Util::GetChildControl<engine::Text>(*window.confirm, "txtConfirm");
+    EXPECT_NE(question->text().find("现金"), std::string::npos) << "it says what is lost";
+    ASSERT_TRUE(shell.Click(window.btnConfirmNo));
+    EXPECT_FALSE(window.confirm->activeSelf());
+    EXPECT_FALSE(shell.game.host().restartRequested());
+
+    ASSERT_TRUE(shell.Click(window.btnReset));
+    ASSERT_TRUE(shell.Click(window.btnConfirmYes));
+    EXPECT_TRUE(shell.game.host().restartRequested());
+    EXPECT_TRUE(shell.game.host().quitting());
+
+    ASSERT_TRUE(shell.game.Restart());
+    EXPECT_EQ(game::CurrencyMgr::Instance().Gold(), 0.0);
+    EXPECT_FLOAT_EQ(ShellSettings::Instance().Volume(), 0.3f);
+}
+
+TEST(SettingsWindow, ExportThenImportBringsTheSaveBack) {
+    testsupport::TempFolder folder;
+    shell_test::ShellGame shell;
+    SaveIn(folder);
+    game::CurrencyMgr::Instance().SetGold(1234);
+    shell.Key(engine::Key::Escape);
+    ASSERT_TRUE(shell.Click(shell.settings().btnExport));
+    const std::filesystem::path exported = folder.Path() / "barnstack-save.txt";
+    ASSERT_TRUE(std::filesystem::exists(exported));
+
+    game::CurrencyMgr::Instance().SetGold(99);
+    ASSERT_TRUE(shell.Click(shell.settings().btnImport));
+    ASSERT_TRUE(shell.game.host().restartRequested());
+    ASSERT_TRUE(shell.game.Restart());
+    EXPECT_EQ(game::CurrencyMgr::Instance().Gold(), 1234.0);
+
+    // The save it replaced is kept beside it, as a save text.
+    int copies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        if (!entry.path().filename().string().starts_with("save-before-import-")) continue;
+        ++copies;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_TRUE(game::ReadSaveText(text).entries);
+    }
+    EXPECT_EQ(copies, 1);
+}
+
+TEST(SettingsWindow, ADamagedImportChangesNothing) {
+    testsupport::TempFolder folder;
+    shell_test::ShellGame shell;
+    SaveIn(folder);
+    game::CurrencyMgr::Instance().SetGold(777);
+    folder.Write("barnstack-save.txt", "BARNSTACK SAVE 1\nnot a save at all\nCRC32 00000000\n");
+    shell.Key(engine::Key::Escape);
+    ASSERT_TRUE(shell.Click(shell.settings().btnImport));
+    EXPECT_FALSE(shell.game.host().restartRequested());
+    EXPECT_EQ(game::CurrencyMgr::Instance().Gold(), 777.0);
+}
+
+}  // namespace
