@@ -8,7 +8,7 @@
 #include "engine/host/Host.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/ui/Text.h"
-#include "game/app/Send.h"
+#include "game/base/Send.h"
 #include "game/app/SettingsMgr.h"
 #include "game/screens/ScreenTexts.h"
 #include "game/shell/ProgressReset.h"

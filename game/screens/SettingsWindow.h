@@ -7,7 +7,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
-#include "game/app/Payload.h"
+#include "game/base/Payload.h"
 #include "game/ui/BaseWindowWrapper.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/app/LocalSave.h"
-#include "game/app/Send.h"
+#include "game/base/LocalSave.h"
+#include "game/base/Send.h"
 #include "game/app/SettingsMgr.h"
 #include "game/app/SoundMgr.h"
 #include "game/economy/ToolMgr.h"

@@ -4,7 +4,7 @@
 // and applied at once to the sound channels, the number texts and the labels.
 #include <string_view>
 
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 #include "game/shell/Language.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/app/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace game {
 

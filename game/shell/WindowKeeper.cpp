@@ -2,7 +2,7 @@
 
 #include "engine/host/Host.h"
 #include "engine/host/WindowPlacement.h"
-#include "game/app/LocalSave.h"
+#include "game/base/LocalSave.h"
 
 namespace game {
 namespace {
