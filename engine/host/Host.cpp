@@ -212,8 +212,8 @@ void Host::RunOneFrame() {
     if (window_) PollWindowEvents();
     Input::BeginFrame();
     Keys::BeginFrame();
-    const bool hadInput = !Input::pointerEvents().empty() || !Keys::presses().empty() ||
-                          !pendingEvents_.empty();
+    const bool hadInput =
+        !Input::pointerEvents().empty() || !Keys::presses().empty() || !pendingEvents_.empty();
     // Taken out first: a component's hook may inject the next event, for the next frame.
     std::vector<AppEvent> events;
     events.swap(pendingEvents_);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/base/LocalSave.h"
-#include "game/base/Send.h"
 #include "game/app/SettingsMgr.h"
 #include "game/app/SoundMgr.h"
+#include "game/base/LocalSave.h"
+#include "game/base/Send.h"
 #include "game/economy/ToolMgr.h"
 
 namespace game {
