@@ -1,5 +1,7 @@
 #include "game/base/LocalSave.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/NumberParse.h"
@@ -50,6 +52,27 @@ double LocalSave::GetDouble(std::string_view key, std::string_view defaultText) 
 }
 void LocalSave::SetDouble(std::string_view key, double value) {
     SetString(key, engine::FormatNumber(value, "0"));
+}
+
+double LocalSave::GetAmount(std::string_view key, std::string_view defaultText, double minimum,
+                            double maximum) {
+    const double value = GetDouble(key, defaultText);
+    if (value >= minimum && value <= maximum) return value;
+    const double mended = value > maximum ? maximum : minimum;
+    engine::Log::Warning(
+        fmt::format("SAVE: \"{}\" holds {}, outside what the game produces ({} to {}); read as {}",
+                    key, GetString(key, defaultText), minimum, maximum, mended));
+    return mended;
+}
+
+int LocalSave::GetIntInRange(std::string_view key, int defaultValue, int minimum, int maximum) {
+    const int value = GetInt(key, defaultValue);
+    if (value >= minimum && value <= maximum) return value;
+    const int mended = value > maximum ? maximum : minimum;
+    engine::Log::Warning(
+        fmt::format("SAVE: \"{}\" holds {}, outside what the game produces ({} to {}); read as {}",
+                    key, value, minimum, maximum, mended));
+    return mended;
 }
 
 std::int64_t LocalSave::GetLong(std::string_view key, std::string_view defaultText) {

@@ -24,6 +24,17 @@ public:
     static double GetDouble(std::string_view key, std::string_view defaultText);
     static void SetDouble(std::string_view key, double value);
 
+    // The largest amount of any currency a save may hold: far beyond what play reaches, with
+    // room left for arithmetic on it.
+    static constexpr double kMaxAmount = 1e300;
+    // A stored amount as the game can have written it: finite and within [minimum, maximum].
+    // Anything else is logged with its key and read as the nearest sound value (NaN as the
+    // minimum).
+    static double GetAmount(std::string_view key, std::string_view defaultText,
+                            double minimum = 0.0, double maximum = kMaxAmount);
+    // The same for a stored int (a level, a count) and its range.
+    static int GetIntInRange(std::string_view key, int defaultValue, int minimum, int maximum);
+
     // Unix seconds and other longs, stored as decimal digits. A damaged text is logged and
     // read as 0 rather than taking the game down.
     static std::int64_t GetLong(std::string_view key, std::string_view defaultText);

@@ -9,8 +9,8 @@
 namespace game {
 
 void CurrencyMgr::Init() {
-    m_gold = LocalSave::GetDouble(GOLD, "0");
-    m_diamond = LocalSave::GetDouble(DIAMOND_KEY, "0");
+    m_gold = LocalSave::GetAmount(GOLD, "0");
+    m_diamond = LocalSave::GetAmount(DIAMOND_KEY, "0");
 }
 
 void CurrencyMgr::SetGold(double value) {

@@ -14,7 +14,7 @@ namespace game {
 
 FactoryInfo::FactoryInfo(int _factoryID, const std::vector<RefFloor>& rows)
     : FactoryID(_factoryID) {
-    m_coin = LocalSave::GetDouble(SaveKeys::FactoryCoin(FactoryID), "0");
+    m_coin = LocalSave::GetAmount(SaveKeys::FactoryCoin(FactoryID), "0");
     m_MergeKey = LocalSave::GetString(MERGE_KEY, ",");
     for (const RefFloor& row : rows)
         floorDic.emplace(row.FloorID, std::make_unique<FloorInfo>(this, row));

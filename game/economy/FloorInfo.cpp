@@ -32,8 +32,9 @@ float SkillAddition(CEOSkillType skill) {
 
 FloorInfo::FloorInfo(game::FactoryInfo* factoryInfo, const game::RefFloor& refFloor)
     : RefFloor(refFloor), FactoryInfo(factoryInfo), FactoryType(refFloor.FactoryType) {
-    m_level = LocalSave::GetInt(SaveKey(FLOOR_LEVEL), 0);
-    m_prestigeLv = LocalSave::GetInt(SaveKey(FLOOR_PRESTIGE_LEVEL), 0);
+    m_level =
+        LocalSave::GetIntInRange(SaveKey(FLOOR_LEVEL), 0, 0, game::FactoryInfo::MAX_FLOOR_LEVEL);
+    m_prestigeLv = LocalSave::GetIntInRange(SaveKey(FLOOR_PRESTIGE_LEVEL), 0, 0, GetFloorID());
     // A damaged time reads as no countdown, without a log line.
     if (!engine::TryParseInt64(LocalSave::GetString(SaveKey(FLOOR_UNLOCK_TIME), "0"), m_unlockTime))
         m_unlockTime = 0;

@@ -56,14 +56,14 @@ void MissionInfo::RefreshData() {
         m_reward = row.RewardValue;
         m_missionType = row.MissionType;
         m_curValue =
-            LocalSave::GetDouble(MissionMgr::CounterKey(row.MissionType, row.FactorId), "0");
+            LocalSave::GetAmount(MissionMgr::CounterKey(row.MissionType, row.FactorId), "0");
         return;
     }
-    m_targetValue = LocalSave::GetDouble(SaveKeys::PrefixId(MISSION_TARGET_KEY, MissionIndex), "0");
+    m_targetValue = LocalSave::GetAmount(SaveKeys::PrefixId(MISSION_TARGET_KEY, MissionIndex), "0");
     m_reward = LocalSave::GetInt(SaveKeys::PrefixId(MISSION_REWARD_KEY, MissionIndex), 0);
     m_missionType = static_cast<game::MissionType>(
         LocalSave::GetInt(SaveKeys::PrefixId(MISSION_TYPE_KEY, MissionIndex), 0));
-    m_curValue = LocalSave::GetDouble(SaveKeys::PrefixId(MISSION_CUR_KEY, MissionIndex), "0");
+    m_curValue = LocalSave::GetAmount(SaveKeys::PrefixId(MISSION_CUR_KEY, MissionIndex), "0");
 }
 
 void MissionInfo::SetData(game::MissionType type, double target, int reward) {

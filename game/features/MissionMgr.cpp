@@ -108,10 +108,10 @@ void MissionMgr::OnMissionValueAdd(const Payload& payload) {
 
     if (type == MissionType::UnlockFactory) {
         std::string key = CounterKey(type, 0);
-        LocalSave::SetDouble(key, std::nearbyint(LocalSave::GetDouble(key, "0") + 1.0));
+        LocalSave::SetDouble(key, std::nearbyint(LocalSave::GetAmount(key, "0") + 1.0));
     } else if (type == MissionType::ReachFloor || type == MissionType::ReachFloorAny) {
         std::string key = CounterKey(type, factoryId);
-        if (value > LocalSave::GetDouble(key, "0"))
+        if (value > LocalSave::GetAmount(key, "0"))
             LocalSave::SetDouble(key, std::nearbyint(value));
     }
 

@@ -1,5 +1,6 @@
 #include "game/modifiers/BoostInfo.h"
 
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -12,7 +13,8 @@
 namespace game {
 
 BoostInfo::BoostInfo(const RefBoost& row) : refBoost(row), index(row.Index) {
-    m_boostBackpack = LocalSave::GetInt(SaveKeys::PrefixId(BOOST_BACKPACK_KEY, index), 0);
+    m_boostBackpack =
+        LocalSave::GetIntInRange(SaveKeys::PrefixId(BOOST_BACKPACK_KEY, index), 0, 0, INT_MAX);
 }
 
 void BoostInfo::SetBoostBackpack(int count) {

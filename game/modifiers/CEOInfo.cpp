@@ -34,7 +34,7 @@ std::vector<const RefCEOSkill*> ResolveSkills(const RefCEO& row) {
 }  // namespace
 
 CEOInfo::CEOInfo(const RefCEO& row) : refCEO(row), skillList(ResolveSkills(row)) {
-    m_lv = LocalSave::GetInt(SaveKeys::PrefixId(CEO_LV_KEY, row.Index), 0);
+    m_lv = LocalSave::GetIntInRange(SaveKeys::PrefixId(CEO_LV_KEY, row.Index), 0, 0, kMaxLv);
 }
 
 void CEOInfo::SetLv(int level) {

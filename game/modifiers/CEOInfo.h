@@ -23,7 +23,8 @@ public:
     // Diamonds for the next level: Cost, then 2 more per level.
     double GetCost() const;
     bool CanUpgrade() const;
-    bool IsMax() const { return m_lv > 4; }
+    static constexpr int kMaxLv = 5;
+    bool IsMax() const { return m_lv >= kMaxLv; }
     // One level up (CEOUpgrade); paid in diamonds unless free, refused when unaffordable.
     void Upgrade(bool free);
     float GetSkillAddition(const RefCEOSkill& skill) const;

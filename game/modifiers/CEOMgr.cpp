@@ -1,5 +1,7 @@
 #include "game/modifiers/CEOMgr.h"
 
+#include <climits>
+
 #include "engine/core/Random.h"
 #include "game/base/LocalSave.h"
 #include "game/base/Send.h"
@@ -8,7 +10,7 @@
 namespace game {
 
 void CEOMgr::Init() {
-    m_hireCount = LocalSave::GetInt(HIRE_CEO_COUNT_KEY, 0);
+    m_hireCount = LocalSave::GetIntInRange(HIRE_CEO_COUNT_KEY, 0, 0, INT_MAX);
     infoList.clear();
     for (const auto& [key, row] : RefCEO::cacheMap)
         infoList.push_back(std::make_unique<CEOInfo>(row));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/core/Log.h"
 #include "engine/platform/KeyValueStore.h"
 #include "game/base/LocalSave.h"
@@ -80,6 +82,34 @@ TEST_F(LocalSaveTest, DamagedNumbersAreLoggedAndReadAsZero) {
     EXPECT_TRUE(engine::Log::CapturedContains(engine::LogLevel::Error, "12abc Error:"));
     EXPECT_EQ(LocalSave::GetLong("OfflineDate", "0"), 0);
     EXPECT_TRUE(engine::Log::CapturedContains(engine::LogLevel::Error, "yesterday Error:"));
+}
+
+TEST_F(LocalSaveTest, AmountsAndLevelsOutsideTheirRangeReadAsTheNearestSoundValue) {
+    const struct {
+        const char* stored;
+        double read;
+    } amounts[] = {
+        {"12", 12},    {"0", 0}, {"-5", 0}, {"nan", 0}, {"1e400", LocalSave::kMaxAmount},
+        {"-1e400", 0},
+    };
+    for (const auto& c : amounts) {
+        SCOPED_TRACE(c.stored);
+        engine::Log::ClearCapture();
+        LocalSave::SetString("Gold", c.stored);
+        EXPECT_EQ(LocalSave::GetAmount("Gold", "0"), c.read);
+        const bool sound = c.read == 12 || std::string_view(c.stored) == "0";
+        EXPECT_EQ(engine::Log::CapturedContains(engine::LogLevel::Warning, "SAVE: \"Gold\" holds"),
+                  !sound);
+    }
+    const struct {
+        int stored;
+        int read;
+    } levels[] = {{3, 3}, {0, 0}, {25, 25}, {26, 25}, {-1, 0}, {INT_MAX, 25}, {INT_MIN, 0}};
+    for (const auto& c : levels) {
+        SCOPED_TRACE(c.stored);
+        LocalSave::SetInt("FLOOR_LEVEL_1_1", c.stored);
+        EXPECT_EQ(LocalSave::GetIntInRange("FLOOR_LEVEL_1_1", 0, 0, 25), c.read);
+    }
 }
 
 TEST(SaveKeys, ComposeTheCatalogueForms) {
