@@ -105,12 +105,16 @@ SDL_Texture* FittedTextures::Upload(SDL_Surface* surface) {
 }
 
 SDL_Texture* FittedTextures::Sprite(const std::shared_ptr<const Image>& image, RectI source, int w,
-                                    int h, Color tint) {
+                                    int h, Color tint, bool& later) {
+    later = false;
     if (!image || w <= 0 || h <= 0 || source.w <= 0 || source.h <= 0) return nullptr;
     const Key key{image->Id(), image->Revision(), source, w, h, Rgb(tint)};
     Entry& entry = entries_[key];
     if (!entry.askedBefore) entry.owner = image;
-    if (!Use(entry)) return entry.texture;
+    if (!Use(entry)) {
+        later = !entry.texture;
+        return entry.texture;
+    }
     SDL_Surface* copy = NewSurface(w, h);
     if (!copy) return nullptr;
     SDL_Rect from{source.x, source.y, source.w, source.h};
@@ -133,7 +137,8 @@ SDL_Texture* FittedTextures::Sprite(const std::shared_ptr<const Image>& image, R
 }
 
 SDL_Texture* FittedTextures::Text(const std::shared_ptr<const TextLayout>& layout, Color tint,
-                                  RectI& box) {
+                                  RectI& box, bool& later) {
+    later = false;
     if (!layout || layout->quads.empty()) return nullptr;
     const Key key{reinterpret_cast<std::uintptr_t>(layout.get()), 0, {}, 0, 0, Rgb(tint)};
     Entry& entry = entries_[key];
@@ -143,16 +148,20 @@ SDL_Texture* FittedTextures::Text(const std::shared_ptr<const TextLayout>& layou
         entry = Entry{};
     }
     if (!entry.askedBefore) entry.owner = layout;
+    if (entry.unfit) return nullptr;
     if (!Use(entry)) {
         box = entry.box;
+        later = !entry.texture;
         return entry.texture;
     }
     int left = 1 << 30, top = 1 << 30, right = -(1 << 30), bottom = -(1 << 30);
     for (const GlyphQuad& quad : layout->quads) {
         // Glyphs are drawn at their own size: a stretched one is left to the direct path.
         if (quad.source.w != static_cast<int>(quad.dest.w) ||
-            quad.source.h != static_cast<int>(quad.dest.h) || quad.page >= layout->pages.size())
+            quad.source.h != static_cast<int>(quad.dest.h) || quad.page >= layout->pages.size()) {
+            entry.unfit = true;
             return nullptr;
+        }
         const int x = static_cast<int>(std::floor(quad.dest.x));
         const int y = static_cast<int>(std::floor(quad.dest.y));
         left = std::min(left, x);

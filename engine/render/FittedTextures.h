@@ -27,12 +27,14 @@ public:
     FittedTextures& operator=(const FittedTextures&) = delete;
 
     // The part `source` of the image stretched to w x h, its colour times the tint's (the
-    // tint's alpha is left to the caller); null when there is no copy (yet).
+    // tint's alpha is left to the caller); null when there is no copy, `later` set when one
+    // will be made if the same is asked for in a later frame.
     SDL_Texture* Sprite(const std::shared_ptr<const Image>& image, RectI source, int w, int h,
-                        Color tint);
+                        Color tint, bool& later);
     // The text's glyphs at scale 1 in their colours times the tint's, on a texture covering
-    // `box` (pixels relative to the text's origin); null when there is no copy (yet).
-    SDL_Texture* Text(const std::shared_ptr<const TextLayout>& layout, Color tint, RectI& box);
+    // `box` (pixels relative to the text's origin); null and `later` as for Sprite.
+    SDL_Texture* Text(const std::shared_ptr<const TextLayout>& layout, Color tint, RectI& box,
+                      bool& later);
 
     // After each drawn frame: frees the copies of gone images and texts and of long unused fits.
     void EndFrame();
@@ -60,6 +62,7 @@ private:
         RectI box{};
         std::uint64_t lastUsed = 0;
         bool askedBefore = false;
+        bool unfit = false;  // a text with stretched glyphs, always drawn directly
     };
 
     // The entry of the key, marked used; true when its copy should be made now.

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/render/DirtyAreas.h"
 #include "engine/render/WindowRendererChoice.h"
 
 namespace engine {
@@ -116,15 +117,57 @@ int SdlRenderer::Height() const {
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
-    if (drawnRevision_ == list.revision && !dirty_) return;
+    if (drawnRevision_ == list.revision && !dirty_ && redrawNext_.empty()) return;
+    std::vector<DrawnItem> items = DescribeItems(list);
+    const int w = Width(), h = Height();
+    // Only software drawing keeps the last frame's pixels; a hardware back buffer is undefined
+    // after a present, so it is drawn whole.
+    bool whole = !software_ || dirty_ || !drawnRevision_ || w != drawnWidth_ || h != drawnHeight_ ||
+                 list.background != lastDrawn_.background;
+    std::vector<RectI> areas;
+    if (!whole) {
+        areas = ChangedAreas(lastDrawn_, drawnItems_, list, items, w, h);
+        areas.insert(areas.end(), redrawNext_.begin(), redrawNext_.end());
+        areas = MergeAreas(std::move(areas), w, h);
+        long covered = 0;
+        for (const RectI& area : areas) covered += static_cast<long>(area.w) * area.h;
+        whole = covered * 10 > static_cast<long>(w) * h * 6;
+    }
+    redrawNext_.clear();
     lastDrawn_ = list;
-    Render(lastDrawn_);
-    SDL_RenderPresent(renderer_);
+    drawnItems_ = std::move(items);
     drawnRevision_ = list.revision;
+    drawnWidth_ = w;
+    drawnHeight_ = h;
     dirty_ = false;
+    if (whole) {
+        Render(lastDrawn_, nullptr);
+        Present(nullptr);
+    } else if (!areas.empty()) {
+        for (const RectI& area : areas) Render(lastDrawn_, &area);
+        Present(&areas);
+    }
+    areasDrawn_ = whole ? std::vector<RectI>{{0, 0, w, h}} : areas;
     ++framesDrawn_;
     textures_.DropExpired();
     fitted_.EndFrame();
+}
+
+void SdlRenderer::Present(const std::vector<RectI>* areas) {
+    if (!window_ || !software_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    // The window surface keeps its pixels: only the redrawn parts go to the screen.
+    SDL_RenderFlush(renderer_);
+    if (!areas) {
+        SDL_UpdateWindowSurface(window_);
+        return;
+    }
+    std::vector<SDL_Rect> rects;
+    rects.reserve(areas->size());
+    for (const RectI& area : *areas) rects.push_back(ToSdl(area));
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) {
@@ -133,7 +176,7 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) {
         return false;
     }
     // The back buffer is undefined after a present, so the last frame is drawn once more.
-    Render(lastDrawn_);
+    Render(lastDrawn_, nullptr);
     const int w = Width(), h = Height();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     bool saved = false;
@@ -155,27 +198,47 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) {
     return saved;
 }
 
-void SdlRenderer::Render(const DrawList& list) {
+void SdlRenderer::Render(const DrawList& list, const RectI* area) {
     clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
     const Color bg = list.background;
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
-    SDL_RenderClear(renderer_);
-    for (const DrawItem& item : list.items) {
+    if (area) {
+        clips_.push_back(*area);
+        ApplyClip();
+        SetFillBlending(false);
+        const SDL_Rect rect = ToSdl(*area);
+        SDL_RenderFillRect(renderer_, &rect);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
+    }
+    baseClips_ = clips_.size();
+    // drawnItems_ lists the drawn items of the list in order, each with its box.
+    auto described = drawnItems_.begin();
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
         if (const auto* push = std::get_if<ClipPush>(&item)) {
             PushClip(push->rect);
-        } else if (std::holds_alternative<ClipPop>(item)) {
-            PopClip();
-        } else if (!Clipped()) {
-            if (const auto* fill = std::get_if<FillItem>(&item))
-                DrawFill(*fill);
-            else if (const auto* sprite = std::get_if<SpriteItem>(&item))
-                DrawSprite(*sprite);
-            else if (const auto* text = std::get_if<TextItem>(&item))
-                DrawText(*text);
+            continue;
         }
+        if (std::holds_alternative<ClipPop>(item)) {
+            PopClip();
+            continue;
+        }
+        if (described == drawnItems_.end() || described->index != static_cast<std::int32_t>(i))
+            continue;  // it draws nothing
+        currentBox_ = described->box;
+        ++described;
+        if (Clipped() || (area && !Overlaps(currentBox_, *area))) continue;
+        if (const auto* fill = std::get_if<FillItem>(&item))
+            DrawFill(*fill);
+        else if (const auto* sprite = std::get_if<SpriteItem>(&item))
+            DrawSprite(*sprite);
+        else if (const auto* text = std::get_if<TextItem>(&item))
+            DrawText(*text);
     }
     clips_.clear();
+    baseClips_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -216,7 +279,11 @@ void SdlRenderer::DrawSprite(const SpriteItem& item) {
         const int w = static_cast<int>(std::lround(dest.w));
         const int h = static_cast<int>(std::lround(dest.h));
         const RectI part{source.x, source.y, source.w, source.h};
-        if (SDL_Texture* fitted = fitted_.Sprite(item.image, part, w, h, item.tint)) {
+        bool later = false;
+        SDL_Texture* fitted = fitted_.Sprite(item.image, part, w, h, item.tint, later);
+        // Drawn directly for now: drawn again from its copy next frame, as a whole redraw would.
+        if (later) redrawNext_.push_back(currentBox_);
+        if (fitted) {
             SetModulation(fitted, {255, 255, 255, item.tint.a});
             const SDL_FRect at{dest.x, dest.y, static_cast<float>(w), static_cast<float>(h)};
             SDL_RenderCopyF(renderer_, fitted, nullptr, &at);
@@ -237,7 +304,10 @@ void SdlRenderer::DrawText(const TextItem& item) {
     if (!item.layout) return;
     if (software_ && item.scale == 1 && item.rotation == 0) {
         RectI box;
-        if (SDL_Texture* fitted = fitted_.Text(item.layout, item.tint, box)) {
+        bool later = false;
+        SDL_Texture* fitted = fitted_.Text(item.layout, item.tint, box, later);
+        if (later) redrawNext_.push_back(currentBox_);
+        if (fitted) {
             SetModulation(fitted, {255, 255, 255, item.tint.a});
             const SDL_FRect at{item.origin.x + static_cast<float>(box.x),
                                item.origin.y + static_cast<float>(box.y), static_cast<float>(box.w),
@@ -289,7 +359,7 @@ void SdlRenderer::PushClip(const RectF& rect) {
 
 // An unmatched pop is ignored: the clip of the whole frame stays off.
 void SdlRenderer::PopClip() {
-    if (clips_.empty()) return;
+    if (clips_.size() <= baseClips_) return;
     clips_.pop_back();
     ApplyClip();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/DirtyAreas.h"
 #include "engine/render/FittedTextures.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -38,12 +39,16 @@ public:
     const std::string& Description() const { return description_; }
     // Frames actually drawn and presented (unchanged lists are not counted).
     std::uint64_t FramesDrawn() const { return framesDrawn_; }
+    // What the last drawn frame drew again: the whole surface, or the parts that changed.
+    const std::vector<RectI>& AreasDrawn() const { return areasDrawn_; }
 
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, bool software, std::string description);
     static int WatchEvents(void* self, SDL_Event* event);
 
-    void Render(const DrawList& list);
+    // The whole list, or only what lies in `area` (window pixels) over the kept frame.
+    void Render(const DrawList& list, const RectI* area);
+    void Present(const std::vector<RectI>* areas);
     void DrawFill(const FillItem& item);
     void DrawSprite(const SpriteItem& item);
     void DrawText(const TextItem& item);
@@ -64,6 +69,13 @@ private:
     bool fillBlending_ = true;
     std::vector<RectI> clips_;  // in whole pixels, each inside the one below
     DrawList lastDrawn_;
+    std::vector<DrawnItem> drawnItems_;  // of lastDrawn_
+    std::vector<RectI> redrawNext_;      // drawn directly while their copies were not made
+    std::vector<RectI> areasDrawn_;
+    RectI currentBox_{};  // of the item being drawn
+    std::size_t baseClips_ = 0;
+    int drawnWidth_ = 0;
+    int drawnHeight_ = 0;
     std::optional<std::uint64_t> drawnRevision_;
     bool dirty_ = false;
     std::uint64_t framesDrawn_ = 0;
