@@ -40,8 +40,22 @@ Color Button::CurrentTint() const {
     return !interactable_ && disabledTint_ ? *disabledTint_ : Color::White();
 }
 
+namespace {
+
+std::function<void()>& PressObserver() {
+    static std::function<void()> observer;
+    return observer;
+}
+
+}  // namespace
+
+void Button::SetPressObserver(std::function<void()> observer) {
+    PressObserver() = std::move(observer);
+}
+
 void Button::OnPointerClick(const PointerEventData&) {
     if (!interactable_ || !isActiveAndEnabled()) return;
+    if (PressObserver()) PressObserver()();
     const std::vector<Listener> snapshot = listeners_;
     for (const Listener& listener : snapshot) {
         // A listener removed by an earlier one in this click does not run.

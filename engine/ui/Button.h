@@ -33,6 +33,9 @@ public:
     // What the graphics of the object are multiplied by now.
     Color CurrentTint() const;
 
+    // Told of every press that reaches a button's listeners (a click sound); nullptr: none.
+    static void SetPressObserver(std::function<void()> observer);
+
     // The event system, once it has checked that the click may happen.
     void OnPointerClick(const PointerEventData& data) override;
 

@@ -93,7 +93,7 @@ void Launch::InitView() {
     WindowViews::Instance().Install();
     FeatureScreenViews::Install();
     FactoryViewMgr::Instance().Init();
-    ConnectSettingsGear();
+    StartShellViews();
 }
 
 void Launch::UpdateView() {

@@ -5,6 +5,7 @@
 #include "game/screens/MainWindow.h"
 #include "game/screens/SettingsWindow.h"
 #include "game/shell/DesktopKeys.h"
+#include "game/shell/SoundCues.h"
 #include "game/shell/WindowKeeper.h"
 #include "game/ui/Util.h"
 #include "game/ui/WindowMgr.h"
@@ -16,7 +17,10 @@ void InstallDesktopShell() {
     engine::Scene::DontDestroyOnLoad(&shell);
     shell.AddComponent<WindowKeeper>();
     shell.AddComponent<DesktopKeys>();
+    shell.AddComponent<SoundCues>();
 }
+
+namespace {
 
 void ConnectSettingsGear() {
     MainWindow* main = MainWindow::Instance();
@@ -24,6 +28,13 @@ void ConnectSettingsGear() {
     auto* gear = Util::GetChildControl<engine::Button>(main->gameObject(), "Root/btnSettings");
     // The main window lives as long as the process; so does this listener.
     if (gear) gear->AddListener([] { WindowMgr::Instance().OpenWindow<SettingsWindow>(); });
+}
+
+}  // namespace
+
+void StartShellViews() {
+    SoundCues::StartMusic();
+    ConnectSettingsGear();
 }
 
 }  // namespace game

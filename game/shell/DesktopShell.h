@@ -5,7 +5,7 @@ namespace game {
 
 // On a fresh "Shell" object, before the first frame: WindowKeeper and DesktopKeys.
 void InstallDesktopShell();
-// Once the main window exists: its gear button opens the settings.
-void ConnectSettingsGear();
+// Once the main window exists: the music starts and the gear button opens the settings.
+void StartShellViews();
 
 }  // namespace game

@@ -1,0 +1,98 @@
+#include "game/shell/SoundCues.h"
+
+#include "engine/ui/Button.h"
+#include "game/ads/AdsHandler.h"
+#include "game/app/SoundMgr.h"
+#include "game/base/Send.h"
+#include "game/screens/NewFloorWindow.h"
+#include "game/screens/ShowWindow.h"
+#include "game/screens/SpinWindow.h"
+#include "game/shell/ShellSettings.h"
+#include "game/ui/MsgTipWindow.h"
+#include "game/ui/WindowMgr.h"
+
+namespace game {
+namespace {
+
+void Play(std::string_view name) {
+    SoundMgr::Instance().PlaySound(name);
+}
+
+// The window when it was made already: asking for it would make it.
+template <typename T>
+T* IfMade() {
+    WindowMgr& windows = WindowMgr::Instance();
+    auto found = windows.allList.find(WindowMgr::RegisterWindowType<T>());
+    return found == windows.allList.end() ? nullptr : dynamic_cast<T*>(found->second.get());
+}
+
+template <typename T>
+bool IsOpen() {
+    T* window = IfMade<T>();
+    return window && window->hasOpen;
+}
+
+}  // namespace
+
+void SoundCues::StartMusic() {
+    SoundMgr::Instance().PlayMusic(kMusic);
+    ShellSettings::Instance().ApplySound();
+}
+
+void SoundCues::Start() {
+    engine::Button::SetPressObserver([] { Play("tap"); });
+    Send::RegisterMsg(SendType::ShowFlyCoin, BroadcastCallBack::Bind(this, &SoundCues::OnFlyCoin));
+    Send::RegisterMsg(SendType::FloorUpgrade,
+                      BroadcastCallBack::Bind(this, &SoundCues::OnFloorUpgrade));
+    Send::RegisterMsg(SendType::FloorPrestigeUpgrade,
+                      BroadcastCallBack::Bind(this, &SoundCues::OnPrestige));
+    Send::RegisterMsg(SendType::OnFusionUnlock, BroadcastCallBack::Bind(this, &SoundCues::OnMerge));
+    // The back end outlives every view; the cue needs nothing but the sound manager.
+    AdsHandler::Instance().OnRVRewardUserEvent.Subscribe([] { Play("reward"); });
+    registered_ = true;
+}
+
+void SoundCues::OnDestroy() {
+    if (!registered_) return;
+    engine::Button::SetPressObserver(nullptr);
+    Send::UnregisterMsg(SendType::ShowFlyCoin,
+                        BroadcastCallBack::Bind(this, &SoundCues::OnFlyCoin));
+    Send::UnregisterMsg(SendType::FloorUpgrade,
+                        BroadcastCallBack::Bind(this, &SoundCues::OnFloorUpgrade));
+    Send::UnregisterMsg(SendType::FloorPrestigeUpgrade,
+                        BroadcastCallBack::Bind(this, &SoundCues::OnPrestige));
+    Send::UnregisterMsg(SendType::OnFusionUnlock,
+                        BroadcastCallBack::Bind(this, &SoundCues::OnMerge));
+}
+
+void SoundCues::Update() {
+    // Transitions of windows that announce themselves to nobody.
+    const bool toast = IsOpen<MsgTipWindow>();
+    if (toast && !toastShown_) Play("refuse");
+    toastShown_ = toast;
+    const bool reveal = IsOpen<ShowWindow>() || IsOpen<NewFloorWindow>();
+    if (reveal && !revealShown_) Play("reveal");
+    revealShown_ = reveal;
+    SpinWindow* spin = IfMade<SpinWindow>();
+    const bool spinning = spin && spin->Spinning();
+    if (spinning != spinning_) Play(spinning ? "spin" : "spin_stop");
+    spinning_ = spinning;
+}
+
+void SoundCues::OnFlyCoin(const Payload&) {
+    Play("coin");
+}
+
+void SoundCues::OnFloorUpgrade(const Payload&) {
+    Play("upgrade");
+}
+
+void SoundCues::OnPrestige(const Payload&) {
+    Play("prestige");
+}
+
+void SoundCues::OnMerge(const Payload&) {
+    Play("merge");
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+// Plays the game's music and effects at the natural points: every button press, coins flying
+// to the counter, a floor upgrade, a merge and the reveal after it, a prestige, the wheel
+// turning and stopping, an advert's reward, a toast. The clips are "Sound/<name>"; SoundMgr
+// spaces repeats of one effect and the settings set the channel volumes.
+#include <array>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+#include "game/base/Payload.h"
+
+namespace game {
+
+class SoundCues final : public engine::Component {
+public:
+    static constexpr std::string_view kMusic = "bgm";
+    // Every clip the cues play.
+    static constexpr std::array<std::string_view, 11> kClips{
+        "bgm",      "tap",  "coin",      "upgrade", "merge", "reveal",
+        "prestige", "spin", "spin_stop", "reward",  "refuse"};
+
+    // The music starts once the main screen is there.
+    static void StartMusic();
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void OnFlyCoin(const Payload& payload);
+    void OnFloorUpgrade(const Payload& payload);
+    void OnPrestige(const Payload& payload);
+    void OnMerge(const Payload& payload);
+
+    bool registered_ = false;
+    bool toastShown_ = false;
+    bool revealShown_ = false;
+    bool spinning_ = false;
+};
+
+}  // namespace game
