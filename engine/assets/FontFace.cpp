@@ -6,6 +6,7 @@
 #include <bit>
 #include <string>
 
+#include "engine/assets/FontLocator.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -60,7 +61,28 @@ FontFace::FontFace(TTF_Font* font, int pixelSize)
       atlas_(PageSideFor(pixelSize)) {}
 
 FontFace::~FontFace() {
+    for (const auto& [file, fallback] : fallbacks_)
+        if (fallback) TTF_CloseFont(fallback);
     TTF_CloseFont(font_);
+}
+
+TTF_Font* FontFace::FontFor(char32_t codePoint) {
+    if (codePoint < 0x20 || TTF_GlyphIsProvided32(font_, codePoint)) return font_;
+    const std::optional<FontFile> other = FontLocator::FindCovering(codePoint);
+    if (!other) return font_;
+    const std::string key = other->path.string() + "#" + std::to_string(other->faceIndex);
+    auto [slot, added] = fallbacks_.try_emplace(key, nullptr);
+    if (added) {
+        slot->second =
+            TTF_OpenFontIndex(other->path.string().c_str(), pixelSize_, other->faceIndex);
+        if (!slot->second)
+            Log::Warning("FONT: cannot open fallback " + key + ": " + TTF_GetError());
+    }
+    return slot->second ? slot->second : font_;
+}
+
+bool FontFace::Provides(char32_t codePoint) {
+    return TTF_GlyphIsProvided32(FontFor(codePoint), codePoint) != 0;
 }
 
 const Glyph& FontFace::Get(char32_t codePoint) {
@@ -71,10 +93,11 @@ const Glyph& FontFace::Get(char32_t codePoint) {
 
 Glyph FontFace::Rasterise(char32_t codePoint) {
     Glyph glyph;
+    TTF_Font* font = FontFor(codePoint);
     int minX = 0, maxX = 0, minY = 0, maxY = 0;
-    if (TTF_GlyphMetrics32(font_, codePoint, &minX, &maxX, &minY, &maxY, &glyph.advance) != 0)
+    if (TTF_GlyphMetrics32(font, codePoint, &minX, &maxX, &minY, &maxY, &glyph.advance) != 0)
         return glyph;
-    SDL_Surface* cell = TTF_RenderGlyph32_Blended(font_, codePoint, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* cell = TTF_RenderGlyph32_Blended(font, codePoint, SDL_Color{255, 255, 255, 255});
     if (cell && cell->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(cell, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(cell);
@@ -89,7 +112,8 @@ Glyph FontFace::Rasterise(char32_t codePoint) {
             glyph.page = slot->page;
             glyph.source = slot->rect;
             glyph.offsetX = ink->x - penX;
-            glyph.offsetY = ink->y;
+            // A fallback's cell has its own ascent above the baseline.
+            glyph.offsetY = ink->y + ascent_ - TTF_FontAscent(font);
         }
     }
     SDL_FreeSurface(cell);

@@ -1,8 +1,10 @@
 #pragma once
 // One font at one pixel size, with every glyph it rasterised so far kept in its own atlas.
 // A glyph is drawn once (one code point at a time, white with alpha, coloured when drawn);
-// after that its metrics and atlas place are looked up.
+// after that its metrics and atlas place are looked up. A character the font lacks is drawn
+// from another installed font that has it, into the same atlas, on the same baseline.
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "engine/assets/FontFile.h"
@@ -36,14 +38,21 @@ public:
 
     // The glyph of the code point, rasterised on first use.
     const Glyph& Get(char32_t codePoint);
+    // Whether the font or a fallback has a glyph for the code point (else it draws a box).
+    bool Provides(char32_t codePoint);
     std::size_t RasterisedCount() const { return glyphs_.size(); }
     const GlyphAtlas& Atlas() const { return atlas_; }
 
 private:
     FontFace(TTF_Font* font, int pixelSize);
     Glyph Rasterise(char32_t codePoint);
+    // The font that draws the code point: this face's own, else a fallback opened at the same
+    // size, else this face's own (its missing-glyph box).
+    TTF_Font* FontFor(char32_t codePoint);
 
     TTF_Font* font_;
+    // Fallback fonts at this size, by file and face; null for a file that failed to open.
+    std::unordered_map<std::string, TTF_Font*> fallbacks_;
     int pixelSize_;
     int ascent_;
     int descent_;

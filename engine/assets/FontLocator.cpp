@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -66,7 +67,8 @@ std::optional<FontFile> BestMatch(const char* name, std::initializer_list<FcChar
 
 // Any installed font that covers the probe (and is a colour font when asked), sorted by
 // fontconfig's preference.
-std::optional<FontFile> AnyCovering(std::initializer_list<FcChar32> probe, bool colour) {
+std::optional<FontFile> AnyCovering(std::initializer_list<FcChar32> probe, bool colour,
+                                    bool outlineOnly = false) {
     std::unique_ptr<FcCharSet, CharSetDeleter> wanted(FcCharSetCreate());
     for (FcChar32 c : probe) FcCharSetAddChar(wanted.get(), c);
     Pattern pattern(FcPatternCreate());
@@ -79,6 +81,7 @@ std::optional<FontFile> AnyCovering(std::initializer_list<FcChar32> probe, bool 
         FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result));
     if (!fonts) return std::nullopt;
     for (int i = 0; i < fonts->nfont; ++i) {
+        if (outlineOnly && IsColour(fonts->fonts[i])) continue;
         if (Covers(fonts->fonts[i], probe, colour)) return ToFontFile(fonts->fonts[i]);
     }
     return std::nullopt;
@@ -100,6 +103,16 @@ std::optional<FontFile> FontLocator::FindCjk() {
     if (!StartFontconfig()) return std::nullopt;
     if (auto best = BestMatch("sans-serif:lang=zh-cn", kChineseProbe, false)) return best;
     return AnyCovering(kChineseProbe, false);
+}
+
+std::optional<FontFile> FontLocator::FindCovering(char32_t codePoint) {
+    static std::unordered_map<char32_t, std::optional<FontFile>> answers;
+    if (const auto known = answers.find(codePoint); known != answers.end()) return known->second;
+    std::optional<FontFile> found;
+    // Colour fonts are bitmaps at fixed sizes; text glyphs are drawn white and tinted.
+    if (StartFontconfig()) found = AnyCovering({static_cast<FcChar32>(codePoint)}, false, true);
+    answers.emplace(codePoint, found);
+    return found;
 }
 
 std::optional<FontFile> FontLocator::FindEmoji() {

@@ -1,5 +1,6 @@
 #pragma once
-// Finds installed fonts through fontconfig: one for Chinese text, one with colour emoji.
+// Finds installed fonts through fontconfig: one for Chinese text, one with colour emoji, and
+// for any character the text font lacks, one that has it.
 #include <optional>
 
 #include "engine/assets/FontFile.h"
@@ -13,6 +14,9 @@ public:
     static std::optional<FontFile> FindCjk();
     // A colour font with the animal emoji (Noto Color Emoji when installed); none otherwise.
     static std::optional<FontFile> FindEmoji();
+    // fontconfig's preferred outline font that has the character; none when no installed font
+    // has it. Answers are remembered for the run.
+    static std::optional<FontFile> FindCovering(char32_t codePoint);
 };
 
 }  // namespace engine
