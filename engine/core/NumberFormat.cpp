@@ -1,9 +1,12 @@
 #include "engine/core/NumberFormat.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "engine/core/Log.h"
 
@@ -12,9 +15,9 @@ namespace {
 
 // Digits a custom pattern works with before rounding to its decimals.
 constexpr int kPatternSignificantDigits = 15;
-// Below this many significant digits a default text stays plain.
-constexpr int kDoublePlainDigits = 15;
-constexpr int kFloatPlainDigits = 7;
+// The significant digits of a default text.
+constexpr int kDoubleDefaultDigits = 15;
+constexpr int kFloatDefaultDigits = 7;
 // Decimal exponents below this are written in scientific form.
 constexpr int kSmallestPlainExponent = -4;
 constexpr int kMaxSignificantDigits = 17;
@@ -22,7 +25,7 @@ constexpr int kMaxSignificantDigits = 17;
 // A finite number as decimal digits: |value| = 0.d1 d2 ... dn x 10^scale, with no trailing
 // zeros; zero has no digits.
 struct Digits {
-    char digits[kMaxSignificantDigits + 1];
+    char digits[kMaxSignificantDigits + 2];
     int count = 0;
     int scale = 0;
     bool negative = false;
@@ -34,66 +37,83 @@ struct Digits {
         while (count > 0 && digits[count - 1] == '0') --count;
         if (count == 0) scale = 0;
     }
+
+    // Keeps the first `keep` digits, adding one to the last of them when roundUp.
+    void Cut(int keep, bool roundUp) {
+        count = keep;
+        if (roundUp) {
+            int i = keep;
+            while (i > 0 && digits[i - 1] == '9') --i;
+            if (i > 0) {
+                ++digits[i - 1];
+                count = i;
+            } else {
+                digits[0] = '1';
+                count = 1;
+                ++scale;
+            }
+        }
+        DropTrailingZeros();
+    }
 };
 
-// Reads the "d.ddde+XX" text that std::to_chars writes in scientific form.
-Digits FromScientificText(const char* begin, const char* end, bool negative) {
+// |value| in scientific form, "d.ddde+XX", with `decimals` digits after the point, correctly
+// rounded.
+std::string_view Scientific(fmt::memory_buffer& text, double value, int decimals) {
+    text.clear();
+    fmt::format_to(std::back_inserter(text), "{:.{}e}", std::fabs(value), decimals);
+    return {text.data(), text.size()};
+}
+
+// The first `wanted` digits of a scientific text, and its scale.
+Digits ReadDigits(std::string_view text, int wanted, bool negative) {
     Digits result;
     result.negative = negative;
-    const char* p = begin;
-    for (; p != end && *p != 'e'; ++p) {
-        if (*p != '.') result.digits[result.count++] = *p;
+    std::size_t p = 0;
+    for (; p < text.size() && text[p] != 'e'; ++p) {
+        if (text[p] != '.' && result.count < wanted) result.digits[result.count++] = text[p];
     }
     int exponent = 0;
-    if (p != end) std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exponent);
+    if (p + 1 < text.size()) {
+        const std::size_t from = p + (text[p + 1] == '+' ? 2 : 1);
+        std::from_chars(text.data() + from, text.data() + text.size(), exponent);
+    }
     result.scale = exponent + 1;
-    result.DropTrailingZeros();
     return result;
 }
 
-// The value correctly rounded to the given number of significant digits.
-Digits SignificantDigits(double value, int significant) {
-    char text[64];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, std::fabs(value),
-                                   std::chars_format::scientific, significant - 1);
-    (void)ec;  // the buffer always suffices for 17 digits and a three-digit exponent
-    return FromScientificText(text, end, std::signbit(value));
-}
+// Enough decimals for the exact expansion of any double (767 significant digits at most).
+constexpr int kExactDecimals = 770;
 
-// The fewest digits that read back as the same value.
-template <typename Number>
-Digits ShortestDigits(Number value) {
-    char text[64];
-    auto [end, ec] =
-        std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific);
-    (void)ec;
-    return FromScientificText(text, end, std::signbit(value));
+// The value reduced to `significant` significant digits, halves going away from zero as the
+// exact binary value decides: two more digits than kept tell, except when they read "50",
+// which may be a true half or lie just either side of one.
+Digits SignificantDigits(double value, int significant) {
+    if (value == 0) return Digits{};
+    fmt::memory_buffer text;
+    Digits number =
+        ReadDigits(Scientific(text, value, significant + 1), significant + 2, std::signbit(value));
+    const char next = number.digits[significant];
+    const char after = number.digits[significant + 1];
+    bool roundUp = next > '5' || (next == '5' && after > '0');
+    if (next == '5' && after == '0') {
+        // The exact expansion's digit after the kept ones (past the leading digit and point).
+        roundUp = Scientific(text, value, kExactDecimals)[significant + 1] >= '5';
+    }
+    number.Cut(significant, roundUp);
+    return number;
 }
 
 // Rounds half away from zero, keeping `decimals` digits after the decimal point.
 void RoundToDecimals(Digits& number, int decimals) {
-    int keep = number.scale + decimals;
+    const int keep = number.scale + decimals;
     if (keep >= number.count) return;
     if (keep < 0) {
         number.count = 0;
         number.DropTrailingZeros();
         return;
     }
-    bool roundUp = number.digits[keep] >= '5';
-    number.count = keep;
-    if (roundUp) {
-        int i = keep;
-        while (i > 0 && number.digits[i - 1] == '9') --i;
-        if (i > 0) {
-            ++number.digits[i - 1];
-            number.count = i;
-        } else {
-            number.digits[0] = '1';
-            number.count = 1;
-            ++number.scale;
-        }
-    }
-    number.DropTrailingZeros();
+    number.Cut(keep, number.digits[keep] >= '5');
 }
 
 std::string_view NonFiniteText(double value) {
@@ -102,10 +122,11 @@ std::string_view NonFiniteText(double value) {
 }
 
 // Plain digits, or scientific form when the exponent is at least plainDigits or very small.
+// Zero has no sign.
 std::string Layout(const Digits& number, int plainDigits) {
+    if (number.IsZero()) return "0";
     std::string text;
     if (number.negative) text += '-';
-    if (number.IsZero()) return text += '0';
     int exponent = number.scale - 1;
     if (exponent >= plainDigits || exponent < kSmallestPlainExponent) {
         text += number.digits[0];
@@ -195,16 +216,17 @@ void AppendDigits(std::string& text, const Digits& number, const Pattern& patter
     for (int i = 0; i < decimals; ++i) text += number.At(number.scale + i);
 }
 
-}  // namespace
-
-std::string FormatNumber(double value, std::string_view pattern) {
+// A pattern's text of the value reduced to `significant` digits; the default text for a
+// pattern we do not support.
+std::string FormatPattern(double value, std::string_view pattern, int significant) {
     if (!std::isfinite(value)) return std::string(NonFiniteText(value));
     Pattern parsed;
     if (!ParsePattern(pattern, parsed)) {
         Log::Error("FORMAT: unsupported number pattern \"" + std::string(pattern) + "\"");
-        return ToText(value);
+        return significant == kFloatDefaultDigits ? ToText(static_cast<float>(value))
+                                                  : ToText(value);
     }
-    Digits number = SignificantDigits(value, kPatternSignificantDigits);
+    Digits number = SignificantDigits(value, significant);
     if (!number.IsZero()) number.scale += 2 * parsed.percents;
     RoundToDecimals(number, parsed.maxDecimals);
 
@@ -216,22 +238,33 @@ std::string FormatNumber(double value, std::string_view pattern) {
     return text;
 }
 
+}  // namespace
+
+std::string FormatNumber(double value, std::string_view pattern) {
+    return FormatPattern(value, pattern, kPatternSignificantDigits);
+}
+
+std::string FormatFloat(float value, std::string_view pattern) {
+    return FormatPattern(value, pattern, kFloatDefaultDigits);
+}
+
 std::string FormatGeneral(double value, int maxSignificant) {
     if (!std::isfinite(value)) return std::string(NonFiniteText(value));
-    int significant = std::clamp(maxSignificant, 1, kMaxSignificantDigits);
-    return Layout(SignificantDigits(value, significant), significant);
+    const int significant = std::clamp(maxSignificant, 1, kMaxSignificantDigits);
+    // Like a pattern, a double is reduced to 15 digits first, so 1.005 to 3 digits is 1.01.
+    Digits number = SignificantDigits(value, std::max(significant, kPatternSignificantDigits));
+    if (significant < number.count) number.Cut(significant, number.digits[significant] >= '5');
+    return Layout(number, significant);
 }
 
 std::string ToText(double value) {
-    if (!std::isfinite(value)) return std::string(NonFiniteText(value));
-    Digits number = ShortestDigits(value);
-    return Layout(number, std::max(number.count, kDoublePlainDigits));
+    return FormatGeneral(value, kDoubleDefaultDigits);
 }
 
 std::string ToText(float value) {
+    // A float's own 7 digits, not those of the double it widens to.
     if (!std::isfinite(value)) return std::string(NonFiniteText(value));
-    Digits number = ShortestDigits(value);
-    return Layout(number, std::max(number.count, kFloatPlainDigits));
+    return Layout(SignificantDigits(value, kFloatDefaultDigits), kFloatDefaultDigits);
 }
 
 }  // namespace engine

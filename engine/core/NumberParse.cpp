@@ -1,5 +1,7 @@
 #include "engine/core/NumberParse.h"
 
+#include <fast_float/fast_float.h>
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -57,38 +59,6 @@ bool IsRealSyntax(std::string_view text) {
     return i == text.size();
 }
 
-// Whether a well-formed real number too far out of range for the type is large (not tiny):
-// the decimal position of its first non-zero digit plus its exponent.
-bool IsHugeMagnitude(std::string_view text) {
-    long long position = 0;
-    bool seenNonZero = false;
-    bool afterPoint = false;
-    size_t i = 0;
-    for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
-        char c = text[i];
-        if (c == '.') {
-            afterPoint = true;
-        } else if (!seenNonZero && c != '0') {
-            seenNonZero = true;
-            if (!afterPoint) ++position;
-        } else if (!seenNonZero && afterPoint) {
-            --position;
-        } else if (seenNonZero && !afterPoint) {
-            ++position;
-        }
-    }
-    long long exponent = 0;
-    if (i < text.size()) {
-        bool negative = text[i + 1] == '-';
-        for (size_t j = i + 1; j < text.size(); ++j) {
-            if (IsDigit(text[j]))
-                exponent = std::min(exponent * 10 + (text[j] - '0'), 1'000'000'000LL);
-        }
-        if (negative) exponent = -exponent;
-    }
-    return position + exponent > 0;
-}
-
 template <typename Real>
 bool ParseReal(std::string_view text, Real& value, std::string* error) {
     std::string_view rest = TrimBlanks(text);
@@ -108,14 +78,12 @@ bool ParseReal(std::string_view text, Real& value, std::string* error) {
     }
     if (!IsRealSyntax(rest)) return Fail(value, error, kNotANumber);
 
+    // fast_float rounds correctly whatever the locale, and reads a magnitude out of range as
+    // infinity or 0 (the standard library's floating from_chars is missing in some builds).
     Real magnitude = 0;
-    auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), magnitude,
-                                     std::chars_format::general);
-    if (ec == std::errc::result_out_of_range) {
-        magnitude = IsHugeMagnitude(rest) ? std::numeric_limits<Real>::infinity() : Real(0);
-    } else if (ec != std::errc{} || end != rest.data() + rest.size()) {
+    auto [end, ec] = fast_float::from_chars(rest.data(), rest.data() + rest.size(), magnitude);
+    if (ec != std::errc{} || end != rest.data() + rest.size())
         return Fail(value, error, kNotANumber);
-    }
     value = negative ? -magnitude : magnitude;
     return true;
 }

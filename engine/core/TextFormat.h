@@ -1,7 +1,10 @@
 #pragma once
 // Composite formatting: "{0}", "{1}", ... in a format text replaced by the arguments' default
-// texts, "{{" and "}}" for literal braces. A malformed format never throws: it is logged
-// ("FORMAT: ...", with the format text) and returned as it stands.
+// texts, "{{" and "}}" for literal braces. An item may carry an alignment and a number
+// pattern: "{0,5}" pads on the left to 5 characters, "{0,-5}" on the right, "{0:0.00}" writes
+// a number with FormatNumber's pattern, "{0,8:0.0}" does both; texts, chars and bools ignore
+// the pattern. A malformed format never throws: it is logged ("FORMAT: ...", with the format
+// text) and returned as it stands.
 #include <array>
 #include <concepts>
 #include <cstdint>
@@ -30,7 +33,8 @@ public:
     requires(!std::same_as<T, char> && !std::same_as<T, bool>) FormatArg(T number)
         : _value(std::uint64_t{number}) {}
 
-    void AppendTo(std::string& out) const;
+    // Its default text, or with a number pattern (FormatNumber) when one is given.
+    void AppendTo(std::string& out, std::string_view format = {}) const;
 
 private:
     std::variant<std::string_view, char, bool, float, double, std::int64_t, std::uint64_t> _value;

@@ -41,6 +41,11 @@ TEST(FormatNumber, PatternCases) {
         {1e20, "0", "100000000000000000000"},
         {123456789012345678.0, "0", "123456789012346000"},
         {-1e16, "0", "-10000000000000000"},
+        // A tie at the 15th digit goes away from zero too, as balances are saved.
+        {1000000000000005.0, "0", "1000000000000010"},
+        {-1000000000000005.0, "0", "-1000000000000010"},
+        {100000000000000.5, "0", "100000000000001"},
+        {100000000000000.5 - 1.0 / 64, "0", "100000000000000"},
         // The short notation's patterns on the values its worked examples produce.
         {999.6, "#0", "1000"},
         {12.0, "#0.0", "12.0"},
@@ -79,8 +84,8 @@ TEST(FormatNumber, PatternCases) {
 }
 
 TEST(FormatNumber, NonFiniteValuesGiveTheirTexts) {
-    EXPECT_EQ(FormatNumber(kInf, "0"), "∞");
-    EXPECT_EQ(FormatNumber(-kInf, "#0.00"), "-∞");
+    EXPECT_EQ(FormatNumber(kInf, "0"), "Infinity");
+    EXPECT_EQ(FormatNumber(-kInf, "#0.00"), "-Infinity");
     EXPECT_EQ(FormatNumber(kNaN, "0%"), "NaN");
 }
 
@@ -121,7 +126,10 @@ TEST(FormatGeneral, Cases) {
         {0.000012345678, 7, "1.234568E-05"},
         {3.14159, 3, "3.14"},
         {1234, 3, "1.23E+03"},
-        {kInf, 7, "∞"},
+        // Reduced to 15 digits first: 1.00499999999999989... is 1.005, then 1.01.
+        {1.005, 3, "1.01"},
+        {-0.0, 7, "0"},
+        {kInf, 7, "Infinity"},
         {kNaN, 7, "NaN"},
     };
     for (const auto& c : cases) {
@@ -134,21 +142,22 @@ TEST(ToText, DoubleCases) {
     const std::pair<double, const char*> cases[] = {
         {2.0, "2"},
         {-60.0, "-60"},
-        {0.1 + 0.2, "0.30000000000000004"},
-        {static_cast<double>(0.3f), "0.30000001192092896"},
+        {0.1 + 0.2, "0.3"},
+        {static_cast<double>(0.3f), "0.300000011920929"},
+        {1.0 / 3.0, "0.333333333333333"},
+        {100000000000000.5, "100000000000001"},  // the 15th digit's half goes up
         {1e14, "100000000000000"},
         {1e15, "1E+15"},
         {1e20, "1E+20"},
-        {9007199254740992.0, "9007199254740992"},  // 16 digits stay plain
-        {123456789012345680000.0, "1.2345678901234568E+20"},
+        {9007199254740992.0, "9.00719925474099E+15"},
         {0.0001, "0.0001"},
         {0.00001, "1E-05"},
         {1.5e-7, "1.5E-07"},
-        {-0.0, "-0"},
-        {1.7976931348623157e308, "1.7976931348623157E+308"},
-        {5e-324, "5E-324"},
-        {kInf, "∞"},
-        {-kInf, "-∞"},
+        {-0.0, "0"},
+        {1.7976931348623157e308, "1.79769313486232E+308"},
+        {5e-324, "4.94065645841247E-324"},
+        {kInf, "Infinity"},
+        {-kInf, "-Infinity"},
         {kNaN, "NaN"},
     };
     for (const auto& [value, expected] : cases) EXPECT_EQ(ToText(value), expected) << expected;
@@ -156,15 +165,19 @@ TEST(ToText, DoubleCases) {
 
 TEST(ToText, FloatCases) {
     const std::pair<float, const char*> cases[] = {
+        {3.3f, "3.3"},
         {0.3f, "0.3"},
         {0.1f, "0.1"},
         {2.5f, "2.5"},
-        {1.0f / 3.0f, "0.33333334"},
+        {0.05f * 3 * 100, "15"},
+        {1.0f / 3.0f, "0.3333333"},
         {1234567.0f, "1234567"},
-        {16777216.0f, "16777216"},  // 8 digits stay plain
+        {16777216.0f, "1.677722E+07"},
         {1e7f, "1E+07"},
+        {1e20f, "1E+20"},
         {1e-5f, "1E-05"},
-        {3.4028235e38f, "3.4028235E+38"},
+        {-0.0f, "0"},
+        {3.4028235e38f, "3.402823E+38"},
     };
     for (const auto& [value, expected] : cases) EXPECT_EQ(ToText(value), expected) << expected;
 }

@@ -22,13 +22,36 @@ TEST(FormatComposite, FillsPlaceholdersWithDefaultTexts) {
 }
 
 TEST(FormatComposite, WritesEachArgumentKind) {
-    EXPECT_EQ(FormatComposite("{0}|{1}|{2}|{3}", 0.3f, 0.1 + 0.2, 1e20, 2.0),
-              "0.3|0.30000000000000004|1E+20|2");
+    EXPECT_EQ(FormatComposite("{0}|{1}|{2}|{3}", 0.3f, 0.1 + 0.2, 1e20, 2.0), "0.3|0.3|1E+20|2");
     EXPECT_EQ(FormatComposite("{0} {1} {2}", std::int64_t{-9007199254740993}, 42u,
                               std::uint64_t{18446744073709551615u}),
               "-9007199254740993 42 18446744073709551615");
     EXPECT_EQ(FormatComposite("{0} {1} {2}", true, false, 'x'), "True False x");
     EXPECT_EQ(FormatComposite("[{0}]", static_cast<const char*>(nullptr)), "[]");
+}
+
+TEST(FormatComposite, ItemsAlignAndFormatTheirArgument) {
+    const struct {
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {FormatComposite("[{0,5}]", 42), "[   42]"},
+        {FormatComposite("[{0,-5}]", 42), "[42   ]"},
+        {FormatComposite("[{0 , -5 }]", 42), "[42   ]"},
+        {FormatComposite("[{0,2}]", "longer"), "[longer]"},
+        {FormatComposite("{0:0.00}", 3.14159), "3.14"},
+        {FormatComposite("{0:0.00}", 2.675), "2.68"},
+        {FormatComposite("[{0,8:0.0}]", 3.14159), "[     3.1]"},
+        {FormatComposite("[{0,-7:#0.0}]", -2.25), "[-2.3   ]"},
+        {FormatComposite("{0:0000}", 7), "0007"},
+        {FormatComposite("{0,4:0%}", 0.125f), " 13%"},
+        {FormatComposite("{0:}", 2.5), "2.5"},
+        // Texts, chars and bools take no pattern; widths count characters, not bytes.
+        {FormatComposite("{0:0.00}|{1:0}|{2:0}", "text", 'c', true), "text|c|True"},
+        {FormatComposite("[{0,4}]", "金币"), "[  金币]"},
+        {FormatComposite("[{0,3}]", "🐔"), "[ 🐔]"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.text, c.expected);
 }
 
 TEST(FormatComposite, DoubledBracesAreLiteral) {
@@ -57,8 +80,14 @@ TEST(FormatComposite, BadFormatIsLoggedAndReturnedRaw) {
         {"{x}", "bad placeholder"},
         {"{}", "bad placeholder"},
         {"{-1}", "bad placeholder"},
-        {"{0:0.00}", "bad placeholder"},
         {"{ 0}", "bad placeholder"},
+        {"{0,}", "bad placeholder"},
+        {"{0,-}", "bad placeholder"},
+        {"{0,x}", "bad placeholder"},
+        {"{0,1000001}", "bad placeholder"},
+        {"{0:0.0", "bad placeholder"},
+        {"{0:{0}", "bad placeholder"},
+        {"{0 x}", "bad placeholder"},
         {"a } b", "lone '}'"},
         {"{0}}", "lone '}'"},
     };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/platform/KeyValueStore.h"
@@ -59,6 +60,40 @@ TEST_F(LocalSaveTest, EveryEncodingSurvivesTheSaveFile) {
     EXPECT_EQ(LocalSave::GetString("Diamond", "0"), "100000000000000000000");
     EXPECT_EQ(LocalSave::GetDouble("Diamond", "0"), 1e20);
     EXPECT_EQ(LocalSave::GetLong("OfflineDate", "0"), 1767225600);
+}
+
+TEST_F(LocalSaveTest, SavedAmountsRoundTheirFifteenthDigitsHalfAwayFromZero) {
+    const struct {
+        double value;
+        const char* stored;
+    } cases[] = {
+        {1000000000000005.0, "1000000000000010"},
+        {-1000000000000005.0, "-1000000000000010"},
+        {100000000000000.5, "100000000000001"},
+        {2.5, "3"},
+    };
+    for (const auto& c : cases) {
+        LocalSave::SetDouble("MissionCur_0", c.value);
+        EXPECT_EQ(LocalSave::GetString("MissionCur_0", "0"), c.stored) << c.value;
+    }
+}
+
+TEST_F(LocalSaveTest, AmountsSavedByEarlierVersionsStillRead) {
+    const struct {
+        const char* stored;
+        double value;
+    } cases[] = {
+        {"1000000000000000", 1e15},
+        {"100000000000000000000", 1e20},
+        {"∞", std::numeric_limits<double>::infinity()},
+        {"Infinity", std::numeric_limits<double>::infinity()},
+        {"-∞", -std::numeric_limits<double>::infinity()},
+    };
+    for (const auto& c : cases) {
+        LocalSave::SetString("Gold", c.stored);
+        EXPECT_EQ(LocalSave::GetDouble("Gold", "0"), c.value) << c.stored;
+    }
+    EXPECT_TRUE(engine::Log::Captured().empty());
 }
 
 TEST_F(LocalSaveTest, AbsentKeysGiveTheOwnersDefaults) {
