@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 
 #include "engine/core/Log.h"
 
@@ -57,51 +58,77 @@ struct Digits {
     }
 };
 
-// |value| in scientific form, "d.ddde+XX", with `decimals` digits after the point, correctly
-// rounded.
-std::string_view Scientific(fmt::memory_buffer& text, double value, int decimals) {
-    text.clear();
-    fmt::format_to(std::back_inserter(text), "{:.{}e}", std::fabs(value), decimals);
-    return {text.data(), text.size()};
+// The shortest digits that read back as |value| (fmt's own layout: "123.5", "1e+20", ...).
+Digits ShortestDigits(double value) {
+    char text[40];
+    const char* end = fmt::format_to(text, "{}", std::fabs(value));
+    Digits result;
+    result.negative = std::signbit(value);
+    int pointAt = -1;  // digits before the point, once seen
+    int kept = 0;      // digits read, leading zeros left out
+    int leadingZeros = 0;
+    const char* p = text;
+    for (; p != end && *p != 'e'; ++p) {
+        if (*p == '.') {
+            pointAt = kept + leadingZeros;
+        } else if (kept == 0 && *p == '0') {
+            ++leadingZeros;
+        } else {
+            result.digits[kept++] = *p;
+        }
+    }
+    int exponent = 0;
+    if (p != end) std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exponent);
+    result.count = kept;
+    result.scale = (pointAt < 0 ? kept + leadingZeros : pointAt) - leadingZeros + exponent;
+    result.DropTrailingZeros();
+    return result;
 }
 
-// The first `wanted` digits of a scientific text, and its scale.
-Digits ReadDigits(std::string_view text, int wanted, bool negative) {
+// The first `wanted` digits of the exact decimal expansion of |value| (767 significant digits
+// at most), and its scale.
+Digits ExactDigits(double value, int wanted) {
+    fmt::memory_buffer text;
+    fmt::format_to(std::back_inserter(text), "{:.770e}", std::fabs(value));
     Digits result;
-    result.negative = negative;
+    result.negative = std::signbit(value);
     std::size_t p = 0;
     for (; p < text.size() && text[p] != 'e'; ++p) {
         if (text[p] != '.' && result.count < wanted) result.digits[result.count++] = text[p];
     }
     int exponent = 0;
-    if (p + 1 < text.size()) {
-        const std::size_t from = p + (text[p + 1] == '+' ? 2 : 1);
-        std::from_chars(text.data() + from, text.data() + text.size(), exponent);
-    }
+    std::from_chars(text.data() + p + (text[p + 1] == '+' ? 2 : 1), text.data() + text.size(),
+                    exponent);
     result.scale = exponent + 1;
     return result;
 }
 
-// Enough decimals for the exact expansion of any double (767 significant digits at most).
-constexpr int kExactDecimals = 770;
-
 // The value reduced to `significant` significant digits, halves going away from zero as the
-// exact binary value decides: two more digits than kept tell, except when they read "50",
-// which may be a true half or lie just either side of one.
+// exact binary value decides. The shortest digits decide at once unless they lie within half
+// a unit of the last place of the value from the half-way point, where only the exact
+// expansion can tell.
 Digits SignificantDigits(double value, int significant) {
     if (value == 0) return Digits{};
-    fmt::memory_buffer text;
-    Digits number =
-        ReadDigits(Scientific(text, value, significant + 1), significant + 2, std::signbit(value));
-    const char next = number.digits[significant];
-    const char after = number.digits[significant + 1];
-    bool roundUp = next > '5' || (next == '5' && after > '0');
-    if (next == '5' && after == '0') {
-        // The exact expansion's digit after the kept ones (past the leading digit and point).
-        roundUp = Scientific(text, value, kExactDecimals)[significant + 1] >= '5';
+    Digits number = ShortestDigits(value);
+    const int beyond = number.count - significant;
+    std::uint64_t tail = 0;
+    for (int i = significant; i < number.count; ++i) tail = tail * 10 + (number.digits[i] - '0');
+    // The half-way point and the tail's distance from it, in units of the last digit.
+    std::uint64_t half = 5;
+    for (int i = 1; i < beyond; ++i) half *= 10;
+    const double lastDigit = std::pow(10.0, number.scale - std::max(number.count, significant + 1));
+    const double units =
+        beyond > 0 ? static_cast<double>(tail > half ? tail - half : half - tail) : 5.0;
+    const double magnitude = std::fabs(value);
+    const double halfUlp =
+        (std::nextafter(magnitude, std::numeric_limits<double>::infinity()) - magnitude) / 2;
+    if (units * lastDigit > halfUlp * 1.001) {
+        if (beyond > 0) number.Cut(significant, tail >= half);
+        return number;
     }
-    number.Cut(significant, roundUp);
-    return number;
+    Digits exact = ExactDigits(value, significant + 1);
+    exact.Cut(significant, exact.digits[significant] >= '5');
+    return exact;
 }
 
 // Rounds half away from zero, keeping `decimals` digits after the decimal point.

@@ -157,8 +157,9 @@ std::string FormatComposite(std::string_view format, std::span<const FormatArg> 
         }
         const std::size_t start = out.size();
         args[item->index].AppendTo(out, item->format);
-        const long pad =
-            std::labs(item->alignment) - TextWidth(std::string_view(out).substr(start));
+        const long pad = item->alignment == 0 ? 0
+                                              : std::labs(item->alignment) -
+                                                    TextWidth(std::string_view(out).substr(start));
         if (pad > 0) {
             out.insert(item->alignment > 0 ? out.begin() + static_cast<long>(start) : out.end(),
                        static_cast<std::size_t>(pad), ' ');
