@@ -248,7 +248,12 @@ ScriptCommand ParseCommand(std::vector<std::string> words, int line) {
     const CommandSpec* syntax = nullptr;
     for (const CommandSpec& candidate : Specs())
         if (candidate.name == name) syntax = &candidate;
-    if (!syntax) throw LineError{"unknown command '" + name + "'"};
+    if (!syntax) {
+        std::string known;
+        for (const std::string_view command : ScriptCommandNames())
+            known += (known.empty() ? "" : ", ") + std::string(command);
+        throw LineError{"unknown command '" + name + "' (the commands: " + known + ")"};
+    }
     ScriptCommand command;
     command.kind = syntax->kind;
     command.line = line;
@@ -280,6 +285,12 @@ void CheckRemembered(const ScriptCommand& command, std::vector<std::string>& rem
 }
 
 }  // namespace
+
+std::vector<std::string_view> ScriptCommandNames() {
+    std::vector<std::string_view> names;
+    for (const CommandSpec& spec : Specs()) names.push_back(spec.name);
+    return names;
+}
 
 std::string Script::Where(const ScriptCommand& command) const {
     return "SCRIPT: " + source + ":" + std::to_string(command.line) + ": ";

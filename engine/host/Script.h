@@ -68,6 +68,8 @@ struct ScriptParse {
 };
 
 ScriptParse ParseScript(std::string_view text, std::string source);
+// Every command's name; README.md's table lists each of them.
+std::vector<std::string_view> ScriptCommandNames();
 // Reads and parses a script file; a file that cannot be read is refused with its name.
 ScriptParse LoadScript(const std::filesystem::path& file);
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <string>
+
 #include "engine/host/Script.h"
 #include "engine/host/ScriptPath.h"
 
@@ -122,6 +126,32 @@ TEST(ScriptTest, PathStepsCountCopiesOfOneName) {
         for (const auto& step : *steps) found.emplace_back(std::string(step.name), step.index);
         EXPECT_EQ(found, c.steps) << c.path;
     }
+}
+
+// Testers read the commands in README.md: every command is in its table, and nothing else.
+TEST(ScriptTest, TheReadmeListsEveryCommand) {
+    std::ifstream in(std::string(BARNSTACK_TEST_DATA) + "/../../README.md");
+    ASSERT_TRUE(in);
+    std::vector<std::string> listed;
+    bool inTable = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line == "| command | what it does |") inTable = true;
+        if (!inTable) continue;
+        if (!line.starts_with("|")) break;
+        // The first cell: one or more `command ARGS` separated by commas.
+        const std::string cell = line.substr(1, line.find(" | ") - 1);
+        for (std::size_t tick = cell.find('`'); tick != std::string::npos;) {
+            const std::size_t close = cell.find('`', tick + 1);
+            const std::string syntax = cell.substr(tick + 1, close - tick - 1);
+            listed.push_back(syntax.substr(0, syntax.find(' ')));
+            tick = cell.find('`', close + 1);
+        }
+    }
+    const std::vector<std::string_view> names = engine::ScriptCommandNames();
+    std::vector<std::string> known(names.begin(), names.end());
+    std::sort(listed.begin(), listed.end());
+    std::sort(known.begin(), known.end());
+    EXPECT_EQ(listed, known);
 }
 
 TEST(ScriptTest, AFileThatCannotBeReadIsNamed) {
