@@ -8,7 +8,7 @@ bash tools/setup.sh
 jobs=$(nproc)
 run_suite() {
     local dir=$1; shift
-    cmake -S . -B "$dir" "$@" >/dev/null
+    cmake -S . -B "$dir" -DBARNSTACK_WERROR=ON "$@" >/dev/null
     cmake --build "$dir" -j "$jobs"
     # Tests that open a real window share one virtual display.
     xvfb-run -a -s "-screen 0 1280x1024x24" \

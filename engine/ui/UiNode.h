@@ -25,7 +25,7 @@ struct UiNode {
     float windowHeight = 0.0f;
 
     // A world point in window pixels (y down).
-    PointF ToWindow(Vec2 world) const { return {world.x, windowHeight - world.y}; }
+    PointF ToWindow(Vec2 point) const { return {point.x, windowHeight - point.y}; }
     // A window point in this object's local units; false when the object is collapsed.
     bool ToLocal(PointF window, Vec2& local) const {
         return world.Invert({window.x, windowHeight - window.y}, local);

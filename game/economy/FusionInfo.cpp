@@ -13,8 +13,8 @@
 
 namespace game {
 
-FusionInfo::FusionInfo(FactoryInfo* factoryInfo, const RefAnimal& refAnimal)
-    : factoryInfo(factoryInfo), refAnimal(refAnimal) {
+FusionInfo::FusionInfo(FactoryInfo* factory, const RefAnimal& animal)
+    : factoryInfo(factory), refAnimal(animal) {
     const int animalId = refAnimal.AnimalID;
     const std::string key = GetSaveKey(UNLOCK);
     // The first record of animal 1 marks the first run of this factory.

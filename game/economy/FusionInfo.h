@@ -13,8 +13,8 @@ class FusionInfo {
 public:
     static constexpr std::string_view UNLOCK = "UnLock";
 
-    // Loads the animal's flag; animals 1 and 2 are always available. `factoryInfo` owns it.
-    FusionInfo(FactoryInfo* factoryInfo, const RefAnimal& refAnimal);
+    // Loads the animal's flag; animals 1 and 2 are always available. `factory` owns it.
+    FusionInfo(FactoryInfo* factory, const RefAnimal& animal);
     FusionInfo(const FusionInfo&) = delete;
     FusionInfo& operator=(const FusionInfo&) = delete;
 

@@ -7,9 +7,9 @@
 
 namespace game {
 
-void RefBase::LoadByLine(const TableRow& row, int line) {
+void RefBase::LoadByLine(const TableRow& row, int lineNumber) {
     lineValue = &row;
-    this->line = line;
+    line = lineNumber;
 }
 
 int RefBase::GetInt(std::string_view column) const {

@@ -19,7 +19,7 @@ public:
     // Name of the key column.
     virtual std::string_view GetFirstKeyName() const { return "refbase"; }
     // Makes `row` the row being read; record types call this first, then read their fields.
-    virtual void LoadByLine(const TableRow& row, int line);
+    virtual void LoadByLine(const TableRow& row, int lineNumber);
 
     // No row is being read any more.
     static void ClearData() { lineValue = nullptr; }

@@ -25,7 +25,7 @@ engine::GameObject* ObjectOf(T* control) {
 
 }  // namespace
 
-FusionPanel::FusionPanel(engine::GameObject& copy, int index, FusionWindow& window)
+FusionPanel::FusionPanel(engine::GameObject& copy, int slot, FusionWindow& window)
     : go(&copy),
       Trans(&copy.transform()),
       btnSelect(Util::GetChildControl<engine::Button>(copy, "content")),
@@ -39,7 +39,7 @@ FusionPanel::FusionPanel(engine::GameObject& copy, int index, FusionWindow& wind
       imgRing(Util::GetChildControl<engine::UiImage>(copy, "content/selectRing")),
       txtMax(Util::GetChildControl<engine::Text>(copy, "Lock/txtMax")),
       rect(copy.GetComponent<engine::RectTransform>()),
-      index(index),
+      index(slot),
       window_(window) {}
 
 FusionPanel::~FusionPanel() {

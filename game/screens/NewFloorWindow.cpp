@@ -10,8 +10,8 @@
 
 namespace game {
 
-void NewFloorWindow::SetData(const std::string& key, const std::string& animalID, bool isUnlock) {
-    this->isUnlock = isUnlock;
+void NewFloorWindow::SetData(const std::string& key, const std::string& animalID, bool unlock) {
+    isUnlock = unlock;
     Util::SetSprite(imgIcon, key + "/animal" + animalID, "UI", false);
     WindowMgr::Instance().OpenWindow<NewFloorWindow>();
     if (imgBG) Util::SetExpandActive(&imgBG->gameObject(), true);

@@ -24,11 +24,11 @@ void Show(engine::Button* button, bool shown) {
 
 }  // namespace
 
-void ShowWindow::SetData(const std::string& AnimalKey, bool hasSkin, bool onSkin) {
+void ShowWindow::SetData(const std::string& AnimalKey, bool skinOwned, bool onSkin) {
     const std::size_t split = AnimalKey.find('_');
     const std::string p0 = AnimalKey.substr(0, split);
     const std::string p1 = split == std::string::npos ? std::string() : AnimalKey.substr(split + 1);
-    this->hasSkin = hasSkin;
+    hasSkin = skinOwned;
     isOnSkin = onSkin;
     preKey = ToInt(p0) > ToInt(p1) ? p0 : p1;
     lastKey = ToInt(p0) > ToInt(p1) ? p1 : p0;

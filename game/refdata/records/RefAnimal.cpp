@@ -2,8 +2,8 @@
 
 namespace game {
 
-void RefAnimal::LoadByLine(const TableRow& row, int line) {
-    RefBase::LoadByLine(row, line);
+void RefAnimal::LoadByLine(const TableRow& row, int lineNumber) {
+    RefBase::LoadByLine(row, lineNumber);
     ItemID = GetInt("ItemID");
     AnimalID = GetInt("AnimalID");
 }

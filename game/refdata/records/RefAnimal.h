@@ -11,7 +11,7 @@ public:
     static constexpr std::string_view kTypeName = "RefAnimal";
 
     std::string_view GetFirstKeyName() const override { return "ItemID"; }
-    void LoadByLine(const TableRow& row, int line) override;
+    void LoadByLine(const TableRow& row, int lineNumber) override;
 
     int ItemID = 0;
     int AnimalID = 0;

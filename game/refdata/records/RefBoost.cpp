@@ -2,8 +2,8 @@
 
 namespace game {
 
-void RefBoost::LoadByLine(const TableRow& row, int line) {
-    RefBase::LoadByLine(row, line);
+void RefBoost::LoadByLine(const TableRow& row, int lineNumber) {
+    RefBase::LoadByLine(row, lineNumber);
     Index = GetInt("Index");
     BoostType = GetEnum<game::BoostType>("BoostType");
     Multiple = GetFloat("Multiple");

@@ -13,7 +13,7 @@ public:
     static constexpr std::string_view kTypeName = "RefBoost";
 
     std::string_view GetFirstKeyName() const override { return "Index"; }
-    void LoadByLine(const TableRow& row, int line) override;
+    void LoadByLine(const TableRow& row, int lineNumber) override;
 
     int Index = 0;
     game::BoostType BoostType{};

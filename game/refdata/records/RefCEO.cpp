@@ -2,8 +2,8 @@
 
 namespace game {
 
-void RefCEO::LoadByLine(const TableRow& row, int line) {
-    RefBase::LoadByLine(row, line);
+void RefCEO::LoadByLine(const TableRow& row, int lineNumber) {
+    RefBase::LoadByLine(row, lineNumber);
     Index = GetInt("Index");
     Name = GetString("Name");
     Skills = GetString("Skills");

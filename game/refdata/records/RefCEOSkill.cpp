@@ -2,8 +2,8 @@
 
 namespace game {
 
-void RefCEOSkill::LoadByLine(const TableRow& row, int line) {
-    RefBase::LoadByLine(row, line);
+void RefCEOSkill::LoadByLine(const TableRow& row, int lineNumber) {
+    RefBase::LoadByLine(row, lineNumber);
     Index = GetInt("Index");
     CEOSkillType = GetEnum<game::CEOSkillType>("CEOSkillType");
     Desc = GetString("Desc");

@@ -2,8 +2,8 @@
 
 namespace game {
 
-void RefFloor::LoadByLine(const TableRow& row, int line) {
-    RefBase::LoadByLine(row, line);
+void RefFloor::LoadByLine(const TableRow& row, int lineNumber) {
+    RefBase::LoadByLine(row, lineNumber);
     FloorID = GetInt("FloorID");
     Factory = GetInt("Factory");
     GrindRate = GetInt("GrindRate");

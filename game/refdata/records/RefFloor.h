@@ -13,7 +13,7 @@ public:
     static constexpr std::string_view kTypeName = "RefFloor";
 
     std::string_view GetFirstKeyName() const override { return "FloorID"; }
-    void LoadByLine(const TableRow& row, int line) override;
+    void LoadByLine(const TableRow& row, int lineNumber) override;
 
     int FloorID = 0;
     int Factory = 0;

@@ -2,8 +2,8 @@
 
 namespace game {
 
-void RefMap::LoadByLine(const TableRow& row, int line) {
-    RefBase::LoadByLine(row, line);
+void RefMap::LoadByLine(const TableRow& row, int lineNumber) {
+    RefBase::LoadByLine(row, lineNumber);
     Index = GetInt("Index");
     MapName = GetString("MapName");
     ShowZoo = GetBool("ShowZoo");

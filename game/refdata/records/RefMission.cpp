@@ -2,8 +2,8 @@
 
 namespace game {
 
-void RefMission::LoadByLine(const TableRow& row, int line) {
-    RefBase::LoadByLine(row, line);
+void RefMission::LoadByLine(const TableRow& row, int lineNumber) {
+    RefBase::LoadByLine(row, lineNumber);
     MissionId = GetInt("MissionId");
     MissionType = GetEnum<game::MissionType>("MissionType");
     MissionMethod = GetEnum<game::MissionMethod>("MissionMethod");

@@ -15,7 +15,7 @@ public:
     static constexpr std::string_view kTypeName = "RefMission";
 
     std::string_view GetFirstKeyName() const override { return "MissionId"; }
-    void LoadByLine(const TableRow& row, int line) override;
+    void LoadByLine(const TableRow& row, int lineNumber) override;
 
     int MissionId = 0;
     game::MissionType MissionType{};

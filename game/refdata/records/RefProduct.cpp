@@ -2,8 +2,8 @@
 
 namespace game {
 
-void RefProduct::LoadByLine(const TableRow& row, int line) {
-    RefBase::LoadByLine(row, line);
+void RefProduct::LoadByLine(const TableRow& row, int lineNumber) {
+    RefBase::LoadByLine(row, lineNumber);
     Lv = GetInt("等级");
     Speed = GetFloat("Speed");
 }

@@ -11,7 +11,7 @@ public:
     static constexpr std::string_view kTypeName = "RefProduct";
 
     std::string_view GetFirstKeyName() const override { return "等级"; }
-    void LoadByLine(const TableRow& row, int line) override;
+    void LoadByLine(const TableRow& row, int lineNumber) override;
 
     int Lv = 0;
     float Speed = 0.0f;

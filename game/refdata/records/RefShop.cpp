@@ -2,8 +2,8 @@
 
 namespace game {
 
-void RefShop::LoadByLine(const TableRow& row, int line) {
-    RefBase::LoadByLine(row, line);
+void RefShop::LoadByLine(const TableRow& row, int lineNumber) {
+    RefBase::LoadByLine(row, lineNumber);
     ItemId = GetInt("ItemId");
     UnLockType = GetEnum<game::UnLockType>("UnLockType");
     ItemType = GetEnum<game::ItemType>("ItemType");

@@ -14,7 +14,7 @@ public:
     static constexpr std::string_view kTypeName = "RefShop";
 
     std::string_view GetFirstKeyName() const override { return "ItemId"; }
-    void LoadByLine(const TableRow& row, int line) override;
+    void LoadByLine(const TableRow& row, int lineNumber) override;
 
     int ItemId = 0;
     game::UnLockType UnLockType{};

@@ -2,8 +2,8 @@
 
 namespace game {
 
-void RefSpin::LoadByLine(const TableRow& row, int line) {
-    RefBase::LoadByLine(row, line);
+void RefSpin::LoadByLine(const TableRow& row, int lineNumber) {
+    RefBase::LoadByLine(row, lineNumber);
     Index = GetInt("Index");
     RewardType = GetEnum<game::RewardType>("RewardType");
     Value = GetInt("Value");

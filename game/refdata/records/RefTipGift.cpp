@@ -2,8 +2,8 @@
 
 namespace game {
 
-void RefTipGift::LoadByLine(const TableRow& row, int line) {
-    RefBase::LoadByLine(row, line);
+void RefTipGift::LoadByLine(const TableRow& row, int lineNumber) {
+    RefBase::LoadByLine(row, lineNumber);
     Index = GetInt("Index");
     TipGiftType = GetEnum<game::TipGiftType>("TipGiftType");
     Desc = GetString("Desc");

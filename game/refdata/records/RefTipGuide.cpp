@@ -2,8 +2,8 @@
 
 namespace game {
 
-void RefTipGuide::LoadByLine(const TableRow& row, int line) {
-    RefBase::LoadByLine(row, line);
+void RefTipGuide::LoadByLine(const TableRow& row, int lineNumber) {
+    RefBase::LoadByLine(row, lineNumber);
     Index = GetInt("Index");
     TipGuideType = GetEnum<game::TipGuideType>("TipGuideType");
     IconStr = GetString("IconStr");

@@ -2,8 +2,8 @@
 
 namespace game {
 
-void RefUnits::LoadByLine(const TableRow& row, int line) {
-    RefBase::LoadByLine(row, line);
+void RefUnits::LoadByLine(const TableRow& row, int lineNumber) {
+    RefBase::LoadByLine(row, lineNumber);
     UnitsID = GetInt("UnitsID");
     Part = GetString("Part");
 }

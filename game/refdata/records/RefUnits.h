@@ -12,7 +12,7 @@ public:
     static constexpr std::string_view kTypeName = "RefUnits";
 
     std::string_view GetFirstKeyName() const override { return "UnitsID"; }
-    void LoadByLine(const TableRow& row, int line) override;
+    void LoadByLine(const TableRow& row, int lineNumber) override;
 
     int UnitsID = 0;
     std::string Part;

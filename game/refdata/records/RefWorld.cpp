@@ -2,8 +2,8 @@
 
 namespace game {
 
-void RefWorld::LoadByLine(const TableRow& row, int line) {
-    RefBase::LoadByLine(row, line);
+void RefWorld::LoadByLine(const TableRow& row, int lineNumber) {
+    RefBase::LoadByLine(row, lineNumber);
     Index = GetInt("Index");
     WorldID = GetInt("WorldID");
     WorldName = GetString("MapName");

@@ -12,7 +12,7 @@ public:
     static constexpr std::string_view kTypeName = "RefWorld";
 
     std::string_view GetFirstKeyName() const override { return "Index"; }
-    void LoadByLine(const TableRow& row, int line) override;
+    void LoadByLine(const TableRow& row, int lineNumber) override;
 
     int Index = 0;
     int WorldID = 0;

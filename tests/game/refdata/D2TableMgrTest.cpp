@@ -22,8 +22,8 @@ class RefSample : public game::RefRecord<RefSample> {
 public:
     static constexpr std::string_view kTypeName = "RefSample";
     std::string_view GetFirstKeyName() const override { return "Id"; }
-    void LoadByLine(const game::TableRow& row, int line) override {
-        RefBase::LoadByLine(row, line);
+    void LoadByLine(const game::TableRow& row, int lineNumber) override {
+        RefBase::LoadByLine(row, lineNumber);
         Id = GetInt("Id");
         Name = GetString("Name");
         if (Name == "explode") throw std::runtime_error("cannot read this row");
@@ -37,8 +37,8 @@ class RefKinded : public game::RefRecord<RefKinded> {
 public:
     static constexpr std::string_view kTypeName = "RefKinded";
     std::string_view GetFirstKeyName() const override { return "Kind"; }
-    void LoadByLine(const game::TableRow& row, int line) override {
-        RefBase::LoadByLine(row, line);
+    void LoadByLine(const game::TableRow& row, int lineNumber) override {
+        RefBase::LoadByLine(row, lineNumber);
         Name = GetString("Name");
     }
     std::string Name;
