@@ -68,7 +68,9 @@ TEST(Keys, OnlyTheGamesKeysArePressesAndOnlyTabRepeats) {
         event.key.repeat = c.repeat;
         KeyPress press;
         ASSERT_EQ(TranslateKeyEvent(event, press), c.accepted);
-        if (c.accepted) EXPECT_EQ(press, c.press);
+        if (c.accepted) {
+            EXPECT_EQ(press, c.press);
+        }
     }
     SDL_Event up{};
     up.type = SDL_KEYUP;
