@@ -10,7 +10,7 @@
 #include "game/app/Boot.h"
 #include "game/base/Singleton.h"
 #include "game/refdata/RefDataMgr.h"
-#include "game/refdata/records/RefFloor.h"
+#include "game/refdata/RefTables.h"
 
 namespace benchsupport {
 
@@ -38,8 +38,18 @@ StartedGame::~StartedGame() {
     engine::Log::SetEchoToStderr(true);
 }
 
+namespace {
+
+bool AllTablesLoaded() {
+    bool loaded = true;
+    game::RefTables::ForEach([&loaded]<typename R>() { loaded = loaded && !R::cacheMap.empty(); });
+    return loaded;
+}
+
+}  // namespace
+
 void LoadShippedTablesOnce() {
-    if (!game::RefFloor::cacheMap.empty()) return;
+    if (AllTablesLoaded()) return;
     engine::AssetRoot::SetFolder(BARNSTACK_SOURCE_ASSETS);
     engine::RoutineRunner runner;
     engine::RoutineHandle init = runner.Start(game::RefDataMgr::Instance().Init(runner), "Init");

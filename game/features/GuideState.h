@@ -1,35 +1,19 @@
 #pragma once
 // The steps of the first-run tutorial, in the order the player meets them. The value names are
 // what the store keeps under "GuideState".
-#include <array>
-#include <string_view>
-
 #include "game/refdata/EnumNames.h"
 
 namespace game {
 
-enum class GuideState : int {
-    Merge = 0,
-    FusionClick = 1,
-    MergeClick = 2,
-    ShowClick = 3,
-    AnimalUpgrade = 4,
-    SkinClick = 5,
-    Finish = 6,
-};
-
-template <>
-struct EnumTraits<GuideState> {
-    static constexpr std::string_view kTypeName = "GuideState";
-    static constexpr std::array<EnumValue<GuideState>, 7> kValues{{
-        {"Merge", GuideState::Merge},
-        {"FusionClick", GuideState::FusionClick},
-        {"MergeClick", GuideState::MergeClick},
-        {"ShowClick", GuideState::ShowClick},
-        {"AnimalUpgrade", GuideState::AnimalUpgrade},
-        {"SkinClick", GuideState::SkinClick},
-        {"Finish", GuideState::Finish},
-    }};
-};
+#define GAME_GUIDE_STATE_VALUES(X) \
+    X(Merge, 0)                    \
+    X(FusionClick, 1)              \
+    X(MergeClick, 2)               \
+    X(ShowClick, 3)                \
+    X(AnimalUpgrade, 4)            \
+    X(SkinClick, 5)                \
+    X(Finish, 6)
+GAME_ENUM(GuideState, GAME_GUIDE_STATE_VALUES)
+#undef GAME_GUIDE_STATE_VALUES
 
 }  // namespace game

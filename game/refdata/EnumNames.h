@@ -22,6 +22,21 @@ struct EnumValue {
 template <typename E>
 struct EnumTraits;
 
+// Declares an enumeration and its EnumTraits from one list, so a value and its name cannot
+// drift apart. `LIST(X)` expands to `X(Name, number)` for each value in order:
+//   #define GAME_FRUIT_VALUES(X) X(Apple, 0) X(Pear, 1)
+//   GAME_ENUM(Fruit, GAME_FRUIT_VALUES)
+#define GAME_ENUM_VALUE(name, number) name = number,
+#define GAME_ENUM_ENTRY(name, number) EnumValue<Enum>{#name, Enum::name},
+#define GAME_ENUM(Type, LIST)                                       \
+    enum class Type : int { LIST(GAME_ENUM_VALUE) };                \
+    template <>                                                     \
+    struct EnumTraits<Type> {                                       \
+        using Enum = Type;                                          \
+        static constexpr std::string_view kTypeName = #Type;        \
+        static constexpr std::array kValues{LIST(GAME_ENUM_ENTRY)}; \
+    };
+
 // The value whose name equals the text ignoring letter case.
 template <typename E>
 std::optional<E> ParseEnumName(std::string_view text) {

@@ -1,12 +1,16 @@
 #pragma once
 // What every record type T has besides its fields: the table map `cacheMap` (key → record,
-// iterated in the table's row order) and the lookup `GetRef`. T names itself in `kTypeName`.
+// iterated in the table's row order), the lookup `GetRef` and the reading of a row. T names
+// itself in `kTypeName` and lists its columns in `static constexpr auto Fields()`, a tuple of
+// RefField (see RefField.h).
 #include <tsl/ordered_map.h>
 
 #include <string>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "game/refdata/RefBase.h"
+#include "game/refdata/RefField.h"
 
 namespace game {
 
@@ -25,6 +29,20 @@ public:
             return nullptr;
         }
         return &found->second;
+    }
+
+    // Reads T's columns in the order of its field list. A type without one (a test double
+    // that reads its row itself) reads nothing here.
+    void LoadByLine(const TableRow& row, int lineNumber) override {
+        RefBase::LoadByLine(row, lineNumber);
+        if constexpr (requires { T::Fields(); }) {
+            T& self = static_cast<T&>(*this);
+            std::apply(
+                [&](const auto&... field) {
+                    ((self.*field.member = field.read(*this, field.column)), ...);
+                },
+                T::Fields());
+        }
     }
 
 protected:

@@ -14,39 +14,13 @@
 #include "game/app/BattleMgr.h"
 #include "game/app/Boot.h"
 #include "game/base/Singleton.h"
-#include "game/refdata/records/RefAnimal.h"
-#include "game/refdata/records/RefBoost.h"
-#include "game/refdata/records/RefCEO.h"
-#include "game/refdata/records/RefCEOSkill.h"
-#include "game/refdata/records/RefFloor.h"
-#include "game/refdata/records/RefMap.h"
-#include "game/refdata/records/RefMission.h"
-#include "game/refdata/records/RefProduct.h"
-#include "game/refdata/records/RefShop.h"
-#include "game/refdata/records/RefSpin.h"
-#include "game/refdata/records/RefTipGift.h"
-#include "game/refdata/records/RefTipGuide.h"
-#include "game/refdata/records/RefUnits.h"
-#include "game/refdata/records/RefWorld.h"
+#include "game/refdata/RefTables.h"
 
 namespace testsupport {
 namespace {
 
 void ClearTables() {
-    game::RefFloor::cacheMap.clear();
-    game::RefProduct::cacheMap.clear();
-    game::RefUnits::cacheMap.clear();
-    game::RefCEO::cacheMap.clear();
-    game::RefCEOSkill::cacheMap.clear();
-    game::RefBoost::cacheMap.clear();
-    game::RefShop::cacheMap.clear();
-    game::RefMission::cacheMap.clear();
-    game::RefSpin::cacheMap.clear();
-    game::RefTipGift::cacheMap.clear();
-    game::RefTipGuide::cacheMap.clear();
-    game::RefWorld::cacheMap.clear();
-    game::RefMap::cacheMap.clear();
-    game::RefAnimal::cacheMap.clear();
+    game::RefTables::ForEach([]<typename R>() { R::cacheMap.clear(); });
 }
 
 void ResetProcessState() {

@@ -1,24 +1,13 @@
 #pragma once
 // What a shop item does.
-#include <array>
-#include <string_view>
-
 #include "game/refdata/EnumNames.h"
 
 namespace game {
 
-enum class ItemType : int {
-    TimeWarp = 0,
-    Boost = 1,
-};
-
-template <>
-struct EnumTraits<ItemType> {
-    static constexpr std::string_view kTypeName = "ItemType";
-    static constexpr std::array<EnumValue<ItemType>, 2> kValues{{
-        {"TimeWarp", ItemType::TimeWarp},
-        {"Boost", ItemType::Boost},
-    }};
-};
+#define GAME_ITEM_TYPE_VALUES(X) \
+    X(TimeWarp, 0)               \
+    X(Boost, 1)
+GAME_ENUM(ItemType, GAME_ITEM_TYPE_VALUES)
+#undef GAME_ITEM_TYPE_VALUES
 
 }  // namespace game

@@ -1,34 +1,18 @@
 #pragma once
 // What a mission counts; the value names are part of save keys.
-#include <array>
-#include <string_view>
-
 #include "game/refdata/EnumNames.h"
 
 namespace game {
 
-enum class MissionType : int {
-    Null = 0,
-    UnlockFactory = 1,
-    ReachFloor = 2,
-    ReachFloorAny = 3,
-    PlayTime = 100,
-    Earn = 200,
-    Spend = 300,
-};
-
-template <>
-struct EnumTraits<MissionType> {
-    static constexpr std::string_view kTypeName = "MissionType";
-    static constexpr std::array<EnumValue<MissionType>, 7> kValues{{
-        {"Null", MissionType::Null},
-        {"UnlockFactory", MissionType::UnlockFactory},
-        {"ReachFloor", MissionType::ReachFloor},
-        {"ReachFloorAny", MissionType::ReachFloorAny},
-        {"PlayTime", MissionType::PlayTime},
-        {"Earn", MissionType::Earn},
-        {"Spend", MissionType::Spend},
-    }};
-};
+#define GAME_MISSION_TYPE_VALUES(X) \
+    X(Null, 0)                      \
+    X(UnlockFactory, 1)             \
+    X(ReachFloor, 2)                \
+    X(ReachFloorAny, 3)             \
+    X(PlayTime, 100)                \
+    X(Earn, 200)                    \
+    X(Spend, 300)
+GAME_ENUM(MissionType, GAME_MISSION_TYPE_VALUES)
+#undef GAME_MISSION_TYPE_VALUES
 
 }  // namespace game

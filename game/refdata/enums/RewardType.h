@@ -1,26 +1,14 @@
 #pragma once
 // What a mission or a wheel slice pays.
-#include <array>
-#include <string_view>
-
 #include "game/refdata/EnumNames.h"
 
 namespace game {
 
-enum class RewardType : int {
-    Coin = 0,
-    Item = 1,
-    Diamond = 2,
-};
-
-template <>
-struct EnumTraits<RewardType> {
-    static constexpr std::string_view kTypeName = "RewardType";
-    static constexpr std::array<EnumValue<RewardType>, 3> kValues{{
-        {"Coin", RewardType::Coin},
-        {"Item", RewardType::Item},
-        {"Diamond", RewardType::Diamond},
-    }};
-};
+#define GAME_REWARD_TYPE_VALUES(X) \
+    X(Coin, 0)                     \
+    X(Item, 1)                     \
+    X(Diamond, 2)
+GAME_ENUM(RewardType, GAME_REWARD_TYPE_VALUES)
+#undef GAME_REWARD_TYPE_VALUES
 
 }  // namespace game

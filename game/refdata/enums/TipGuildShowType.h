@@ -1,24 +1,13 @@
 #pragma once
 // How a tip is chosen for showing (a table column no logic reads).
-#include <array>
-#include <string_view>
-
 #include "game/refdata/EnumNames.h"
 
 namespace game {
 
-enum class TipGuildShowType : int {
-    Sigle = 0,
-    Random = 1,
-};
-
-template <>
-struct EnumTraits<TipGuildShowType> {
-    static constexpr std::string_view kTypeName = "TipGuildShowType";
-    static constexpr std::array<EnumValue<TipGuildShowType>, 2> kValues{{
-        {"Sigle", TipGuildShowType::Sigle},
-        {"Random", TipGuildShowType::Random},
-    }};
-};
+#define GAME_TIP_GUILD_SHOW_TYPE_VALUES(X) \
+    X(Sigle, 0)                            \
+    X(Random, 1)
+GAME_ENUM(TipGuildShowType, GAME_TIP_GUILD_SHOW_TYPE_VALUES)
+#undef GAME_TIP_GUILD_SHOW_TYPE_VALUES
 
 }  // namespace game

@@ -1,30 +1,16 @@
 #pragma once
 // How a shop item is unlocked.
-#include <array>
-#include <string_view>
-
 #include "game/refdata/EnumNames.h"
 
 namespace game {
 
-enum class UnLockType : int {
-    None = 0,
-    Gold = 1,
-    Task = 2,
-    AD = 3,
-    Diamond = 4,
-};
-
-template <>
-struct EnumTraits<UnLockType> {
-    static constexpr std::string_view kTypeName = "UnLockType";
-    static constexpr std::array<EnumValue<UnLockType>, 5> kValues{{
-        {"None", UnLockType::None},
-        {"Gold", UnLockType::Gold},
-        {"Task", UnLockType::Task},
-        {"AD", UnLockType::AD},
-        {"Diamond", UnLockType::Diamond},
-    }};
-};
+#define GAME_UN_LOCK_TYPE_VALUES(X) \
+    X(None, 0)                      \
+    X(Gold, 1)                      \
+    X(Task, 2)                      \
+    X(AD, 3)                        \
+    X(Diamond, 4)
+GAME_ENUM(UnLockType, GAME_UN_LOCK_TYPE_VALUES)
+#undef GAME_UN_LOCK_TYPE_VALUES
 
 }  // namespace game

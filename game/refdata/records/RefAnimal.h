@@ -1,6 +1,7 @@
 #pragma once
 // An animal of the catalogue, in buying order. Table "animal", key column "ItemID".
 #include <string_view>
+#include <tuple>
 
 #include "game/refdata/RefRecord.h"
 
@@ -11,10 +12,14 @@ public:
     static constexpr std::string_view kTypeName = "RefAnimal";
 
     std::string_view GetFirstKeyName() const override { return "ItemID"; }
-    void LoadByLine(const TableRow& row, int lineNumber) override;
 
     int ItemID = 0;
     int AnimalID = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Column("ItemID", &RefAnimal::ItemID),
+                          Column("AnimalID", &RefAnimal::AnimalID)};
+    }
 };
 
 }  // namespace game

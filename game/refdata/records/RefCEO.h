@@ -3,6 +3,7 @@
 // "Index".
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "game/refdata/RefRecord.h"
 
@@ -13,7 +14,6 @@ public:
     static constexpr std::string_view kTypeName = "RefCEO";
 
     std::string_view GetFirstKeyName() const override { return "Index"; }
-    void LoadByLine(const TableRow& row, int lineNumber) override;
 
     int Index = 0;
     std::string Name;
@@ -24,6 +24,18 @@ public:
     std::string Desc;
     int BuildingID = 0;
     std::string BuildingName;
+
+    static constexpr auto Fields() {
+        return std::tuple{Column("Index", &RefCEO::Index),
+                          Column("Name", &RefCEO::Name),
+                          Column("Skills", &RefCEO::Skills),
+                          Column("Probability", &RefCEO::Probability),
+                          Column("Cost", &RefCEO::Cost),
+                          Column("Icon", &RefCEO::Icon),
+                          Column("Desc", &RefCEO::Desc),
+                          Column("BuildingID", &RefCEO::BuildingID),
+                          Column("BuildingName", &RefCEO::BuildingName)};
+    }
 };
 
 }  // namespace game

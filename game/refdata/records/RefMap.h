@@ -2,6 +2,7 @@
 // A factory's map entry: its name, zoo flag and animal kind. Table "map", key column "Index".
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "game/refdata/RefRecord.h"
 #include "game/refdata/enums/FactoryType.h"
@@ -13,12 +14,17 @@ public:
     static constexpr std::string_view kTypeName = "RefMap";
 
     std::string_view GetFirstKeyName() const override { return "Index"; }
-    void LoadByLine(const TableRow& row, int lineNumber) override;
 
     int Index = 0;
     std::string MapName;
     bool ShowZoo = false;
     game::FactoryType FactoryType{};
+
+    static constexpr auto Fields() {
+        return std::tuple{Column("Index", &RefMap::Index), Column("MapName", &RefMap::MapName),
+                          Column("ShowZoo", &RefMap::ShowZoo),
+                          Column("FactoryType", &RefMap::FactoryType)};
+    }
 };
 
 }  // namespace game

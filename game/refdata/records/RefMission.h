@@ -2,6 +2,7 @@
 // A mission: what it counts, its target and its reward. Table "mission", key column "MissionId".
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "game/refdata/RefRecord.h"
 #include "game/refdata/enums/MissionMethod.h"
@@ -15,7 +16,6 @@ public:
     static constexpr std::string_view kTypeName = "RefMission";
 
     std::string_view GetFirstKeyName() const override { return "MissionId"; }
-    void LoadByLine(const TableRow& row, int lineNumber) override;
 
     int MissionId = 0;
     game::MissionType MissionType{};
@@ -25,6 +25,17 @@ public:
     std::string Desc;
     game::RewardType RewardType{};
     int RewardValue = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Column("MissionId", &RefMission::MissionId),
+                          Column("MissionType", &RefMission::MissionType),
+                          Column("MissionMethod", &RefMission::MissionMethod),
+                          Column("FactorId", &RefMission::FactorId),
+                          Column("Condition", &RefMission::Condition),
+                          Column("Desc", &RefMission::Desc),
+                          Column("RewardType", &RefMission::RewardType),
+                          Column("RewardValue", &RefMission::RewardValue)};
+    }
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // A shop item: how it unlocks, what it does and its price. Table "shop", key column "ItemId".
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "game/refdata/RefRecord.h"
 #include "game/refdata/enums/ItemType.h"
@@ -14,7 +15,6 @@ public:
     static constexpr std::string_view kTypeName = "RefShop";
 
     std::string_view GetFirstKeyName() const override { return "ItemId"; }
-    void LoadByLine(const TableRow& row, int lineNumber) override;
 
     int ItemId = 0;
     game::UnLockType UnLockType{};
@@ -22,6 +22,13 @@ public:
     int Param = 0;
     int Value = 0;
     std::string Desc;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Column("ItemId", &RefShop::ItemId),     Column("UnLockType", &RefShop::UnLockType),
+            Column("ItemType", &RefShop::ItemType), Column("Param", &RefShop::Param),
+            Column("Value", &RefShop::Value),       Column("Desc", &RefShop::Desc)};
+    }
 };
 
 }  // namespace game

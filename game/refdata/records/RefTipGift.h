@@ -2,6 +2,7 @@
 // A timed gift offer. Table "tipgift", key column "Index".
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "game/refdata/RefRecord.h"
 #include "game/refdata/enums/TipGiftType.h"
@@ -13,11 +14,16 @@ public:
     static constexpr std::string_view kTypeName = "RefTipGift";
 
     std::string_view GetFirstKeyName() const override { return "Index"; }
-    void LoadByLine(const TableRow& row, int lineNumber) override;
 
     int Index = 0;
     game::TipGiftType TipGiftType{};
     std::string Desc;
+
+    static constexpr auto Fields() {
+        return std::tuple{Column("Index", &RefTipGift::Index),
+                          Column("TipGiftType", &RefTipGift::TipGiftType),
+                          Column("Desc", &RefTipGift::Desc)};
+    }
 };
 
 }  // namespace game

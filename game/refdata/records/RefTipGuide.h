@@ -2,6 +2,7 @@
 // A timed tip: what it points to, its icon, text and delay. Table "tipguide", key column "Index".
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "game/refdata/RefRecord.h"
 #include "game/refdata/enums/TipGuideType.h"
@@ -14,7 +15,6 @@ public:
     static constexpr std::string_view kTypeName = "RefTipGuide";
 
     std::string_view GetFirstKeyName() const override { return "Index"; }
-    void LoadByLine(const TableRow& row, int lineNumber) override;
 
     int Index = 0;
     game::TipGuideType TipGuideType{};
@@ -22,6 +22,15 @@ public:
     std::string Desc;
     game::TipGuildShowType TipGuildShowType{};
     float Time = 0.0f;  // seconds
+
+    static constexpr auto Fields() {
+        return std::tuple{Column("Index", &RefTipGuide::Index),
+                          Column("TipGuideType", &RefTipGuide::TipGuideType),
+                          Column("IconStr", &RefTipGuide::IconStr),
+                          Column("Desc", &RefTipGuide::Desc),
+                          Column("TipGuildShowType", &RefTipGuide::TipGuildShowType),
+                          Column("Time", &RefTipGuide::Time)};
+    }
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // One suffix of the short number notation. Table "units", key column "UnitsID".
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "game/refdata/RefRecord.h"
 
@@ -12,10 +13,13 @@ public:
     static constexpr std::string_view kTypeName = "RefUnits";
 
     std::string_view GetFirstKeyName() const override { return "UnitsID"; }
-    void LoadByLine(const TableRow& row, int lineNumber) override;
 
     int UnitsID = 0;
     std::string Part;
+
+    static constexpr auto Fields() {
+        return std::tuple{Column("UnitsID", &RefUnits::UnitsID), Column("Part", &RefUnits::Part)};
+    }
 };
 
 }  // namespace game
