@@ -39,7 +39,7 @@ struct ScriptCommand {
         ExpectColor,     // expect-color PATH #RRGGBB[AA]
         Dump,            // dump FILE
     };
-    // The kind set-key writes: the key's own (a new key's from its value) or the one named.
+    // The kind set-key writes: the one the key holds (Keep), or the one named.
     enum class ValueKind { Keep, Int, Float, String };
 
     Kind kind = Kind::Frames;

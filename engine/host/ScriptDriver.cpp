@@ -48,22 +48,21 @@ bool StoredMatches(const StoreValue& value, const std::string& expected) {
     return StoredText(value) == expected;
 }
 
-// Writes set-key's value: as the kind asked for, else the key's own kind, else a new key's
-// from how the value reads (a whole number an int, another number a float, else a string).
-// False when the value does not read as that kind.
+// Writes set-key's value as the kind asked for, else as the key's own kind. A new key needs
+// its kind named: a guess would store, say, a balance the game keeps as a string as an int,
+// which the game then reads as its default. False (and why) when it cannot be written.
 bool WriteStored(const std::string& key, const std::string& text, ScriptCommand::ValueKind kind,
                  std::string& problem) {
     using ValueKind = ScriptCommand::ValueKind;
     KeyValueStore& store = KeyValueStore::Current();
     if (kind == ValueKind::Keep) {
         const std::optional<StoreValue> old = store.Get(key);
-        int whole = 0;
-        double real = 0.0;
         if (!old) {
-            kind = TryParseInt(text, whole)                            ? ValueKind::Int
-                   : TryParseDouble(text, real) && std::isfinite(real) ? ValueKind::Float
-                                                                       : ValueKind::String;
-        } else if (std::holds_alternative<std::int32_t>(*old)) {
+            problem = "nothing is stored under " + key + " yet: name its kind (set-key " + key +
+                      " " + Quoted(text) + " int|float|string)";
+            return false;
+        }
+        if (std::holds_alternative<std::int32_t>(*old)) {
             kind = ValueKind::Int;
         } else if (std::holds_alternative<float>(*old)) {
             kind = ValueKind::Float;

@@ -201,9 +201,9 @@ TEST_F(ScriptDriverTest, SetsKeysAndMeasuresThemNearAValueOrSinceARememberedOne)
     ASSERT_TRUE(
         Play("set-key Grade 7\n"  // keeps the key's kind
              "set-key Volume 0.75\n"
-             "set-key Fresh 12\n"  // a new key's kind from its value
-             "set-key Ratio 1.5\n"
-             "set-key Name \"farm 2\"\n"
+             "set-key Fresh 12 int\n"
+             "set-key Ratio 1.5 float\n"
+             "set-key Name \"farm 2\" string\n"
              "set-key Code 0042 string\n"
              "remember before Cash\n"
              "set-key Cash 1250.5\n"
@@ -228,6 +228,9 @@ TEST_F(ScriptDriverTest, SetsKeysAndMeasuresThemNearAValueOrSinceARememberedOne)
     } cases[] = {
         {"set-key Grade 2.5",
          "SCRIPT: test:1: set-key: Grade holds an int, and \"2.5\" is not one"},
+        {"set-key Unknown 5",
+         "SCRIPT: test:1: set-key: nothing is stored under Unknown yet: name its kind (set-key "
+         "Unknown \"5\" int|float|string)"},
         {"set-key Volume loud",
          "SCRIPT: test:1: set-key: Volume holds a float, and \"loud\" is not one"},
         {"expect-key-near Cash 1250 0.25",
@@ -254,7 +257,7 @@ TEST_F(ScriptDriverTest, OpeningSetKeysAreWrittenBeforeTheFirstFrame) {
         [&] {
             if (!seen) seen = KeyValueStore::Current().Get("Guide");
         };
-    ASSERT_TRUE(Play("set-key Guide 5\nclock-set 2000\nframes 1\nset-key Guide 6"))
+    ASSERT_TRUE(Play("set-key Guide 5 int\nclock-set 2000\nframes 1\nset-key Guide 6"))
         << driver->failure();
     EXPECT_EQ(seen, StoreValue{std::int32_t{5}}) << "the first Update saw the seeded value";
     EXPECT_EQ(KeyValueStore::Current().GetInt("Guide"), 6);
