@@ -200,7 +200,15 @@ bool IsPlainLiteral(std::string_view text) {
     return text.find_first_of("0#.,;\\'\"") == std::string_view::npos;
 }
 
+// A letter and at most two digits ("N2", "F", "x0") name a standard format, not a pattern.
+bool IsStandardFormat(std::string_view text) {
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    return !text.empty() && text.size() <= 3 && isLetter(text[0]) &&
+           text.find_first_not_of("0123456789", 1) == std::string_view::npos;
+}
+
 bool ParsePattern(std::string_view text, Pattern& pattern) {
+    if (IsStandardFormat(text)) return false;
     size_t digitsBegin = 0;
     while (digitsBegin < text.size() && !IsPlaceholder(text[digitsBegin])) ++digitsBegin;
     size_t digitsEnd = digitsBegin;

@@ -14,8 +14,9 @@ namespace engine {
 // halves going away from zero both times (as the exact binary value decides), so 1e20 with
 // "0" is "100000000000000000000", 2.5 is "3" and 1000000000000005 is "1000000000000010".
 // A value that rounds to zero is written without a minus sign.
-// NOTE: group separators, sections (';'), quoted literals and exponent patterns are not
-// supported; such a pattern is logged ("FORMAT: ...") and the value's default text returned.
+// NOTE: group separators, sections (';'), quoted literals, exponent patterns and standard
+// formats ("N2", "F") are not supported; such a pattern is logged ("FORMAT: ...") and the
+// value's default text returned.
 std::string FormatNumber(double value, std::string_view pattern);
 // The same for a float, reduced to its own 7 significant digits instead of 15.
 std::string FormatFloat(float value, std::string_view pattern);

@@ -74,8 +74,8 @@ TEST(FormatNumber, PatternCases) {
         // '#' writes nothing for an insignificant digit; literals are copied.
         {0.0, "#", ""},
         {0.5, "#.00", ".50"},
-        {7, "x0", "x7"},
-        {-7, "x0", "-x7"},
+        {7, "x 0", "x 7"},
+        {-7, "x 0", "-x 7"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatNumber(c.value, c.pattern), c.expected)
@@ -91,7 +91,7 @@ TEST(FormatNumber, NonFiniteValuesGiveTheirTexts) {
 
 TEST(FormatNumber, UnsupportedPatternIsLoggedAndTheDefaultTextReturned) {
     engine::Log::StartCapture();
-    for (const char* pattern : {"#,##0", "0.0.0", "0;-0", "0'x'", "0 0"}) {
+    for (const char* pattern : {"#,##0", "0.0.0", "0;-0", "0'x'", "0 0", "N2", "F", "x0"}) {
         engine::Log::ClearCapture();
         EXPECT_EQ(FormatNumber(1234.5, pattern), "1234.5") << pattern;
         EXPECT_TRUE(engine::Log::CapturedContains(engine::LogLevel::Error, "FORMAT:")) << pattern;
