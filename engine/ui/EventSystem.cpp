@@ -204,7 +204,7 @@ void OnUp(PointerState& state, const PointerEventData& data, bool isTouch) {
 void OnWheel(const PointerEvent& event, const PointerEventData& data) {
     auto* scroll = FindUp<ScrollRect>(EventSystem::Raycast(data.position));
     if (scroll == nullptr) return;
-    scroll->Wheel(scroll->vertical() ? event.wheelY : -event.wheelX);
+    scroll->Wheel(event.wheelY, event.wheelX);
 }
 
 // Points of the object's rect in window pixels, the centre first, then a grid nearest the

@@ -24,6 +24,7 @@ Rect ContentRect(const RectTransform& content) {
 ScrollRect::ScrollRect(const ScrollRect& other)
     : CopyableComponent(other),
       contentPath_(other.contentPath_),
+      indicatorPath_(other.indicatorPath_),
       horizontal_(other.horizontal_),
       vertical_(other.vertical_),
       wheelStep_(other.wheelStep_) {}
@@ -118,18 +119,73 @@ void ScrollRect::SetNormalizedPosition(Vec2 position) {
     MoveContent({targetX - c.x, targetY - c.y});
 }
 
+void ScrollRect::ScrollToShow(const RectTransform& child, float margin) {
+    UiLayout::Ensure();
+    const auto* own = gameObject().GetComponent<RectTransform>();
+    if (content() == nullptr || own == nullptr) return;
+    // The child's rectangle in the view's space: its own, moved by each step up to the view.
+    Rect r = child.laidOutRect();
+    for (const GameObject* step = &child.gameObject(); step && step != &gameObject();
+         step = step->parent()) {
+        r.x += step->transform().localPosition().x;
+        r.y += step->transform().localPosition().y;
+    }
+    r.x -= margin;
+    r.y -= margin;
+    r.width += 2 * margin;
+    r.height += 2 * margin;
+    const Rect view = own->laidOutRect();
+    const auto shift = [](float start, float end, float viewStart, float viewEnd) {
+        if (start < viewStart || end - start > viewEnd - viewStart) return viewStart - start;
+        return end > viewEnd ? viewEnd - end : 0.0f;
+    };
+    // y grows upwards: the view's top is its max, and a tall child shows its top.
+    const float dy = -shift(-r.max().y, -r.y, -view.max().y, -view.y);
+    MoveContent({shift(r.x, r.max().x, view.x, view.max().x), dy});
+}
+
 void ScrollRect::DragBy(Vec2 windowPixels) {
     const Vec3 scale = transform().lossyScale();
     if (scale.x == 0.0f || scale.y == 0.0f) return;
     MoveContent({windowPixels.x / scale.x, -windowPixels.y / scale.y});
 }
 
-void ScrollRect::Wheel(float steps) {
+void ScrollRect::Wheel(float steps, float sidewaysSteps) {
     if (vertical_) {
-        MoveContent({0.0f, -steps * wheelStep_});
+        MoveContent({-sidewaysSteps * wheelStep_, -steps * wheelStep_});
     } else {
-        MoveContent({steps * wheelStep_, 0.0f});
+        MoveContent({(steps - sidewaysSteps) * wheelStep_, 0.0f});
     }
+}
+
+GameObject* ScrollRect::UpdateIndicator() {
+    if (indicatorPath_.empty()) return nullptr;
+    GameObject* indicator = gameObject().Find(indicatorPath_);
+    GameObject* thumb = indicator ? indicator->Find("Thumb") : nullptr;
+    auto* thumbRect = thumb ? thumb->GetComponent<RectTransform>() : nullptr;
+    const auto* own = gameObject().GetComponent<RectTransform>();
+    if (!thumbRect || !own || content() == nullptr) return nullptr;
+    const Rect view = own->laidOutRect();
+    const Rect c = ContentRect(*content_);
+    const bool sideways = horizontal_ && !vertical_;
+    const float length = sideways ? c.width : c.height;
+    const float shown = sideways ? view.width : view.height;
+    indicator->SetActive(length > shown);
+    if (length <= shown) return nullptr;
+    const float part = shown / length;
+    // Where the view starts along the content, 0 to 1 - part.
+    const float start = sideways ? (view.x - c.x) / length : (c.max().y - view.max().y) / length;
+    const float from = std::clamp(start, 0.0f, 1.0f - part);
+    if (sideways) {
+        thumbRect->SetAnchorMin({from, 0.0f});
+        thumbRect->SetAnchorMax({from + part, 1.0f});
+    } else {
+        thumbRect->SetAnchorMin({0.0f, 1.0f - from - part});
+        thumbRect->SetAnchorMax({1.0f, 1.0f - from});
+    }
+    thumbRect->SetSizeDelta({0.0f, 0.0f});
+    thumbRect->SetAnchoredPosition({0.0f, 0.0f});
+    return indicator;
 }
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 // A scroll view: moves its content (a direct child, named by `contentPath`) inside its own
 // rect, which clips what lies below it. The content is kept inside the view after every
 // layout pass (a content smaller than the view rests at its top-left), so code may set the
-// content's anchored position anywhere and gets the nearest allowed place.
+// content's anchored position anywhere and gets the nearest allowed place. An optional
+// indicator child (named by `indicatorPath`) shows with its child "Thumb" which part of the
+// content is in view, while the content is larger than the view.
 #include <string>
 
 #include "engine/scene/Ref.h"
@@ -11,6 +13,7 @@
 
 namespace engine {
 
+class GameObject;
 class RectTransform;
 
 class ScrollRect final : public CopyableComponent<ScrollRect, UiComponent> {
@@ -20,6 +23,9 @@ public:
     // The direct child named by contentPath, found on first use (and again after the path
     // changed or the child went away); nullptr, logged once, when there is none.
     RectTransform* content() const;
+
+    const std::string& indicatorPath() const { return indicatorPath_; }
+    void SetIndicatorPath(std::string path) { indicatorPath_ = std::move(path); }
 
     bool horizontal() const { return horizontal_; }
     bool vertical() const { return vertical_; }
@@ -33,13 +39,22 @@ public:
     Vec2 normalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
 
+    // Moves the content the least that puts `child` (a descendant of the content) wholly in
+    // view on the scrolled axes, with `margin` units around it where the content reaches;
+    // one larger than the view shows its start.
+    void ScrollToShow(const RectTransform& child, float margin = 0.0f);
+
     // Pointer input (the event system): a drag by window pixels (y down), a wheel turn by
-    // steps (positive: towards the top).
+    // steps (positive: towards the top, and to the right). A list that scrolls only sideways
+    // takes the ordinary wheel too: up shows its start.
     void DragBy(Vec2 windowPixels);
-    void Wheel(float steps);
+    void Wheel(float steps, float sidewaysSteps = 0.0f);
 
     // Layout pass: move the content back inside the view; true when it moved.
     bool ClampContent();
+    // Layout pass, after ClampContent: places the indicator's thumb; the indicator to lay
+    // out again, or nullptr when there is none.
+    GameObject* UpdateIndicator();
 
     ScrollRect() = default;
     // A copy finds its own content among its own children.
@@ -55,6 +70,7 @@ private:
     void MoveContent(Vec2 canvasUnits);
 
     std::string contentPath_ = "Content";
+    std::string indicatorPath_;
     mutable Ref<RectTransform> content_;
     mutable std::string foundPath_;  // the path content_ was looked up by
     bool horizontal_ = false;

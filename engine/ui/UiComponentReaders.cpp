@@ -106,6 +106,8 @@ void ReadScrollRect(ScrollRect& scroll, const FieldReader& f) {
     scroll.SetAxes(horizontal, vertical);
     float step = scroll.wheelStep();
     if (f.Read("wheelStep", step)) scroll.SetWheelStep(step);
+    std::string indicator;
+    if (f.Read("indicator", indicator)) scroll.SetIndicatorPath(std::move(indicator));
 }
 
 void ReadLayoutGroup(LinearLayoutGroup& group, const FieldReader& f) {

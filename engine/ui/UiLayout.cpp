@@ -156,7 +156,11 @@ void LayoutObject(GameObject& object, const Rect& parent) {
         ArrangeChildren(object, *parts.layout, rt->laidOutRect());
     }
     for (const auto& child : object.children()) LayoutObject(*child, rt->laidOutRect());
-    if (parts.scroll != nullptr) parts.scroll->ClampContent();
+    if (parts.scroll != nullptr) {
+        parts.scroll->ClampContent();
+        if (GameObject* indicator = parts.scroll->UpdateIndicator())
+            LayoutObject(*indicator, rt->laidOutRect());
+    }
 }
 
 void LayoutRootCanvas(Canvas& canvas) {

@@ -5,7 +5,9 @@
 
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -25,8 +27,6 @@
 
 namespace game {
 namespace {
-
-constexpr float kPanelWidth = 140.0f;
 
 void Show(engine::UiImage* image, bool shown) {
     if (image) Util::SetExpandActive(&image->gameObject(), shown);
@@ -63,6 +63,7 @@ void FusionWindow::InitCtrl() {
     engine::GameObject* selectObject = root.Find("Root/select");
     select = selectObject ? &selectObject->transform() : nullptr;
     viewPort = Util::GetChildControl<engine::RectTransform>(root, "Root/Image/Scroll/Viewport");
+    scroll = Util::GetChildControl<engine::ScrollRect>(root, "Root/Image/Scroll");
     itemTemplate = root.Find("Root/Image/Scroll/Viewport/content");
     imgOcclusion = Util::GetChildControl<engine::UiImage>(root, "Root/imgOcclusion");
 
@@ -173,9 +174,14 @@ void FusionWindow::FreshPos(int index) {
         isShowAD = false;
         return;
     }
-    const float x =
-        index < 3 ? 0.0f : -(static_cast<float>(index) * kPanelWidth + 100.0f - offsetX);
-    if (viewPort) viewPort->SetAnchoredPosition({x, 0.0f});
+    if (index < 0 || index >= static_cast<int>(fusionList.size()) || !scroll) return;
+    // The least move that shows the whole panel, so what was in view mostly stays; the list's
+    // own padding keeps the first and last panels off the edges.
+    const auto* group =
+        viewPort ? viewPort->gameObject().GetComponent<engine::LinearLayoutGroup>() : nullptr;
+    const float margin = group ? group->settings().padding.left : 0.0f;
+    if (auto* panel = fusionList[index]->go->GetComponent<engine::RectTransform>())
+        scroll->ScrollToShow(*panel, margin);
 }
 
 void FusionWindow::OnFusionClick(FusionPanel* item) {

@@ -14,6 +14,7 @@ namespace engine {
 class Button;
 class GameObject;
 class RectTransform;
+class ScrollRect;
 class Shadow;
 class Text;
 class Transform;
@@ -41,7 +42,8 @@ public:
 
     // After an animal was bought or given: the slots empty and the animal moves to the front.
     void FusionUnlock(const std::string& animalID);
-    // Scrolls the list to the panel at `index`, unless an advert merge asked to skip it once.
+    // Scrolls the list just enough to show the whole panel at `index`, unless an advert merge
+    // asked to skip it once.
     void FreshPos(int index);
     void OnFusionClick(FusionPanel* item);
     void OnFusionReClick(FusionPanel* item);
@@ -70,6 +72,7 @@ public:
     engine::Button* btnADMerge = nullptr;
     engine::Transform* select = nullptr;
     engine::RectTransform* viewPort = nullptr;
+    engine::ScrollRect* scroll = nullptr;
     std::vector<std::unique_ptr<SelectPanel>> selectList;
     std::vector<std::unique_ptr<FusionPanel>> fusionList;
     engine::GameObject* itemTemplate = nullptr;
@@ -81,7 +84,6 @@ public:
     std::string lastKey;
     engine::UiImage* imgOcclusion = nullptr;
     std::string m_FusionIndex;
-    const float offsetX = 380.0f;
     bool isShowAD = false;
 
 private:

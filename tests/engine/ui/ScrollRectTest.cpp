@@ -62,6 +62,65 @@ TEST_F(ScrollRectTest, NormalizedPositionAndWheel) {
     EXPECT_FLOAT_EQ(ContentY(), 700);
 }
 
+TEST_F(ScrollRectTest, ScrollToShowMovesTheLeastThatShowsTheWholeChild) {
+    struct Case {
+        float top, height, contentY;
+    };
+    // Rows of the 1000 unit content, from its top; the view shows 300 units.
+    const Case cases[] = {
+        {0, 100, 0},      // in view: nothing moves
+        {400, 100, 200},  // below: its bottom comes to the view's bottom
+        {100, 100, 100},  // above the view now: its top comes to the view's top
+        {600, 500, 600},  // taller than the view: its top shows
+        {900, 100, 700},  // at the end: no further than the end
+    };
+    for (const auto& c : cases) {
+        GameObject& row =
+            MakeRect(content->gameObject(), "row", TopAnchored({400, c.height}, {0, -c.top}));
+        UiLayout::Ensure();
+        scroll->ScrollToShow(RectOf(row));
+        EXPECT_FLOAT_EQ(ContentY(), c.contentY) << c.top;
+    }
+}
+
+TEST_F(ScrollRectTest, ASidewaysListTakesTheWheelAndTheSidewaysWheel) {
+    scroll->SetAxes(true, false);
+    RectSpec left;
+    left.anchorMin = left.anchorMax = left.pivot = {0, 0.5f};
+    left.sizeDelta = {1400, 300};
+    content->SetSpec(left);
+    scroll->SetWheelStep(100);
+    UiLayout::Ensure();
+    struct Turn {
+        float steps, sideways, x;
+    };
+    for (const Turn& t : {Turn{-1, 0, -100}, Turn{0, 1, -200}, Turn{1, 0, -100}, Turn{2, 0, 0}}) {
+        scroll->Wheel(t.steps, t.sideways);
+        UiLayout::Ensure();
+        EXPECT_FLOAT_EQ(content->anchoredPosition().x, t.x) << t.steps << " " << t.sideways;
+    }
+}
+
+TEST_F(ScrollRectTest, TheIndicatorShowsThePartInViewWhileThereIsMore) {
+    GameObject& bar = MakeRect(scroll->gameObject(), "Bar", Stretch());
+    GameObject& thumb = MakeRect(bar, "Thumb", Stretch());
+    scroll->SetIndicatorPath("Bar");
+    struct Case {
+        float contentY, from, to;
+    };
+    // 300 of 1000 units shown: the thumb covers 0.3 of the bar, from the top.
+    for (const Case& c : {Case{0, 0.7f, 1.0f}, Case{350, 0.35f, 0.65f}, Case{700, 0.0f, 0.3f}}) {
+        content->SetAnchoredPosition({0, c.contentY});
+        UiLayout::Ensure();
+        EXPECT_TRUE(bar.activeSelf());
+        EXPECT_NEAR(RectOf(thumb).anchorMin().y, c.from, 1e-4) << c.contentY;
+        EXPECT_NEAR(RectOf(thumb).anchorMax().y, c.to, 1e-4) << c.contentY;
+    }
+    content->SetSizeDelta({400, 200});  // it all fits: no bar
+    UiLayout::Ensure();
+    EXPECT_FALSE(bar.activeSelf());
+}
+
 TEST_F(ScrollRectTest, HorizontalListMovesLeftAndStopsAtItsEnds) {
     scroll->SetAxes(true, false);
     RectSpec left;

@@ -2,10 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiLayout.h"
 #include "game/base/LocalSave.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
@@ -285,20 +287,88 @@ TEST_F(FusionWindowTest, BuyingAnAnimalMovesItToTheFrontAndShowsOnlyItsReveal) {
     EXPECT_TRUE(window.hasOpen);  // after a purchase the merge window stays
 }
 
-TEST_F(FusionWindowTest, ScrollingToAPanelKeepsTheFirstThreeAtTheStart) {
-    FusionWindow& window = Open();
-    struct Case {
-        int index;
-        float x;
-    };
-    for (const Case& c : {Case{0, 0.0f}, Case{2, 0.0f}, Case{3, -140.0f}, Case{5, -420.0f}}) {
-        window.FreshPos(c.index);
-        EXPECT_FLOAT_EQ(window.viewPort->anchoredPosition().x, c.x) << c.index;
+// Whether the whole panel lies inside the list's view.
+bool WhollyShown(FusionWindow& window, const FusionPanel& panel) {
+    engine::UiLayout::Ensure();
+    const engine::GameObject& view = *window.gameObject().Find("Root/Image/Scroll");
+    const engine::Rect& shown = view.GetComponent<engine::RectTransform>()->rect();
+    engine::Rect r = panel.go->GetComponent<engine::RectTransform>()->rect();
+    for (const engine::GameObject* o = panel.go; o != &view; o = o->parent()) {
+        r.x += o->transform().localPosition().x;
+        r.y += o->transform().localPosition().y;
     }
+    return r.x >= shown.x - 0.01f && r.max().x <= shown.max().x + 0.01f;
+}
+
+TEST_F(FusionWindowTest, ScrollingToAPanelShowsAllOfItWithTheLeastMove) {
+    FusionWindow& window = Open();
+    const int count = static_cast<int>(window.fusionList.size());
+    ASSERT_GT(count, 8);
+    float before = window.viewPort->anchoredPosition().x;
+    for (int i = 0; i < count; ++i) {
+        SCOPED_TRACE(i);
+        const bool shownAlready = WhollyShown(window, *window.fusionList[i]);
+        window.FreshPos(i);
+        engine::UiLayout::Ensure();
+        EXPECT_TRUE(WhollyShown(window, *window.fusionList[i]));
+        if (shownAlready) EXPECT_FLOAT_EQ(window.viewPort->anchoredPosition().x, before);
+        before = window.viewPort->anchoredPosition().x;
+    }
+    EXPECT_LT(before, 0.0f) << "the last panel needed the list moved";
+    window.FreshPos(0);
+    engine::UiLayout::Ensure();
+    EXPECT_FLOAT_EQ(window.viewPort->anchoredPosition().x, 0.0f);
+
+    window.FreshPos(count - 1);
+    engine::UiLayout::Ensure();
+    const float atEnd = window.viewPort->anchoredPosition().x;
     window.isShowAD = true;  // skipped once
     window.FreshPos(0);
-    EXPECT_FLOAT_EQ(window.viewPort->anchoredPosition().x, -420.0f);
+    EXPECT_FLOAT_EQ(window.viewPort->anchoredPosition().x, atEnd);
     EXPECT_FALSE(window.isShowAD);
+}
+
+TEST_F(FusionWindowTest, OpenedAfterAPurchaseTheBoughtAnimalAndTheNextOfferAreInView) {
+    FusionWindow& window = Open();
+    CurrencyMgr::Instance().SetGold(1000);
+    Click(*PanelOf(window, 3).go, "Lock/btnUnlock");
+    ConfirmReveal();
+    ClickWindow(window, "Root/btnClose");
+    game->RunSeconds(0.5);
+    CurrencyMgr::Instance().SetGold(1e6);  // the next animal is affordable: the list goes to it
+
+    Open();
+
+    ASSERT_EQ(window.fusionList.front()->fusionInfo->refAnimal.AnimalID, 3);
+    EXPECT_TRUE(WhollyShown(window, *window.fusionList.front()));
+    EXPECT_TRUE(WhollyShown(window, PanelOf(window, 4)));
+}
+
+TEST_F(FusionWindowTest, TheWheelTurnsTheListSidewaysAndItsBarShowsWhere) {
+    FusionWindow& window = Open();
+    engine::GameObject& view = *window.gameObject().Find("Root/Image/Scroll");
+    ASSERT_NE(view.Find("Indicator/Thumb"), nullptr) << "the list has a scroll bar";
+    const engine::GameObject& thumb = *view.Find("Indicator/Thumb");
+    ASSERT_TRUE(thumb.activeInHierarchy()) << "more animals than the view holds";
+    const auto* bar = thumb.GetComponent<engine::RectTransform>();
+    EXPECT_FLOAT_EQ(bar->anchorMin().x, 0.0f);
+    EXPECT_LT(bar->anchorMax().x, 1.0f);
+    const engine::Vec3 centre = view.transform().position();
+    const engine::PointF at{centre.x, engine::Canvas::ScreenSize().y - centre.y};
+    ASSERT_NE(engine::EventSystem::Raycast(at), nullptr) << "the list is under the pointer";
+
+    struct Turn {
+        float wheelX, wheelY;
+    };
+    for (const Turn turn : {Turn{0, -1}, Turn{1, 0}}) {  // the wheel down, a swipe to the right
+        SCOPED_TRACE(turn.wheelX);
+        const float x = window.viewPort->anchoredPosition().x;
+        engine::EventSystem::Handle(
+            {engine::PointerEvent::Kind::Wheel, at.x, at.y, turn.wheelX, turn.wheelY, 0});
+        Frame();
+        EXPECT_LT(window.viewPort->anchoredPosition().x, x) << "more of the end shows";
+    }
+    EXPECT_GT(bar->anchorMin().x, 0.0f);
 }
 
 TEST_F(FusionWindowTest, TheTutorialFingerWalksThePanelsToTheMergeButton) {
