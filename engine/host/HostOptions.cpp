@@ -56,7 +56,11 @@ HostOptionsParse ParseHostOptions(int argc, const char* const* argv, std::ostrea
                       ->check(kFinite & CLI::Range(0.0, 1000.0));
     auto* save =
         app.add_option("--save", o.save, "Save file of the key-value store")->check(kNonEmpty);
-    app.add_flag("--memory-save", o.memorySave, "Keep the save in memory only")->excludes(save);
+    auto* memorySave =
+        app.add_flag("--memory-save", o.memorySave, "Keep the save in memory only")->excludes(save);
+    app.add_flag("--restore-backup", o.restoreBackup,
+                 "Replace the save by its newest good backup (the save is kept, renamed)")
+        ->excludes(memorySave);
     app.add_option("--assets", o.assets, "Asset root folder")->check(CLI::ExistingDirectory);
     app.add_option("--log", o.log, "Also write the log to this file")
         ->check(kNonEmpty & kInExistingFolder);

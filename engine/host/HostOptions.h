@@ -15,6 +15,7 @@ struct HostOptions {
     float speed = 1.0f;             // Time::timeScale
     std::string save;               // key-value store file; empty: the default location
     bool memorySave = false;        // a store that lives in memory only
+    bool restoreBackup = false;     // put the save's newest good backup in place first
     std::string assets;             // asset root; empty: the built-in default
     std::string log;                // also log to this file
     int width = 540;                // window size in pixels, portrait

@@ -52,9 +52,10 @@ KeyValueStore::~KeyValueStore() {
     if (writer_) writer_->Submit(std::exchange(dirty_, {}), WaitForDisk::Yes);
 }
 
-StoreOpenResult KeyValueStore::OpenFile(const std::filesystem::path& path) {
+StoreOpenResult KeyValueStore::OpenFile(const std::filesystem::path& path,
+                                        const StoreOpenOptions& options) {
     if (path.empty()) return StoreOpenResult::Refused("STORE: no save file was named");
-    StoreFileOpening opening = KeyValueStoreFile::Open(path);
+    StoreFileOpening opening = KeyValueStoreFile::Open(path, options);
     if (!opening.file) return StoreOpenResult::Refused(std::move(opening.error));
     auto writer = std::make_unique<KeyValueStoreWriter>(std::move(opening.file));
     return StoreOpenResult::Opened(std::unique_ptr<KeyValueStore>(

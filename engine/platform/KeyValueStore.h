@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/platform/KeyValueStoreBatch.h"
+#include "engine/platform/KeyValueStoreFile.h"
 
 namespace engine {
 
@@ -30,7 +31,8 @@ public:
 
     // Open (or create, with its folders) a save file and load it whole. A file that cannot be
     // opened, is no Barnstack save or is damaged is refused and left as it is.
-    static StoreOpenResult OpenFile(const std::filesystem::path& path);
+    static StoreOpenResult OpenFile(const std::filesystem::path& path,
+                                    const StoreOpenOptions& options = {});
     // A store that keeps everything in memory and never touches a file.
     static std::unique_ptr<KeyValueStore> OpenInMemory();
     // $XDG_DATA_HOME/barnstack/save.db, else ~/.local/share/barnstack/save.db; empty when

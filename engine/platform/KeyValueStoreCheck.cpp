@@ -213,14 +213,18 @@ std::string SaveRefusal(const std::filesystem::path& path, std::string_view what
     return fmt::format("STORE: save file {} {}; it was left untouched", path.string(), what);
 }
 
-CheckedContents CheckSave(const std::filesystem::path& path) {
+CheckedContents CheckSaveFileAlone(const std::filesystem::path& path) {
     std::error_code ec;
     if (std::filesystem::file_size(path, ec) > 0 && !ec && !StartsAsDatabase(path)) {
         CheckedContents refused;
         refused.error = SaveRefusal(path, "is not a Barnstack save (file is not a database)");
         return refused;
     }
-    if (!LogHoldsFrames(path)) return CheckReadOnly(path, View::MainFileOnly);
+    return CheckReadOnly(path, View::MainFileOnly);
+}
+
+CheckedContents CheckSave(const std::filesystem::path& path) {
+    if (!LogHoldsFrames(path) || !StartsAsDatabase(path)) return CheckSaveFileAlone(path);
 
     CheckedContents withLog = CheckReadOnly(path, View::WithLog);
     const std::optional<std::int64_t> mainStamp = ReadMainFileStamp(path);

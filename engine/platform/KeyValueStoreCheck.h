@@ -32,6 +32,10 @@ struct CheckedContents {
 // "STORE: save file X <what>; it was left untouched".
 std::string SaveRefusal(const std::filesystem::path& path, std::string_view what);
 
+// The checks of a file that stands alone, such as a backup: nothing beside it is looked at
+// and nothing is changed.
+CheckedContents CheckSaveFileAlone(const std::filesystem::path& path);
+
 // The whole check of an existing file. A write-ahead log that does not belong to it is
 // renamed out of the way (and said so in the log); the file is then read without it.
 CheckedContents CheckSave(const std::filesystem::path& path);

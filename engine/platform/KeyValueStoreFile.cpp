@@ -1,5 +1,6 @@
 #include "engine/platform/KeyValueStoreFile.h"
 
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -8,7 +9,10 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/platform/KeyValueStoreCheck.h"
+#include "engine/platform/SaveBackups.h"
+#include "engine/platform/SaveFileNames.h"
 
 namespace engine {
 namespace {
@@ -54,6 +58,73 @@ private:
     std::vector<std::filesystem::path> folders_;
 };
 
+// Puts the newest good backup in place of the save. The copy is locked before it takes the
+// save's name, so no other copy of the game gets in between; the file it replaces (with its
+// log) is kept under a new name. Empty on success, else why not.
+std::string RestoreNewestBackup(const std::filesystem::path& path,
+                                std::unique_ptr<SaveFileLock>& lock) {
+    const std::optional<std::filesystem::path> backup = NewestGoodBackup(path);
+    if (!backup)
+        return fmt::format("STORE: no good backup of save file {} was found beside it",
+                           path.string());
+    const std::filesystem::path copy = path.string() + ".restore-in-progress";
+    std::error_code ec;
+    std::filesystem::copy_file(*backup, copy, std::filesystem::copy_options::overwrite_existing,
+                               ec);
+    if (ec)
+        return fmt::format("STORE: backup {} cannot be copied to restore save file {} ({})",
+                           backup->string(), path.string(), ec.message());
+    std::string error;
+    std::unique_ptr<SaveFileLock> copyLock = SaveFileLock::Acquire(copy, error);
+    std::error_code ignored;
+    if (!copyLock) {
+        std::filesystem::remove(copy, ignored);
+        return error;
+    }
+    const std::filesystem::path aside = UnusedStampedName(path.string() + ".before-restore");
+    std::filesystem::rename(path, aside, ec);
+    if (!ec) {
+        if (std::filesystem::exists(path.string() + "-wal", ignored))
+            std::filesystem::rename(path.string() + "-wal", aside.string() + "-wal", ignored);
+        std::filesystem::remove(path.string() + "-shm", ignored);
+        std::filesystem::rename(copy, path, ec);
+        if (ec) std::filesystem::rename(aside, path, ignored);
+    }
+    if (ec) {
+        std::filesystem::remove(copy, ignored);
+        return fmt::format("STORE: save file {} cannot be replaced by backup {} ({})",
+                           path.string(), backup->string(), ec.message());
+    }
+    lock = std::move(copyLock);
+    Log::Warning(fmt::format(
+        "STORE: save file {} was restored from backup {}; the file it replaced is kept as {}",
+        path.string(), backup->string(), aside.string()));
+    return {};
+}
+
+// "\nSTORE: the newest good backup is ..." when there is one, to follow a refusal.
+std::string BackupHint(const std::filesystem::path& path) {
+    const std::optional<std::filesystem::path> backup = NewestGoodBackup(path);
+    if (!backup) return {};
+    const auto made = BackupTime(*backup);
+    return fmt::format(
+        "\nSTORE: the newest good backup is {} (made {:%Y-%m-%d %H:%M} UTC); start with "
+        "--restore-backup to put it in place",
+        backup->string(), std::chrono::floor<std::chrono::minutes>(*made));
+}
+
+// When the first backup of this run is due: at the first write when the newest is older
+// than the interval (or there is none), else once it is.
+std::chrono::steady_clock::time_point FirstBackupDue(const std::filesystem::path& path,
+                                                     std::chrono::seconds interval) {
+    const auto now = std::chrono::steady_clock::now();
+    const std::vector<std::filesystem::path> backups = ListBackups(path);
+    if (backups.empty()) return now;
+    const auto age = std::chrono::system_clock::now() - *BackupTime(backups.front());
+    if (age < std::chrono::seconds(0) || age >= interval) return now;
+    return now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(interval - age);
+}
+
 int Checkpoint(sqlite3* db) {
     return sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
@@ -66,7 +137,8 @@ KeyValueStoreFile::KeyValueStoreFile(std::filesystem::path path, std::unique_ptr
 
 KeyValueStoreFile::~KeyValueStoreFile() = default;
 
-StoreFileOpening KeyValueStoreFile::Open(const std::filesystem::path& path) {
+StoreFileOpening KeyValueStoreFile::Open(const std::filesystem::path& path,
+                                         const StoreOpenOptions& options) {
     StoreFileOpening opening;
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
@@ -85,7 +157,7 @@ StoreFileOpening KeyValueStoreFile::Open(const std::filesystem::path& path) {
         }
     }
     // An empty file is a save not yet written, like a missing one.
-    const bool existed = std::filesystem::exists(path, ec);
+    bool existed = std::filesystem::exists(path, ec);
     // Taken before the file is looked at: another copy may be writing it.
     std::unique_ptr<SaveFileLock> lock = SaveFileLock::Acquire(path, opening.error);
     if (!lock) {
@@ -101,10 +173,16 @@ StoreFileOpening KeyValueStoreFile::Open(const std::filesystem::path& path) {
         return std::move(opening);
     };
 
+    if (options.restoreNewestBackup) {
+        std::string error = RestoreNewestBackup(path, lock);
+        if (!error.empty()) return refuse(std::move(error));
+        existed = true;
+    }
+
     CheckedContents contents;
     if (existed) {
         contents = CheckSave(path);
-        if (!contents.error.empty()) return refuse(std::move(contents.error));
+        if (!contents.error.empty()) return refuse(contents.error + BackupHint(path));
     }
 
     // Only now, with the file known to be sound (or absent), open it for writing.
@@ -163,6 +241,8 @@ StoreFileOpening KeyValueStoreFile::Open(const std::filesystem::path& path) {
     std::unique_ptr<KeyValueStoreFile> file(
         new KeyValueStoreFile(path, std::move(lock), std::move(db), stamp));
     file->writeStamp_ = std::move(writeStamp);
+    file->backupInterval_ = options.backupInterval;
+    file->nextBackup_ = FirstBackupDue(path, options.backupInterval);
     file->upsert_ =
         SqlitePrepare(file->db_.get(),
                       "INSERT OR REPLACE INTO keyvalues(key, kind, value) VALUES(?1, ?2, ?3)", rc);
@@ -231,6 +311,19 @@ SqliteFailure KeyValueStoreFile::Apply(const StoreBatch& batch) {
     SqliteFailure failure = DescribeSqliteFailure(db, rc);
     if (!sqlite3_get_autocommit(db)) SqliteExec(db, "ROLLBACK");
     return failure;
+}
+
+void KeyValueStoreFile::BackUpIfDue() {
+    const auto now = Clock::now();
+    if (now < nextBackup_) return;
+    const SqliteFailure failure = MakeBackup(db_.get(), path_);
+    if (failure && !backupFailing_)
+        Log::Warning(
+            fmt::format("STORE: no backup of save file {} could be made ({}); tried "
+                        "again after the next write",
+                        path_.string(), failure.reason));
+    backupFailing_ = static_cast<bool>(failure);
+    if (!failure) nextBackup_ = now + backupInterval_;
 }
 
 SqliteFailure KeyValueStoreFile::Sync() {

@@ -3,6 +3,7 @@
 // Opening locks the save for this process, checks the file read-only and loads it whole; only
 // a sound Barnstack save is then opened for writing, so a file that fails the checks is never
 // changed, and a refused open leaves nothing behind.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -18,6 +19,13 @@ namespace engine {
 // Whether a write returns only once it would survive a power cut, not just a crash.
 enum class WaitForDisk { No, Yes };
 
+struct StoreOpenOptions {
+    // Put the newest good backup in place first; the file it replaces is kept, renamed.
+    bool restoreNewestBackup = false;
+    // A backup is made at the first write once this much time has passed since the newest.
+    std::chrono::seconds backupInterval{3600};
+};
+
 class KeyValueStoreFile;
 
 struct StoreFileOpening {
@@ -29,13 +37,17 @@ struct StoreFileOpening {
 class KeyValueStoreFile {
 public:
     // Folders are created as needed; a missing file becomes a new, empty save.
-    static StoreFileOpening Open(const std::filesystem::path& path);
+    static StoreFileOpening Open(const std::filesystem::path& path,
+                                 const StoreOpenOptions& options = {});
     ~KeyValueStoreFile();
 
     // Apply the batch in one transaction (an empty batch with WaitForDisk::Yes only syncs
     // what earlier writes left unsynced). On failure the transaction is rolled back and the
     // file is as before.
     SqliteFailure Write(const StoreBatch& batch, WaitForDisk wait);
+    // After a write that worked: a backup when one is due (a failed one is logged and tried
+    // again after the next write).
+    void BackUpIfDue();
 
     const std::filesystem::path& Path() const { return path_; }
 
@@ -43,6 +55,7 @@ private:
     KeyValueStoreFile(std::filesystem::path path, std::unique_ptr<SaveFileLock> lock,
                       SqliteConnection db, std::int64_t stamp);
     SqliteFailure Apply(const StoreBatch& batch);
+    using Clock = std::chrono::steady_clock;
     SqliteFailure Sync();
 
     std::filesystem::path path_;
@@ -54,6 +67,9 @@ private:
     SqliteStatement clear_;
     SqliteStatement writeStamp_;
     bool unsynced_ = false;  // commits made with synchronous=NORMAL since the last sync
+    std::chrono::seconds backupInterval_{0};
+    Clock::time_point nextBackup_;
+    bool backupFailing_ = false;  // logged once per run of failures
 };
 
 }  // namespace engine

@@ -62,7 +62,11 @@ void KeyValueStoreWriter::Run() {
         }
         const SqliteFailure failure = file_->Write(pending, wait);
         Report(failure, pending.changes.size());
-        if (!failure) pending = StoreBatch{};
+        if (!failure) {
+            const bool wroteSomething = !pending.Empty();
+            pending = StoreBatch{};
+            if (wroteSomething) file_->BackUpIfDue();
+        }
         hasUnwritten_.store(!pending.Empty(), std::memory_order_relaxed);
 
         lock.lock();

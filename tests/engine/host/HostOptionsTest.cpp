@@ -66,6 +66,7 @@ TEST(HostOptions, EveryOptionIsReadIntoItsField) {
     EXPECT_EQ(o.script, script);
     EXPECT_EQ(o.screenshot, "/tmp/shot.png");
     EXPECT_TRUE(Parse({"--memory-save"}).result.options.memorySave);
+    EXPECT_TRUE(Parse({"--restore-backup"}).result.options.restoreBackup);
     std::filesystem::remove(script);
 }
 
@@ -94,6 +95,7 @@ TEST(HostOptions, BadOptionsEndWithTwoAndSayWhy) {
         {{"--assets", "/no/such/folder"}, "/no/such/folder"},
         {{"--script", "/no/such/script.txt"}, "/no/such/script.txt"},
         {{"--save", "a.db", "--memory-save"}, "excludes"},
+        {{"--memory-save", "--restore-backup"}, "excludes"},
         {{"stray"}, "stray"},
         // An empty value would quietly fall back to the player's real save or log.
         {{"--save", ""}, "--save"},

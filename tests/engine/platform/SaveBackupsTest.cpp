@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/SaveBackups.h"
+#include "tests/engine/platform/KeyValueStoreTestFiles.h"
+
+namespace {
+
+using engine::KeyValueStore;
+using engine::StoreOpenOptions;
+using storetest::ReadBytes;
+using storetest::TempFolder;
+using storetest::WriteBytes;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+constexpr StoreOpenOptions kBackUpEveryWrite{false, std::chrono::seconds(0)};
+constexpr StoreOpenOptions kRestore{true, std::chrono::seconds(3600)};
+
+std::unique_ptr<KeyValueStore> Open(const fs::path& path, const StoreOpenOptions& options) {
+    engine::StoreOpenResult opened = KeyValueStore::OpenFile(path, options);
+    EXPECT_TRUE(opened) << opened.Error();
+    return opened.TakeStore();
+}
+
+void Damage(const fs::path& path) {
+    std::string bytes = ReadBytes(path);
+    bytes.resize(bytes.size() / 2);
+    WriteBytes(path, bytes);
+}
+
+TEST(SaveBackups, TheNewestFewAndOnePerEarlierDayAreKept) {
+    const fs::path save = "/saves/save.db";
+    auto backup = [&](const char* stamp) {
+        return fs::path("/saves/save.db.backup." + std::string(stamp));
+    };
+    // Newest first, as ListBackups gives them.
+    const std::vector<fs::path> backups = {
+        backup("20261224-150000"), backup("20261224-140000"), backup("20261224-130000"),
+        backup("20261224-120000"),  // same day as the recent ones
+        backup("20261223-230000"), backup("20261223-090000"), backup("20261222-100000"),
+        backup("20261220-100000"), backup("20261201-100000"),
+    };
+    EXPECT_THAT(engine::BackupsToRemove(backups),
+                testing::ElementsAre(backup("20261224-120000"), backup("20261223-090000"),
+                                     backup("20261201-100000")));
+    EXPECT_TRUE(engine::BackupsToRemove({backups.begin(), backups.begin() + 3}).empty());
+    EXPECT_FALSE(engine::BackupTime(fs::path("/saves/save.db.backup.notastamp")));
+}
+
+TEST(SaveBackups, ADamagedSaveNamesTheNewestGoodBackupAndRestoringTakesIt) {
+    TempFolder folder;
+    const auto path = folder / "save.db";
+    {
+        auto store = Open(path, kBackUpEveryWrite);
+        store->SetString("Gold", "100");
+        ASSERT_TRUE(store->Save());
+    }
+    const std::vector<fs::path> backups = engine::ListBackups(path);
+    ASSERT_EQ(backups.size(), 1u);
+    Damage(path);
+    const std::string damaged = ReadBytes(path);
+
+    engine::StoreOpenResult refused = KeyValueStore::OpenFile(path);
+    ASSERT_FALSE(refused);
+    EXPECT_THAT(refused.Error(), HasSubstr("is damaged"));
+    EXPECT_THAT(refused.Error(), HasSubstr("the newest good backup is " + backups[0].string()));
+    EXPECT_THAT(refused.Error(), HasSubstr("--restore-backup"));
+
+    engine::Log::StartCapture();
+    {
+        auto store = Open(path, kRestore);
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->GetString("Gold"), "100");
+        store->SetString("Gold", "150");
+    }
+    EXPECT_TRUE(engine::Log::CapturedContains("was restored from backup " + backups[0].string()));
+    engine::Log::StopCapture();
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        if (entry.path().filename().string().rfind("save.db.before-restore.", 0) == 0)
+            kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadBytes(kept[0]), damaged) << "the damaged file is kept as it was";
+    EXPECT_TRUE(fs::exists(backups[0])) << "the backup stays a backup";
+    EXPECT_EQ(Open(path, {})->GetString("Gold"), "150");
+}
+
+TEST(SaveBackups, ABackupThatFailsItsCheckIsPassedOver) {
+    TempFolder folder;
+    const auto path = folder / "save.db";
+    {
+        auto store = Open(path, kBackUpEveryWrite);
+        store->SetString("Gold", "1");
+        ASSERT_TRUE(store->Save());
+    }
+    const fs::path older = engine::ListBackups(path).at(0);
+    // A newer backup, damaged.
+    const fs::path newer = path.string() + ".backup.29991231-000000";
+    fs::copy_file(older, newer);
+    Damage(newer);
+    EXPECT_EQ(engine::NewestGoodBackup(path), older);
+
+    // No backup at all: restoring is refused by name and nothing changes.
+    fs::remove(older);
+    fs::remove(newer);
+    const std::string before = ReadBytes(path);
+    engine::StoreOpenResult refused = KeyValueStore::OpenFile(path, kRestore);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.Error(),
+              "STORE: no good backup of save file " + path.string() + " was found beside it");
+    EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST(SaveBackups, EachBackupIsAWholeFileOfItsOwn) {
+    TempFolder folder;
+    const auto path = folder / "save.db";
+    auto store = Open(path, kBackUpEveryWrite);
+    for (int i = 0; i < 5; ++i) {
+        store->SetInt("round", i);
+        ASSERT_TRUE(store->Save());
+    }
+    const std::vector<fs::path> backups = engine::ListBackups(path);
+    // Made within a second or two: all of one day, so only the recent ones stay.
+    EXPECT_EQ(backups.size(), static_cast<std::size_t>(engine::kRecentBackupsKept));
+    for (const auto& backup : backups) {
+        EXPECT_FALSE(fs::exists(backup.string() + "-wal"));
+        EXPECT_EQ(storetest::RawInt(backup, "round") >= 0, true) << backup;
+    }
+    EXPECT_EQ(storetest::RawInt(backups.front(), "round"), 4);
+}
+
+}  // namespace
