@@ -72,6 +72,8 @@ std::optional<std::chrono::system_clock::time_point> BackupTime(
         std::sscanf(name.c_str() + dot + 8, "%4d%2d%2d-%2d%2d%2d%c", &parts.tm_year, &parts.tm_mon,
                     &parts.tm_mday, &parts.tm_hour, &parts.tm_min, &parts.tm_sec, &end);
     if (read < 6 || (read == 7 && end != '-')) return std::nullopt;
+    // The clock's nanoseconds end in 2262.
+    if (parts.tm_year < 1970 || parts.tm_year > 2200) return std::nullopt;
     parts.tm_year -= 1900;
     parts.tm_mon -= 1;
     return std::chrono::system_clock::from_time_t(timegm(&parts));

@@ -97,7 +97,7 @@ TEST(SaveBackups, ABackupThatFailsItsCheckIsPassedOver) {
     }
     const fs::path older = engine::ListBackups(path).at(0);
     // A newer backup, damaged.
-    const fs::path newer = path.string() + ".backup.29991231-000000";
+    const fs::path newer = path.string() + ".backup.22001231-000000";
     fs::copy_file(older, newer);
     Damage(newer);
     EXPECT_EQ(engine::NewestGoodBackup(path), older);
