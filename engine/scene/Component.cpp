@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ Transform& Component::transform() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    SceneChanges::StructureChanged();
     SyncEnabledHooks();
 }
 
@@ -39,6 +41,7 @@ void Component::SyncEnabledHooks() {
 
 void Component::MarkDestroyed() {
     lifetime_.End();
+    SceneChanges::StructureChanged();
     RoutineRunner::Main().StopOwner(this);
 }
 

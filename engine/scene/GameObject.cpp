@@ -24,15 +24,19 @@ GameObject::~GameObject() {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* object = this; object; object = object->parent_) {
-        if (!object->activeSelf_) return false;
+    // Kept until anything in the tree changes: components ask it many times a frame.
+    const std::uint64_t now = SceneChanges::Structure();
+    if (activeCheckedAt_ != now) {
+        activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
+        activeCheckedAt_ = now;
     }
-    return true;
+    return activeInHierarchy_;
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    SceneChanges::StructureChanged();
     SyncHooksInSubtree();
 }
 
@@ -60,12 +64,14 @@ std::unique_ptr<GameObject> GameObject::Detach() {
                               [this](const auto& sibling) { return sibling.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*found);
     siblings.erase(found);
+    SceneChanges::StructureChanged();
     return self;
 }
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     child->parent_ = this;
     children_.push_back(std::move(child));
+    SceneChanges::StructureChanged();
 }
 
 bool GameObject::IsInSubtreeOf(const GameObject& ancestor) const {
@@ -97,6 +103,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     } else {
         parent_ = nullptr;
         Scene::RootList().push_back(std::move(self));
+        SceneChanges::StructureChanged();
     }
     if (worldPositionStays) transform_.SetWorldPose(pose);
     SyncHooksInSubtree();
@@ -127,6 +134,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto at = [&](int i) { return siblings.begin() + i; };
     if (from < to) std::rotate(at(from), at(from + 1), at(to + 1));
     if (from > to) std::rotate(at(to), at(from), at(from + 1));
+    if (from != to) SceneChanges::StructureChanged();
 }
 
 void GameObject::SetAsLastSibling() {
@@ -156,6 +164,8 @@ GameObject* GameObject::Find(std::string_view path) const {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     components_.push_back(std::move(component));
+    cache_.reset();
+    SceneChanges::StructureChanged();
 }
 
 void GameObject::WakeUp(Component& component) {

@@ -15,9 +15,17 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifetime.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
+
+// What a higher layer works out from an object's components and keeps on the object (the UI's
+// parts); dropped whenever a component is added or freed.
+class ObjectCache {
+public:
+    virtual ~ObjectCache() = default;
+};
 
 class GameObject {
 public:
@@ -112,6 +120,10 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
 
+    // The cache kept on the object, or null; a new one replaces it.
+    ObjectCache* cache() const { return cache_.get(); }
+    void SetCache(std::unique_ptr<ObjectCache> cache) const { cache_ = std::move(cache); }
+
 private:
     friend class Scene;
     friend class SceneUpdater;
@@ -137,6 +149,9 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::unique_ptr<ObjectCache> cache_;
+    mutable std::uint64_t activeCheckedAt_ = 0;  // SceneChanges::Structure() when computed
+    mutable bool activeInHierarchy_ = false;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/TypeName.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ GameObject* Instantiate(const GameObject& original, GameObject* parent) {
         auto [from, to] = pending.back();
         pending.pop_back();
         to->activeSelf_ = from->activeSelf_;
+        SceneChanges::StructureChanged();
         to->transform_.CopyLocalFrom(from->transform_);
         for (const auto& component : from->components_) {
             if (component->IsDestroyed()) continue;

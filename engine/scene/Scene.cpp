@@ -37,6 +37,7 @@ GameObject& Scene::CreateGameObject(std::string name, GameObject* parent) {
         parent->AdoptChild(std::move(object));
     } else {
         RootList().push_back(std::move(object));
+        SceneChanges::StructureChanged();
     }
     return created;
 }
@@ -117,7 +118,9 @@ void Scene::EndFrame() {
         // Removed components go first: their objects may be among those freed below.
         for (Component* component : components) {
             auto& owned = component->gameObject_->components_;
+            component->gameObject_->cache_.reset();
             std::erase_if(owned, [component](const auto& c) { return c.get() == component; });
+            SceneChanges::StructureChanged();
         }
         objects.clear();
     }

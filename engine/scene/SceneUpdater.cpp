@@ -1,11 +1,13 @@
 #include "engine/scene/SceneUpdater.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/TypeName.h"
 
 namespace engine {
@@ -20,10 +22,20 @@ void Collect(const GameObject& object, std::vector<Component*>& out) {
     for (const auto& child : object.children()) Collect(*child, out);
 }
 
-std::vector<Component*> ActiveComponents() {
-    std::vector<Component*> components;
-    for (const auto& root : Scene::roots()) Collect(*root, components);
-    return components;
+// The enabled components of the active objects in tree order, collected again only after
+// the scene changed. Shared: a pass keeps the list it began with even if a hook changes the
+// scene meanwhile.
+std::shared_ptr<const std::vector<Component*>> ActiveComponents() {
+    static std::shared_ptr<const std::vector<Component*>> kept;
+    static std::uint64_t keptAt = 0;
+    if (!kept || keptAt != SceneChanges::Structure()) {
+        auto components = std::make_shared<std::vector<Component*>>();
+        components->reserve(kept ? kept->size() : 0);
+        for (const auto& root : Scene::roots()) Collect(*root, *components);
+        kept = std::move(components);
+        keptAt = SceneChanges::Structure();
+    }
+    return kept;
 }
 
 // An exception escaping one component's hook is logged and the pass goes on with the next.
@@ -40,7 +52,8 @@ void Guarded(Component& component, const char* hookName, Hook hook) {
 }  // namespace
 
 void SceneUpdater::Update() {
-    for (Component* component : ActiveComponents()) {
+    const auto components = ActiveComponents();
+    for (Component* component : *components) {
         if (!component->isActiveAndEnabled()) continue;
         if (!component->started_) {
             component->started_ = true;
@@ -52,14 +65,16 @@ void SceneUpdater::Update() {
 }
 
 void SceneUpdater::LateUpdate() {
-    for (Component* component : ActiveComponents()) {
+    const auto components = ActiveComponents();
+    for (Component* component : *components) {
         if (!component->started_ || !component->isActiveAndEnabled()) continue;
         Guarded(*component, "LateUpdate", [component] { component->LateUpdate(); });
     }
 }
 
 void SceneUpdater::ApplicationFocus(bool hasFocus) {
-    for (Component* component : ActiveComponents()) {
+    const auto components = ActiveComponents();
+    for (Component* component : *components) {
         if (!component->isActiveAndEnabled()) continue;
         Guarded(*component, "OnApplicationFocus",
                 [component, hasFocus] { component->OnApplicationFocus(hasFocus); });
@@ -67,7 +82,8 @@ void SceneUpdater::ApplicationFocus(bool hasFocus) {
 }
 
 void SceneUpdater::ApplicationQuit() {
-    for (Component* component : ActiveComponents()) {
+    const auto components = ActiveComponents();
+    for (Component* component : *components) {
         if (!component->isActiveAndEnabled()) continue;
         Guarded(*component, "OnApplicationQuit", [component] { component->OnApplicationQuit(); });
     }

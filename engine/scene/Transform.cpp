@@ -51,7 +51,7 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 world) {
     const Transform* parent = parentTransform();
-    localPosition_ = parent ? parent->InverseTransformPoint(world) : world;
+    Set(localPosition_, parent ? parent->InverseTransformPoint(world) : world);
 }
 
 float Transform::rotationZ() const {
@@ -66,15 +66,15 @@ Vec3 Transform::lossyScale() const {
 
 void Transform::SetWorldPose(const WorldPose& pose) {
     const Transform* parent = parentTransform();
-    localRotationZ_ = pose.rotationZ - (parent ? parent->rotationZ() : 0.0f);
-    localScale_ = parent ? DividedBy(pose.scale, parent->lossyScale()) : pose.scale;
+    Set(localRotationZ_, pose.rotationZ - (parent ? parent->rotationZ() : 0.0f));
+    Set(localScale_, parent ? DividedBy(pose.scale, parent->lossyScale()) : pose.scale);
     SetPosition(pose.position);
 }
 
 void Transform::CopyLocalFrom(const Transform& other) {
-    localPosition_ = other.localPosition_;
-    localScale_ = other.localScale_;
-    localRotationZ_ = other.localRotationZ_;
+    Set(localPosition_, other.localPosition_);
+    Set(localScale_, other.localScale_);
+    Set(localRotationZ_, other.localRotationZ_);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Where an object sits: position, scale and z rotation relative to its parent, and the same
 // in world space through the parent chain. Every GameObject has exactly one.
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/Vec3.h"
 
 namespace engine {
@@ -16,12 +17,12 @@ public:
     GameObject& gameObject() const { return owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vec3 position) { Set(localPosition_, position); }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vec3 scale) { Set(localScale_, scale); }
     // Degrees, counter-clockwise about z.
     float localRotationZ() const { return localRotationZ_; }
-    void SetLocalRotationZ(float degrees) { localRotationZ_ = degrees; }
+    void SetLocalRotationZ(float degrees) { Set(localRotationZ_, degrees); }
 
     // World space.
     Vec3 position() const;
@@ -47,6 +48,12 @@ public:
     void SetWorldPose(const WorldPose& pose);
 
 private:
+    template <typename T>
+    static void Set(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        SceneChanges::TransformChanged();
+    }
     const Transform* parentTransform() const;
 
     GameObject& owner_;

@@ -1,6 +1,5 @@
 #pragma once
-// The base of the UI's own components. Adding or destroying one tells UiParts that the object's
-// set of UI components changed.
+// The base of the UI's own components. Adding or destroying one drops the object's UiParts.
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include "engine/ui/UiLayout.h"
 
-#include <bit>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -15,8 +15,8 @@ namespace engine {
 namespace {
 
 struct LayoutState {
-    std::uint64_t revision = 0;
-    std::uint64_t signature = 0;
+    std::uint64_t revision = 0;   // UiRevision laid out
+    std::uint64_t structure = 0;  // SceneChanges::Structure laid out
     bool running = false;
 };
 
@@ -27,33 +27,6 @@ LayoutState& State() {
 
 void Mix(std::uint64_t& hash, std::uint64_t value) {
     hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
-}
-void Mix(std::uint64_t& hash, float value) {
-    Mix(hash, std::uint64_t{std::bit_cast<std::uint32_t>(value)});
-}
-
-void SignatureOf(const GameObject& object, std::uint64_t& hash) {
-    Mix(hash, reinterpret_cast<std::uintptr_t>(&object));
-    Mix(hash, std::uint64_t{object.activeSelf()});
-    const Transform& t = object.transform();
-    const Vec3 p = t.localPosition();
-    const Vec3 s = t.localScale();
-    Mix(hash, p.x);
-    Mix(hash, p.y);
-    Mix(hash, s.x);
-    Mix(hash, s.y);
-    Mix(hash, t.localRotationZ());
-    Mix(hash, std::uint64_t(object.childCount()));
-    if (!object.activeSelf()) return;  // what is below an inactive object is not drawn
-    for (const auto& child : object.children()) SignatureOf(*child, hash);
-}
-
-std::uint64_t TreeSignature() {
-    std::uint64_t hash = 0;
-    for (Canvas* canvas : Canvas::InDrawOrder()) {
-        if (canvas->IsRoot()) SignatureOf(canvas->gameObject(), hash);
-    }
-    return hash;
 }
 
 bool Fits(const GameObject& object, bool horizontal) {
@@ -191,11 +164,14 @@ void LayoutAll() {
 
 std::uint64_t UiLayout::Ensure() {
     LayoutState& state = State();
-    if (state.running) return state.signature;
-    const std::uint64_t signature = TreeSignature();
-    if (UiRevision::Current() != state.revision || signature != state.signature) Force();
-    std::uint64_t key = state.signature;
+    if (!state.running &&
+        (UiRevision::Current() != state.revision || SceneChanges::Structure() != state.structure))
+        Force();
+    // A transform moved by a tween needs no new layout (rects sit in their parents' rects,
+    // whatever those parents' positions), but it is seen.
+    std::uint64_t key = state.structure;
     Mix(key, state.revision);
+    Mix(key, SceneChanges::Transforms());
     return key;
 }
 
@@ -206,7 +182,7 @@ void UiLayout::Force() {
     LayoutAll();
     state.running = false;
     state.revision = UiRevision::Current();
-    state.signature = TreeSignature();
+    state.structure = SceneChanges::Structure();
 }
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 // The layout pass over every canvas: root canvases take the window, rect transforms take their
 // place inside their parents, content size fitters and layout groups size and place, and
 // scroll views keep their content in view. It runs only when something that can move a rect
-// changed: a UI setter (UiRevision) or the tree's shape, active flags and transforms (read
-// each time as a signature).
+// changed: a UI setter (UiRevision) or the tree's shape, active flags or components
+// (SceneChanges).
 #include <cstdint>
 
 namespace engine {

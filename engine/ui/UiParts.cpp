@@ -1,6 +1,6 @@
 #include "engine/ui/UiParts.h"
 
-#include <unordered_map>
+#include <memory>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -15,11 +15,6 @@
 
 namespace engine {
 namespace {
-
-std::unordered_map<const GameObject*, UiParts>& Cache() {
-    static std::unordered_map<const GameObject*, UiParts> cache;
-    return cache;
-}
 
 template <typename T>
 void TakeFirst(T*& slot, Component* component) {
@@ -68,23 +63,20 @@ bool StillLive(const UiParts& parts) {
 }  // namespace
 
 const UiParts& UiParts::Of(const GameObject& object) {
-    auto& cache = Cache();
-    auto it = cache.find(&object);
-    if (it != cache.end() && StillLive(it->second)) return it->second;
-    UiParts& parts = cache[&object];
-    parts = Collect(object);
-    return parts;
-}
-
-void UiParts::Invalidate() {
-    Cache().clear();
+    // The object's cache is the UI's: nothing else keeps one there.
+    if (const auto* kept = static_cast<const UiParts*>(object.cache()); kept && StillLive(*kept))
+        return *kept;
+    auto parts = std::make_unique<UiParts>(Collect(object));
+    const UiParts& made = *parts;
+    object.SetCache(std::move(parts));
+    return made;
 }
 
 void UiComponent::Awake() {
-    UiParts::Invalidate();
+    gameObject().SetCache(nullptr);
 }
 void UiComponent::OnDestroy() {
-    UiParts::Invalidate();
+    gameObject().SetCache(nullptr);
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
-// The UI components of one object, looked up once and kept until UI components are added to or
-// destroyed on any object. The layout pass, the walk and the draw-list builder read these
-// instead of searching every object's components several times a frame.
+// The UI components of one object, looked up once and kept on the object until a component is
+// added to it, destroyed or freed. The layout pass, the walk and the draw-list builder read
+// these instead of searching every object's components several times a frame.
 #include <vector>
+
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 
@@ -10,7 +12,6 @@ class Button;
 class Canvas;
 class CanvasGroup;
 class ContentSizeFitter;
-class GameObject;
 class Graphic;
 class LinearLayoutGroup;
 class PreferredSizeSource;
@@ -18,7 +19,7 @@ class RectTransform;
 class ScrollRect;
 class Shadow;
 
-struct UiParts {
+struct UiParts final : ObjectCache {
     // The first of each kind, as GetComponent finds it; enabled flags are checked by the user.
     RectTransform* rect = nullptr;
     Canvas* canvas = nullptr;
@@ -32,8 +33,6 @@ struct UiParts {
     std::vector<Shadow*> shadows;
 
     static const UiParts& Of(const GameObject& object);
-    // UiComponent calls it when one is added or destroyed.
-    static void Invalidate();
 };
 
 }  // namespace engine

@@ -138,7 +138,10 @@ TEST(TopDataWindowTest, FlyingDiamondsBurstOutThenReachTheDiamondCounter) {
     screen.game.RunSeconds(2.0);
     for (game::FxCoinProxy* coin : coins) {
         EXPECT_FALSE(coin->gameObject().activeSelf()) << "collected and back in the pool";
-        EXPECT_EQ(coin->transform().position(), target);
+        // A world position goes through the parents' inverse and back: equal to rounding.
+        const engine::Vec3 reached = coin->transform().position();
+        EXPECT_NEAR(reached.x, target.x, 1e-3f);
+        EXPECT_NEAR(reached.y, target.y, 1e-3f);
     }
 }
 

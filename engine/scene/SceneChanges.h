@@ -1,0 +1,22 @@
+#pragma once
+// Counters that move on whenever the scene changes, so the per-frame passes can tell that
+// nothing did without walking the tree.
+#include <cstdint>
+
+namespace engine {
+
+class SceneChanges {
+public:
+    // The tree's shape and order, active and enabled flags, and which components exist.
+    static std::uint64_t Structure() { return structure_; }
+    static void StructureChanged() { ++structure_; }
+    // Any transform's local position, scale or rotation.
+    static std::uint64_t Transforms() { return transforms_; }
+    static void TransformChanged() { ++transforms_; }
+
+private:
+    static inline std::uint64_t structure_ = 1;
+    static inline std::uint64_t transforms_ = 1;
+};
+
+}  // namespace engine
