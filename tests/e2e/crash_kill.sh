@@ -59,7 +59,7 @@ for round_number in range(1, rounds + 1):
     log = open(os.path.join(work, "round.txt"), "w")
     game = subprocess.Popen([barnstack, "--headless", "--save", save], stderr=log)
     seen = []  # (time, cash) of each new committed cash value
-    kill_at = time.monotonic() + random.uniform(0.9, 1.9)
+    kill_at = time.monotonic() + random.uniform(0.8, 1.6)
     while time.monotonic() < kill_at:
         if game.poll() is not None:
             fail("round %d: the game ended by itself (exit %d); see its log:\n%s"
