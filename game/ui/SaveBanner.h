@@ -1,5 +1,5 @@
 #pragma once
-// A lasting strip at the top of the screen while the save file takes no writes: what is
+// A lasting strip above the bottom panel while the save file takes no writes: what is
 // played meanwhile lives in memory only. Built on the system layer the first time writes
 // fail, hidden again once they work.
 #include <string>
