@@ -5,17 +5,22 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/TemplateLibrary.h"
 #include "engine/ui/Text.h"
+#include "game/shell/ShellSettings.h"
 #include "game/ui/UIRootTwoD.h"
 #include "game/ui/Util.h"
 
 namespace game {
 namespace {
 
-// Both languages side by side until the game has text tables to pick one from.
+// Both languages here until the English table holds them.
 constexpr const char* kDiskFullZh = "无法保存进度：磁盘已满";
 constexpr const char* kDiskFullEn = "Progress cannot be saved: disk full";
 constexpr const char* kFailingZh = "无法保存进度";
 constexpr const char* kFailingEn = "Progress cannot be saved";
+
+bool InEnglish() {
+    return ShellSettings::Instance().language() == Language::English;
+}
 
 }  // namespace
 
@@ -30,9 +35,9 @@ std::string SaveBanner::MessageFor(engine::StoreWriteState state) {
         case engine::StoreWriteState::Writing:
             return {};
         case engine::StoreWriteState::DiskFull:
-            return std::string(kDiskFullZh) + "\n" + kDiskFullEn;
+            return InEnglish() ? kDiskFullEn : kDiskFullZh;
         case engine::StoreWriteState::Failing:
-            return std::string(kFailingZh) + "\n" + kFailingEn;
+            return InEnglish() ? kFailingEn : kFailingZh;
     }
     return {};
 }
@@ -48,7 +53,8 @@ std::string SaveBanner::Message() const {
 void SaveBanner::Update() {
     // One atomic read a frame while all is well.
     const engine::StoreWriteState state = engine::KeyValueStore::Current().WriteState();
-    if (state != shown_) Show(state);
+    // While shown, the language may change under it.
+    if (state != shown_ || (Showing() && Message() != MessageFor(state))) Show(state);
 }
 
 void SaveBanner::Show(engine::StoreWriteState state) {

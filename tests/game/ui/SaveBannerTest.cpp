@@ -5,6 +5,7 @@
 
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Scene.h"
+#include "game/shell/ShellSettings.h"
 #include "game/ui/SaveBanner.h"
 #include "tests/engine/platform/KeyValueStoreTestFiles.h"
 #include "tests/engine/platform/SmallDisk.h"
@@ -44,9 +45,12 @@ TEST(SaveBannerTest, ShowsWhileTheDiskIsFullAndGoesWhenSavesWorkAgain) {
         engine::KeyValueStore::Current().SetString("filler", std::string(1 << 20, 'x'));
         ASSERT_TRUE(RunUntil(
             game, [&] { return banner->Showing(); }, 5));
-        EXPECT_EQ(banner->Message(), "无法保存进度：磁盘已满\nProgress cannot be saved: disk full");
+        EXPECT_EQ(banner->Message(), "无法保存进度：磁盘已满");
         game.RunSeconds(30);
         EXPECT_TRUE(banner->Showing()) << "it lasts, unlike a toast";
+        game::ShellSettings::Instance().SetLanguage(game::Language::English);
+        game.RunFrames(1);
+        EXPECT_EQ(banner->Message(), "Progress cannot be saved: disk full");
 
         disk.SetFree(8 << 20);
         EXPECT_TRUE(RunUntil(
