@@ -1,7 +1,8 @@
 #pragma once
 // The generic message bus: listeners registered per message type, called synchronously in
 // registration order over a snapshot of the list, so a listener may register, unregister or
-// send (nested sends complete first) while a message is delivered.
+// send (nested sends complete first) while a message is delivered. A callback in the snapshot
+// whose receiver has died since (see Subscriptions) is skipped; the others are called.
 #include <algorithm>
 #include <unordered_map>
 #include <vector>
@@ -33,13 +34,16 @@ public:
         if (found != list.end()) list.erase(found);
     }
 
-    // Calls every callback registered for the type when the send began. A callback that
-    // throws ends the delivery; the exception reaches the sender.
+    // Calls every callback registered for the type when the send began and still alive when
+    // its turn comes. A callback that throws ends the delivery; the exception reaches the
+    // sender.
     void BaseSendMsg(T type, const Payload& payload) {
         auto entry = broadcastTable.find(type);
         if (entry == broadcastTable.end()) return;
         const CallbackList snapshot = entry->second;
-        for (const BroadcastCallBack& callback : snapshot) callback(payload);
+        for (const BroadcastCallBack& callback : snapshot) {
+            if (callback.IsAlive()) callback(payload);
+        }
     }
 
     const std::unordered_map<T, CallbackList>& GetBroadcastTable() const { return broadcastTable; }

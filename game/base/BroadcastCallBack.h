@@ -1,10 +1,12 @@
 #pragma once
 // A bus listener: one member function of one receiver object. Two callbacks are equal when
 // they name the same receiver and the same member function, so a callback made afresh for
-// the same pair finds the one registered earlier.
+// the same pair finds the one registered earlier. A callback may watch its receiver's life
+// (Subscriptions does): the bus then skips it once the receiver is gone.
 #include <array>
 #include <concepts>
 #include <cstring>
+#include <memory>
 
 #include "game/base/Payload.h"
 
@@ -13,7 +15,8 @@ namespace game {
 class BroadcastCallBack {
 public:
     // E.g. BroadcastCallBack::Bind(this, &FactoryMgr::OnSaveGame).
-    // NOTE: the receiver must stay alive while the callback is registered.
+    // NOTE: the receiver must stay alive while the callback is registered, unless the
+    // callback watches its life (WatchedBy).
     template <typename Receiver, typename Class>
     requires std::derived_from<Receiver, Class>
     static BroadcastCallBack Bind(Receiver* receiver, void (Class::*method)(const Payload&)) {
@@ -25,10 +28,22 @@ public:
         return callback;
     }
 
+    // The same callback, dead once *alive turns false.
+    BroadcastCallBack WatchedBy(std::shared_ptr<const bool> alive) const {
+        BroadcastCallBack watched = *this;
+        watched._alive = std::move(alive);
+        return watched;
+    }
+    // False once a watched receiver is gone; an unwatched callback is always alive.
+    bool IsAlive() const { return !_alive || *_alive; }
+
     void operator()(const Payload& payload) const { _invoke(*this, payload); }
 
-    // Same receiver, same member function (of the same class).
-    bool operator==(const BroadcastCallBack& other) const = default;
+    // Same receiver, same member function (of the same class); the life watched is no part of
+    // it.
+    bool operator==(const BroadcastCallBack& other) const {
+        return _receiver == other._receiver && _method == other._method && _invoke == other._invoke;
+    }
 
 private:
     // A member function pointer is kept as its bytes: they compare, and copy back to call.
@@ -47,6 +62,7 @@ private:
     void* _receiver = nullptr;
     MethodBytes _method{};
     Invoker _invoke = nullptr;
+    std::shared_ptr<const bool> _alive;
 };
 
 }  // namespace game
