@@ -1,20 +1,49 @@
 #include "engine/ui/Button.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/ui/UiRevision.h"
 
 namespace engine {
+
+ButtonConnection::ButtonConnection(Button& button, std::uint64_t id) : button_(button), id_(id) {}
+
+ButtonConnection::ButtonConnection(ButtonConnection&& other) noexcept
+    : button_(std::exchange(other.button_, {})), id_(std::exchange(other.id_, 0)) {}
+
+ButtonConnection& ButtonConnection::operator=(ButtonConnection&& other) noexcept {
+    if (this != &other) {
+        Disconnect();
+        button_ = std::exchange(other.button_, {});
+        id_ = std::exchange(other.id_, 0);
+    }
+    return *this;
+}
+
+void ButtonConnection::Disconnect() {
+    if (button_) button_->RemoveListener(id_);
+    button_ = {};
+}
+
+bool ButtonConnection::connected() const {
+    return button_ && button_->HasListener(id_);
+}
 
 Button::Button(const Button& other)
     : CopyableComponent(other),
       interactable_(other.interactable_),
       disabledTint_(other.disabledTint_) {}
 
-Button::ListenerId Button::AddListener(std::function<void()> listener) {
+ButtonConnection Button::AddListener(std::function<void()> listener) {
     const ListenerId id = nextId_++;
     listeners_.push_back({id, std::move(listener)});
-    return id;
+    return ButtonConnection(*this, id);
+}
+
+bool Button::HasListener(ListenerId id) const {
+    return std::any_of(listeners_.begin(), listeners_.end(),
+                       [id](const Listener& l) { return l.id == id; });
 }
 
 bool Button::RemoveListener(ListenerId id) {
@@ -59,9 +88,7 @@ void Button::OnPointerClick(const PointerEventData&) {
     const std::vector<Listener> snapshot = listeners_;
     for (const Listener& listener : snapshot) {
         // A listener removed by an earlier one in this click does not run.
-        const bool stillThere = std::any_of(listeners_.begin(), listeners_.end(),
-                                            [&](const Listener& l) { return l.id == listener.id; });
-        if (stillThere && listener.call) listener.call();
+        if (HasListener(listener.id) && listener.call) listener.call();
     }
 }
 

@@ -2,25 +2,49 @@
 // A clickable control. Listeners run in the order they were added, over a copy of the list, so
 // a listener may add or remove listeners (its own included) while a click is delivered. A
 // button that is not interactable (itself, or through a canvas group above it) ignores clicks.
+// AddListener gives a connection that removes the listener when it ends, if the button still
+// lives; a button that dies first takes its listeners with it.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "engine/render/Color.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UiComponent.h"
 
 namespace engine {
 
+class Button;
+
+// One listener of one button, held by the code that added it.
+class [[nodiscard]] ButtonConnection {
+public:
+    ButtonConnection() = default;
+    // A copied owner (an instantiated component) adds its own listeners: the copy holds none.
+    ButtonConnection(const ButtonConnection&) : ButtonConnection() {}
+    ButtonConnection(ButtonConnection&& other) noexcept;
+    // Ends the listener held before.
+    ButtonConnection& operator=(ButtonConnection&& other) noexcept;
+    ~ButtonConnection() { Disconnect(); }
+
+    // Removes the listener now; nothing when the button is gone or it was removed already.
+    void Disconnect();
+    bool connected() const;
+
+private:
+    friend class Button;
+    ButtonConnection(Button& button, std::uint64_t id);
+
+    Ref<Button> button_;
+    std::uint64_t id_ = 0;
+};
+
 class Button final : public CopyableComponent<Button, UiComponent>, public PointerClickHandler {
 public:
-    using ListenerId = std::uint64_t;
-
-    // The id removes this listener again.
-    ListenerId AddListener(std::function<void()> listener);
-    // False when no listener has that id (already removed, or another button's).
-    bool RemoveListener(ListenerId id);
+    // The listener stays while the connection does.
+    ButtonConnection AddListener(std::function<void()> listener);
     void RemoveAllListeners();
     std::size_t listenerCount() const { return listeners_.size(); }
 
@@ -44,6 +68,12 @@ public:
     Button(const Button& other);
 
 private:
+    friend class ButtonConnection;
+    using ListenerId = std::uint64_t;
+    // False when no listener has that id (already removed).
+    bool RemoveListener(ListenerId id);
+    bool HasListener(ListenerId id) const;
+
     struct Listener {
         ListenerId id;
         std::function<void()> call;

@@ -138,27 +138,18 @@ std::vector<FusionInfo*> FactoryMgr::GetUnlockFlyAnimal() const {
     return factory ? factory->GetUnlockFlyAnimal() : std::vector<FusionInfo*>{};
 }
 
-std::vector<std::pair<SendType, BroadcastCallBack>> FactoryMgr::Handlers() {
-    return {
-        {SendType::SaveGame, BroadcastCallBack::Bind(this, &FactoryMgr::OnSaveGame)},
-        {SendType::OfflineTimeGain, BroadcastCallBack::Bind(this, &FactoryMgr::OnOfflineTimeGain)},
-        {SendType::CEOUpgrade, BroadcastCallBack::Bind(this, &FactoryMgr::OnCEOUpgrade)},
-        {SendType::ResearchRefresh, BroadcastCallBack::Bind(this, &FactoryMgr::OnProfitChange)},
-        {SendType::AchievementProfitChange,
-         BroadcastCallBack::Bind(this, &FactoryMgr::OnProfitChange)},
-        {SendType::TrySetTotalSecondIncome,
-         BroadcastCallBack::Bind(this, &FactoryMgr::OnTrySetTotalSecondIncome)},
-        {SendType::OnDoubleIncomeOpen,
-         BroadcastCallBack::Bind(this, &FactoryMgr::OnDoubleIncomeOpen)},
-    };
-}
-
 void FactoryMgr::InitMsg() {
-    for (const auto& [type, callback] : Handlers()) Send::RegisterMsg(type, callback);
+    subs_.Add(SendType::SaveGame, this, &FactoryMgr::OnSaveGame);
+    subs_.Add(SendType::OfflineTimeGain, this, &FactoryMgr::OnOfflineTimeGain);
+    subs_.Add(SendType::CEOUpgrade, this, &FactoryMgr::OnCEOUpgrade);
+    subs_.Add(SendType::ResearchRefresh, this, &FactoryMgr::OnProfitChange);
+    subs_.Add(SendType::AchievementProfitChange, this, &FactoryMgr::OnProfitChange);
+    subs_.Add(SendType::TrySetTotalSecondIncome, this, &FactoryMgr::OnTrySetTotalSecondIncome);
+    subs_.Add(SendType::OnDoubleIncomeOpen, this, &FactoryMgr::OnDoubleIncomeOpen);
 }
 
 void FactoryMgr::ClearMsg() {
-    for (const auto& [type, callback] : Handlers()) Send::UnregisterMsg(type, callback);
+    subs_.Clear();
 }
 
 void FactoryMgr::OnSaveGame(const Payload&) {

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/base/BroadcastCallBack.h"
 #include "game/base/Payload.h"
 #include "game/base/SendType.h"
 #include "game/base/Singleton.h"
+#include "game/base/Subscriptions.h"
 #include "game/economy/FactoryInfo.h"
 #include "game/refdata/records/RefMap.h"
 #include "game/refdata/records/RefWorld.h"
@@ -73,8 +73,6 @@ public:
     bool DoubleIncome = false;
 
 private:
-    // The handled messages and their handlers, for registering and removing them.
-    std::vector<std::pair<SendType, BroadcastCallBack>> Handlers();
     void InitMsg();
     void ClearMsg();
     FactoryInfo* CurrentFactory() const { return GetFacotryInfoFromID(m_curFactoryID); }
@@ -91,6 +89,7 @@ private:
     const game::RefWorld* m_refWorld = nullptr;
     FactoryMap factoryDic;
     float incomeTime = 0.0f;
+    Subscriptions subs_;
 };
 
 }  // namespace game

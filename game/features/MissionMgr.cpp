@@ -17,13 +17,11 @@ void MissionMgr::Init() {
         missionDataList.push_back(std::make_unique<MissionData>(row));
     InitCurMission();
     RefreshMissionTip();
-    Send::RegisterMsg(SendType::MissionValueAdd,
-                      BroadcastCallBack::Bind(this, &MissionMgr::OnMissionValueAdd));
+    subs_.Add(SendType::MissionValueAdd, this, &MissionMgr::OnMissionValueAdd);
 }
 
 void MissionMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::MissionValueAdd,
-                        BroadcastCallBack::Bind(this, &MissionMgr::OnMissionValueAdd));
+    subs_.Clear();
 }
 
 void MissionMgr::InitCurMission() {

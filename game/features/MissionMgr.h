@@ -8,6 +8,7 @@
 
 #include "game/base/Payload.h"
 #include "game/base/Singleton.h"
+#include "game/base/Subscriptions.h"
 #include "game/features/MissionData.h"
 #include "game/features/MissionInfo.h"
 
@@ -46,6 +47,7 @@ private:
     void InitCurMission();
     bool AnySlotHas(MissionType type) const;
     void OnMissionValueAdd(const Payload& payload);
+    Subscriptions subs_;
 };
 
 }  // namespace game

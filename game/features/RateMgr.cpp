@@ -1,8 +1,6 @@
 #include "game/features/RateMgr.h"
 
 #include "engine/platform/RatingBridge.h"
-#include "game/base/BroadcastCallBack.h"
-#include "game/base/Send.h"
 #include "game/features/FeatureViews.h"
 
 namespace game {
@@ -10,11 +8,11 @@ namespace game {
 RateMgr::RateMgr() : floorLvDic{{1, 15}} {}
 
 void RateMgr::Init() {
-    Send::RegisterMsg(SendType::ShowRate, BroadcastCallBack::Bind(this, &RateMgr::OnShowRate));
+    subs_.Add(SendType::ShowRate, this, &RateMgr::OnShowRate);
 }
 
 void RateMgr::Clear() {
-    Send::UnregisterMsg(SendType::ShowRate, BroadcastCallBack::Bind(this, &RateMgr::OnShowRate));
+    subs_.Clear();
 }
 
 void RateMgr::OnShowRate(const Payload& payload) {

@@ -6,6 +6,7 @@
 
 #include "game/base/Payload.h"
 #include "game/base/Singleton.h"
+#include "game/base/Subscriptions.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ public:
 private:
     // ShowRate: [int floor id, int new level].
     void OnShowRate(const Payload& payload);
+    Subscriptions subs_;
 };
 
 }  // namespace game

@@ -3,24 +3,17 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/base/BroadcastCallBack.h"
-#include "game/base/Send.h"
 
 namespace game {
 
 void ShopMgr::Init() {
     InitList();
-    Send::RegisterMsg(SendType::TryUnLockItem,
-                      BroadcastCallBack::Bind(this, &ShopMgr::OnUnLockItem));
-    Send::RegisterMsg(SendType::TaskComplete,
-                      BroadcastCallBack::Bind(this, &ShopMgr::OnTaskComplete));
+    subs_.Add(SendType::TryUnLockItem, this, &ShopMgr::OnUnLockItem);
+    subs_.Add(SendType::TaskComplete, this, &ShopMgr::OnTaskComplete);
 }
 
 void ShopMgr::Clear() {
-    Send::UnregisterMsg(SendType::TryUnLockItem,
-                        BroadcastCallBack::Bind(this, &ShopMgr::OnUnLockItem));
-    Send::UnregisterMsg(SendType::TaskComplete,
-                        BroadcastCallBack::Bind(this, &ShopMgr::OnTaskComplete));
+    subs_.Clear();
 }
 
 void ShopMgr::InitList() {

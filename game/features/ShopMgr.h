@@ -8,6 +8,7 @@
 
 #include "game/base/Payload.h"
 #include "game/base/Singleton.h"
+#include "game/base/Subscriptions.h"
 #include "game/features/ShopItemInfo.h"
 
 namespace game {
@@ -36,6 +37,7 @@ private:
     void OnUnLockItem(const Payload& payload);
     // TaskComplete: [int task id]; grants every item waiting for that task.
     void OnTaskComplete(const Payload& payload);
+    Subscriptions subs_;
 };
 
 }  // namespace game

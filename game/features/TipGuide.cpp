@@ -4,21 +4,17 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "game/base/BroadcastCallBack.h"
-#include "game/base/Send.h"
 
 namespace game {
 
 void TipGuide::Init() {
     TipGroup::Init();
-    Send::RegisterMsg(SendType::TryResetTipGuide,
-                      BroadcastCallBack::Bind(this, &TipGuide::OnTryResetTipGuide));
+    subs_.Add(SendType::TryResetTipGuide, this, &TipGuide::OnTryResetTipGuide);
 }
 
 void TipGuide::Clear() {
     TipGroup::Clear();
-    Send::UnregisterMsg(SendType::TryResetTipGuide,
-                        BroadcastCallBack::Bind(this, &TipGuide::OnTryResetTipGuide));
+    subs_.Clear();
 }
 
 void TipGuide::InitDic() {

@@ -3,6 +3,7 @@
 // offered last, with at most two of their buttons out. Once every hint has been tapped, those
 // tapped only once come back.
 #include "game/base/Payload.h"
+#include "game/base/Subscriptions.h"
 #include "game/features/TipGroup.h"
 #include "game/features/TipGuideInfo.h"
 
@@ -27,6 +28,7 @@ private:
     // TryResetTipGuide: [].
     void OnTryResetTipGuide(const Payload& payload);
     TipGuideInfo* Guide(size_t i) const { return static_cast<TipGuideInfo*>(infoList[i].get()); }
+    Subscriptions subs_;
 };
 
 }  // namespace game

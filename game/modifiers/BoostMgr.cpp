@@ -34,15 +34,12 @@ void BoostMgr::InitList() {
 }
 
 void BoostMgr::InitMsg() {
-    Send::RegisterMsg(SendType::SaveGame, BroadcastCallBack::Bind(this, &BoostMgr::OnSaveGame));
-    Send::RegisterMsg(SendType::HideFlyReward,
-                      BroadcastCallBack::Bind(this, &BoostMgr::OnHideFlyReward));
+    subs_.Add(SendType::SaveGame, this, &BoostMgr::OnSaveGame);
+    subs_.Add(SendType::HideFlyReward, this, &BoostMgr::OnHideFlyReward);
 }
 
 void BoostMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::SaveGame, BroadcastCallBack::Bind(this, &BoostMgr::OnSaveGame));
-    Send::UnregisterMsg(SendType::HideFlyReward,
-                        BroadcastCallBack::Bind(this, &BoostMgr::OnHideFlyReward));
+    subs_.Clear();
 }
 
 void BoostMgr::Update() {

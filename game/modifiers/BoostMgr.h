@@ -8,6 +8,7 @@
 
 #include "game/base/Payload.h"
 #include "game/base/Singleton.h"
+#include "game/base/Subscriptions.h"
 #include "game/modifiers/BoostInfo.h"
 #include "game/modifiers/BoostTimer.h"
 #include "game/modifiers/BoostUseTime.h"
@@ -56,6 +57,7 @@ private:
     void UpdateFlyTime();
     void OnSaveGame(const Payload& payload);
     void OnHideFlyReward(const Payload& payload);
+    Subscriptions subs_;
 };
 
 }  // namespace game

@@ -4,7 +4,6 @@
 
 #include "engine/core/Random.h"
 #include "game/base/LocalSave.h"
-#include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 
 namespace game {
@@ -15,11 +14,11 @@ void CEOMgr::Init() {
     for (const auto& [key, row] : RefCEO::cacheMap)
         infoList.push_back(std::make_unique<CEOInfo>(row));
     RefreshAddition();
-    Send::RegisterMsg(SendType::CEOUpgrade, BroadcastCallBack::Bind(this, &CEOMgr::OnCEOUpgrade));
+    subs_.Add(SendType::CEOUpgrade, this, &CEOMgr::OnCEOUpgrade);
 }
 
 void CEOMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::CEOUpgrade, BroadcastCallBack::Bind(this, &CEOMgr::OnCEOUpgrade));
+    subs_.Clear();
 }
 
 void CEOMgr::SetHireCount(int count) {

@@ -8,6 +8,7 @@
 
 #include "game/base/Payload.h"
 #include "game/base/Singleton.h"
+#include "game/base/Subscriptions.h"
 #include "game/modifiers/CEOInfo.h"
 #include "game/refdata/enums/CEOSkillType.h"
 
@@ -46,6 +47,7 @@ private:
     void OnCEOUpgrade(const Payload& payload);
 
     int m_hireCount = 0;
+    Subscriptions subs_;
 };
 
 }  // namespace game

@@ -32,41 +32,28 @@ BottomPanelProxy::BottomPanelProxy(engine::GameObject* itemGO)
       imgMergeADTip(Util::GetChildControl<engine::UiImage>(*itemGO, "BtnMerge/ADTip")),
       imgIcon(Util::GetChildControl<engine::UiImage>(*itemGO, "BtnMerge/ADTip/Icon")) {}
 
-// The buttons die with the bar; only the bus must forget it.
-BottomPanelProxy::~BottomPanelProxy() {
-    for (const auto& [type, callback] : Handlers()) Send::UnregisterMsg(type, callback);
-}
-
-std::vector<std::pair<SendType, BroadcastCallBack>> BottomPanelProxy::Handlers() {
-    return {
-        {SendType::MissionTip, BroadcastCallBack::Bind(this, &BottomPanelProxy::OnMissionTip)},
-        {SendType::GoldChange, BroadcastCallBack::Bind(this, &BottomPanelProxy::OnGoldChange)},
-        {SendType::OnFreeUnlock, BroadcastCallBack::Bind(this, &BottomPanelProxy::OnFreeUnlock)},
-    };
-}
-
 void BottomPanelProxy::OnOpen() {
     if (open_) return;
     open_ = true;
     FreshMissionTip();
     if (btnSpin)
-        listeners_.emplace_back(
-            btnSpin, btnSpin->AddListener([] { WindowMgr::Instance().OpenWindow<SpinWindow>(); }));
+        listeners_.push_back(
+            btnSpin->AddListener([] { WindowMgr::Instance().OpenWindow<SpinWindow>(); }));
     if (btnShop)
-        listeners_.emplace_back(
-            btnShop, btnShop->AddListener([] { WindowMgr::Instance().OpenWindow<ShopWindow>(); }));
+        listeners_.push_back(
+            btnShop->AddListener([] { WindowMgr::Instance().OpenWindow<ShopWindow>(); }));
     if (btnMission) {
-        listeners_.emplace_back(btnMission, btnMission->AddListener([] {
-            WindowMgr::Instance().OpenWindow<MissionWindow>();
-        }));
+        listeners_.push_back(
+            btnMission->AddListener([] { WindowMgr::Instance().OpenWindow<MissionWindow>(); }));
     }
-    if (btnMerge)
-        listeners_.emplace_back(btnMerge, btnMerge->AddListener([this] { OnMergeClick(); }));
+    if (btnMerge) listeners_.push_back(btnMerge->AddListener([this] { OnMergeClick(); }));
     if (btnCEO)
-        listeners_.emplace_back(
-            btnCEO, btnCEO->AddListener([] { WindowMgr::Instance().OpenWindow<CEOWindow>(); }));
+        listeners_.push_back(
+            btnCEO->AddListener([] { WindowMgr::Instance().OpenWindow<CEOWindow>(); }));
     ShowBtn(FactoryMgr::Instance().GetUnlcokFloorCount() > 0);
-    for (const auto& [type, callback] : Handlers()) Send::RegisterMsg(type, callback);
+    subs_.Add(SendType::MissionTip, this, &BottomPanelProxy::OnMissionTip);
+    subs_.Add(SendType::GoldChange, this, &BottomPanelProxy::OnGoldChange);
+    subs_.Add(SendType::OnFreeUnlock, this, &BottomPanelProxy::OnFreeUnlock);
     if (btnMerge && GuideMgr::Instance().GuideCheck(GuideState::Merge)) {
         Send::SendMsg(SendType::FreshFingerPos,
                       {Payload::Ref<engine::GameObject>(&btnMerge->gameObject())});
@@ -77,9 +64,8 @@ void BottomPanelProxy::OnOpen() {
 void BottomPanelProxy::OnClose() {
     if (!open_) return;
     open_ = false;
-    for (const auto& [button, id] : listeners_) button->RemoveListener(id);
     listeners_.clear();
-    for (const auto& [type, callback] : Handlers()) Send::UnregisterMsg(type, callback);
+    subs_.Clear();
 }
 
 void BottomPanelProxy::ShowBtn(bool isShow) {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
-#include "game/base/BroadcastCallBack.h"
 #include "game/base/Payload.h"
 #include "game/base/SendType.h"
+#include "game/base/Subscriptions.h"
 
 namespace engine {
 class GameObject;
@@ -21,7 +21,6 @@ namespace game {
 class BottomPanelProxy {
 public:
     explicit BottomPanelProxy(engine::GameObject* itemGO);
-    ~BottomPanelProxy();
     BottomPanelProxy(const BottomPanelProxy&) = delete;
     BottomPanelProxy& operator=(const BottomPanelProxy&) = delete;
 
@@ -46,7 +45,6 @@ public:
     engine::UiImage* imgIcon;
 
 private:
-    std::vector<std::pair<SendType, BroadcastCallBack>> Handlers();
     void FreshMissionTip();
     void OnMissionTip(const Payload& o);
     void OnGoldChange(const Payload& o);
@@ -55,8 +53,9 @@ private:
     // The tutorial's merge step is done by either merge button.
     void GuideMergeClicked();
 
-    std::vector<std::pair<engine::Button*, engine::Button::ListenerId>> listeners_;
+    std::vector<engine::ButtonConnection> listeners_;
     bool open_ = false;
+    Subscriptions subs_;
 };
 
 }  // namespace game

@@ -13,7 +13,7 @@ CEOPanelBtnView::CEOPanelBtnView(engine::GameObject& itemGO)
     : itemGO_(itemGO),
       btnCeo_(Util::GetChildControl<engine::Button>(itemGO, "BtnCeo")),
       imgIcon_(Util::GetChildControl<engine::UiImage>(itemGO, "BtnCeo/Image")) {
-    if (btnCeo_) btnCeo_->AddListener([this] { OnClick(); });
+    if (btnCeo_) click_ = btnCeo_->AddListener([this] { OnClick(); });
 }
 
 void CEOPanelBtnView::SetData(CEOInfo& info) {

@@ -1,6 +1,7 @@
 #pragma once
 // One button of the hired-CEO row: the CEO's portrait; a tap opens the CEO's detail window.
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 
 namespace engine {
 class Button;
@@ -27,6 +28,7 @@ private:
     engine::GameObject& itemGO_;
     CEOInfo* info_ = nullptr;
     engine::Button* btnCeo_ = nullptr;
+    engine::ButtonConnection click_;
     engine::UiImage* imgIcon_ = nullptr;
 };
 

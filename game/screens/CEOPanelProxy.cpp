@@ -1,7 +1,6 @@
 #include "game/screens/CEOPanelProxy.h"
 
 #include "engine/scene/Instantiate.h"
-#include "game/base/Send.h"
 #include "game/modifiers/CEOMgr.h"
 #include "game/ui/Util.h"
 
@@ -20,15 +19,13 @@ void CEOPanelProxy::SetData() {
     Refresh();
     if (listening_) return;
     listening_ = true;
-    Send::RegisterMsg(SendType::CEOUpgrade,
-                      BroadcastCallBack::Bind(this, &CEOPanelProxy::OnCEOUpgrade));
+    subs_.Add(SendType::CEOUpgrade, this, &CEOPanelProxy::OnCEOUpgrade);
 }
 
 void CEOPanelProxy::ClearData() {
     if (!listening_) return;
     listening_ = false;
-    Send::UnregisterMsg(SendType::CEOUpgrade,
-                        BroadcastCallBack::Bind(this, &CEOPanelProxy::OnCEOUpgrade));
+    subs_.Clear();
 }
 
 void CEOPanelProxy::Refresh() {

@@ -7,6 +7,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/base/Payload.h"
+#include "game/base/Subscriptions.h"
 #include "game/screens/CEOPanelBtnView.h"
 
 namespace game {
@@ -33,6 +34,7 @@ private:
     engine::GameObject* btnTemplate_ = nullptr;
     std::vector<std::unique_ptr<CEOPanelBtnView>> buttons_;
     bool listening_ = false;
+    Subscriptions subs_;
 };
 
 }  // namespace game

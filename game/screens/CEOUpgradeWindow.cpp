@@ -3,7 +3,6 @@
 #include "engine/anim/ParticleBurst.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "game/base/Send.h"
 #include "game/modifiers/CEOInfo.h"
 #include "game/modifiers/CEOSkillText.h"
 #include "game/screens/ScreenTexts.h"
@@ -33,17 +32,15 @@ void CEOUpgradeWindow::OnPreOpen() {
 }
 
 void CEOUpgradeWindow::InitMsg() {
-    Send::RegisterMsg(SendType::CEOUpgrade,
-                      BroadcastCallBack::Bind(this, &CEOUpgradeWindow::OnCEOUpgrade));
+    subs_.Add(SendType::CEOUpgrade, this, &CEOUpgradeWindow::OnCEOUpgrade);
     if (btnClose_) closeListener_ = btnClose_->AddListener([this] { CloseWindow(); });
     if (btnUpgrade_) upgradeListener_ = btnUpgrade_->AddListener([this] { OnUpgradeClick(); });
 }
 
 void CEOUpgradeWindow::ClearMsg() {
-    Send::UnregisterMsg(SendType::CEOUpgrade,
-                        BroadcastCallBack::Bind(this, &CEOUpgradeWindow::OnCEOUpgrade));
-    if (btnClose_) btnClose_->RemoveListener(closeListener_);
-    if (btnUpgrade_) btnUpgrade_->RemoveListener(upgradeListener_);
+    subs_.Clear();
+    closeListener_.Disconnect();
+    upgradeListener_.Disconnect();
 }
 
 void CEOUpgradeWindow::Refresh() {

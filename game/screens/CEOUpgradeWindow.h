@@ -3,6 +3,7 @@
 // price ("Max" once the CEO is at the top level).
 #include "engine/ui/Button.h"
 #include "game/base/Payload.h"
+#include "game/base/Subscriptions.h"
 #include "game/ui/BaseWindowWrapper.h"
 
 namespace engine {
@@ -41,8 +42,9 @@ private:
     engine::Button* btnUpgrade_ = nullptr;
     engine::Text* txtCost_ = nullptr;
     engine::ParticleBurst* fxDiamond_ = nullptr;
-    engine::Button::ListenerId closeListener_ = 0;
-    engine::Button::ListenerId upgradeListener_ = 0;
+    engine::ButtonConnection closeListener_;
+    engine::ButtonConnection upgradeListener_;
+    Subscriptions subs_;
 };
 
 }  // namespace game

@@ -21,7 +21,7 @@ CEOView::CEOView(engine::GameObject& row)
       txtCost_(Util::GetChildControl<engine::Text>(row, "BG/btnCollect/txtCount")),
       fxDiamond_(Util::GetChildControl<engine::ParticleBurst>(row, "BG/btnCollect/Fx_Diamond")),
       unactive_(row.Find("unactive")) {
-    if (btnUpgrade_) btnUpgrade_->AddListener([this] { OnUpgradeClick(); });
+    if (btnUpgrade_) click_ = btnUpgrade_->AddListener([this] { OnUpgradeClick(); });
 }
 
 void CEOView::SetData(CEOInfo& info) {

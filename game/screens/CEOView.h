@@ -2,6 +2,7 @@
 // One row of the CEO list: icon, level, name, skill lines and the level-up button with its
 // price; the lock image covers a CEO not hired yet.
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 
 namespace engine {
 class Button;
@@ -35,6 +36,7 @@ private:
     engine::Text* txtName_ = nullptr;
     engine::Text* txtSkill_ = nullptr;
     engine::Button* btnUpgrade_ = nullptr;
+    engine::ButtonConnection click_;
     engine::Text* txtCost_ = nullptr;
     engine::ParticleBurst* fxDiamond_ = nullptr;
     engine::GameObject* unactive_ = nullptr;

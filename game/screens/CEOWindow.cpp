@@ -3,7 +3,6 @@
 #include "engine/anim/ParticleBurst.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Text.h"
-#include "game/base/Send.h"
 #include "game/modifiers/CEOMgr.h"
 #include "game/screens/ScreenTexts.h"
 #include "game/ui/Util.h"
@@ -27,17 +26,15 @@ void CEOWindow::OnPreOpen() {
 }
 
 void CEOWindow::InitMsg() {
-    Send::RegisterMsg(SendType::CEOUpgrade,
-                      BroadcastCallBack::Bind(this, &CEOWindow::OnCEOUpgrade));
+    subs_.Add(SendType::CEOUpgrade, this, &CEOWindow::OnCEOUpgrade);
     if (btnClose_) closeListener_ = btnClose_->AddListener([this] { CloseWindow(); });
     if (btnHire_) hireListener_ = btnHire_->AddListener([this] { OnHireClick(); });
 }
 
 void CEOWindow::ClearMsg() {
-    Send::UnregisterMsg(SendType::CEOUpgrade,
-                        BroadcastCallBack::Bind(this, &CEOWindow::OnCEOUpgrade));
-    if (btnClose_) btnClose_->RemoveListener(closeListener_);
-    if (btnHire_) btnHire_->RemoveListener(hireListener_);
+    subs_.Clear();
+    closeListener_.Disconnect();
+    hireListener_.Disconnect();
 }
 
 void CEOWindow::Refresh() {

@@ -6,6 +6,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/base/Payload.h"
+#include "game/base/Subscriptions.h"
 #include "game/screens/CEOView.h"
 #include "game/ui/BaseWindowWrapper.h"
 
@@ -45,8 +46,9 @@ private:
     engine::ParticleBurst* fxHire_ = nullptr;
     engine::GameObject* rowTemplate_ = nullptr;
     std::vector<std::unique_ptr<CEOView>> views_;
-    engine::Button::ListenerId closeListener_ = 0;
-    engine::Button::ListenerId hireListener_ = 0;
+    engine::ButtonConnection closeListener_;
+    engine::ButtonConnection hireListener_;
+    Subscriptions subs_;
 };
 
 }  // namespace game

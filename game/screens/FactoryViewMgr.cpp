@@ -1,6 +1,5 @@
 #include "game/screens/FactoryViewMgr.h"
 
-#include "game/base/Send.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/screens/FloorView.h"
 
@@ -37,24 +36,17 @@ FloorView* FactoryViewMgr::GetFloorView(int floorID) const {
     return currentFactoryView ? currentFactoryView->GetFloorViewWithID(floorID) : nullptr;
 }
 
-std::vector<std::pair<SendType, BroadcastCallBack>> FactoryViewMgr::Handlers() {
-    return {
-        {SendType::FloorUnlock, BroadcastCallBack::Bind(this, &FactoryViewMgr::OnFloorUnlock)},
-        {SendType::FloorUpgrade, BroadcastCallBack::Bind(this, &FactoryViewMgr::OnFloorRefresh)},
-        {SendType::FloorPrestigeUpgrade,
-         BroadcastCallBack::Bind(this, &FactoryViewMgr::OnFloorRefresh)},
-        {SendType::UnlockAllView, BroadcastCallBack::Bind(this, &FactoryViewMgr::OnUnlockAllView)},
-        {SendType::FloorEarnCoin, BroadcastCallBack::Bind(this, &FactoryViewMgr::OnFloorEarnCoin)},
-        {SendType::OnSkinUnlock, BroadcastCallBack::Bind(this, &FactoryViewMgr::OnSkinUnlock)},
-    };
-}
-
 void FactoryViewMgr::InitMsg() {
-    for (const auto& [type, callback] : Handlers()) Send::RegisterMsg(type, callback);
+    subs_.Add(SendType::FloorUnlock, this, &FactoryViewMgr::OnFloorUnlock);
+    subs_.Add(SendType::FloorUpgrade, this, &FactoryViewMgr::OnFloorRefresh);
+    subs_.Add(SendType::FloorPrestigeUpgrade, this, &FactoryViewMgr::OnFloorRefresh);
+    subs_.Add(SendType::UnlockAllView, this, &FactoryViewMgr::OnUnlockAllView);
+    subs_.Add(SendType::FloorEarnCoin, this, &FactoryViewMgr::OnFloorEarnCoin);
+    subs_.Add(SendType::OnSkinUnlock, this, &FactoryViewMgr::OnSkinUnlock);
 }
 
 void FactoryViewMgr::ClearMsg() {
-    for (const auto& [type, callback] : Handlers()) Send::UnregisterMsg(type, callback);
+    subs_.Clear();
 }
 
 void FactoryViewMgr::OnFloorUnlock(const Payload& /*o*/) {

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/base/BroadcastCallBack.h"
 #include "game/base/Payload.h"
 #include "game/base/SendType.h"
 #include "game/base/Singleton.h"
+#include "game/base/Subscriptions.h"
 #include "game/screens/FactoryView.h"
 
 namespace game {
@@ -36,12 +36,13 @@ public:
     game::FactoryInfo* lastFactoryInfo = nullptr;
 
 private:
-    std::vector<std::pair<SendType, BroadcastCallBack>> Handlers();
     void OnFloorUnlock(const Payload& o);
     void OnFloorRefresh(const Payload& o);
     void OnUnlockAllView(const Payload& o);
     void OnFloorEarnCoin(const Payload& o);
     void OnSkinUnlock(const Payload& o);
+
+    Subscriptions subs_;
 };
 
 }  // namespace game

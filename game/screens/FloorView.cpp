@@ -9,7 +9,6 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "game/base/BroadcastCallBack.h"
 #include "game/base/Send.h"
 #include "game/economy/FactoryInfo.h"
 #include "game/economy/FloorInfo.h"
@@ -76,12 +75,6 @@ FloorView::FloorView(engine::GameObject* itemGO)
             if (auto* image = child->GetComponent<engine::UiImage>()) starList.push_back(image);
         }
     }
-}
-
-// The row's buttons die with the row; only the bus must forget this view.
-FloorView::~FloorView() {
-    Send::UnregisterMsg(SendType::GoldChange,
-                        BroadcastCallBack::Bind(this, &FloorView::GoldChange));
 }
 
 void FloorView::SetData(game::FloorInfo* floorInfo) {
@@ -243,21 +236,16 @@ void FloorView::GoldChange(const Payload& /*o*/) {
 }
 
 void FloorView::AddListeners() {
-    if (btnSwitch) listenerIds_.swap = btnSwitch->AddListener([this] { OnSwitchClick(); });
-    if (btnUpgrade) listenerIds_.upgrade = btnUpgrade->AddListener([this] { OnUpgradeClick(); });
-    if (btnReset) listenerIds_.reset = btnReset->AddListener([this] { OnResetClick(); });
-    if (btnBG) listenerIds_.background = btnBG->AddListener([this] { OnBGClick(); });
-    Send::RegisterMsg(SendType::GoldChange, BroadcastCallBack::Bind(this, &FloorView::GoldChange));
+    if (btnSwitch) clicks_.push_back(btnSwitch->AddListener([this] { OnSwitchClick(); }));
+    if (btnUpgrade) clicks_.push_back(btnUpgrade->AddListener([this] { OnUpgradeClick(); }));
+    if (btnReset) clicks_.push_back(btnReset->AddListener([this] { OnResetClick(); }));
+    if (btnBG) clicks_.push_back(btnBG->AddListener([this] { OnBGClick(); }));
+    subs_.Add(SendType::GoldChange, this, &FloorView::GoldChange);
 }
 
 void FloorView::RemoveListeners() {
-    if (btnSwitch) btnSwitch->RemoveListener(listenerIds_.swap);
-    if (btnUpgrade) btnUpgrade->RemoveListener(listenerIds_.upgrade);
-    if (btnReset) btnReset->RemoveListener(listenerIds_.reset);
-    if (btnBG) btnBG->RemoveListener(listenerIds_.background);
-    listenerIds_ = {};
-    Send::UnregisterMsg(SendType::GoldChange,
-                        BroadcastCallBack::Bind(this, &FloorView::GoldChange));
+    clicks_.clear();
+    subs_.Clear();
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/scene/Vec3.h"
 #include "engine/ui/Button.h"
 #include "game/base/Payload.h"
+#include "game/base/Subscriptions.h"
 #include "game/economy/EconomyViews.h"
 #include "game/economy/ItemState.h"
 
@@ -30,7 +31,6 @@ class FloorView : public FloorRowView {
 public:
     // Finds the row's controls in `itemGO`, a copy of the floor template.
     explicit FloorView(engine::GameObject* itemGO);
-    ~FloorView() override;
     FloorView(const FloorView&) = delete;
     FloorView& operator=(const FloorView&) = delete;
 
@@ -93,9 +93,8 @@ private:
     void AddListeners();
     void RemoveListeners();
 
-    struct ListenerIds {
-        engine::Button::ListenerId upgrade = 0, swap = 0, reset = 0, background = 0;
-    } listenerIds_;
+    std::vector<engine::ButtonConnection> clicks_;
+    Subscriptions subs_;
 };
 
 }  // namespace game

@@ -35,34 +35,20 @@ FlyRewardProxy::FlyRewardProxy(engine::GameObject& itemGO)
     Util::SetExpandActive(&ItemGO, false);
 }
 
-// The button dies with the window's children, before the proxy; only the bus must forget it.
-FlyRewardProxy::~FlyRewardProxy() {
-    Send::UnregisterMsg(SendType::ShowFlyReward,
-                        BroadcastCallBack::Bind(this, &FlyRewardProxy::OnShowFlyReward));
-    Send::UnregisterMsg(SendType::OnFusionUnlock,
-                        BroadcastCallBack::Bind(this, &FlyRewardProxy::OnFusionUnlock));
-}
-
 void FlyRewardProxy::OnOpen() {
     Util::SetExpandActive(&ItemGO, false);
     if (open_) return;
     open_ = true;
     if (btnReward) clickListener_ = btnReward->AddListener([this] { OnRewardClick(); });
-    Send::RegisterMsg(SendType::ShowFlyReward,
-                      BroadcastCallBack::Bind(this, &FlyRewardProxy::OnShowFlyReward));
-    Send::RegisterMsg(SendType::OnFusionUnlock,
-                      BroadcastCallBack::Bind(this, &FlyRewardProxy::OnFusionUnlock));
+    subs_.Add(SendType::ShowFlyReward, this, &FlyRewardProxy::OnShowFlyReward);
+    subs_.Add(SendType::OnFusionUnlock, this, &FlyRewardProxy::OnFusionUnlock);
 }
 
 void FlyRewardProxy::OnClose() {
     if (!open_) return;
     open_ = false;
-    if (btnReward) btnReward->RemoveListener(clickListener_);
-    clickListener_ = 0;
-    Send::UnregisterMsg(SendType::ShowFlyReward,
-                        BroadcastCallBack::Bind(this, &FlyRewardProxy::OnShowFlyReward));
-    Send::UnregisterMsg(SendType::OnFusionUnlock,
-                        BroadcastCallBack::Bind(this, &FlyRewardProxy::OnFusionUnlock));
+    clickListener_.Disconnect();
+    subs_.Clear();
 }
 
 bool FlyRewardProxy::Visible() const {

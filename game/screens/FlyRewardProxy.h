@@ -7,8 +7,8 @@
 #include "engine/anim/Tween.h"
 #include "engine/scene/Vec3.h"
 #include "engine/ui/Button.h"
-#include "game/base/BroadcastCallBack.h"
 #include "game/base/Payload.h"
+#include "game/base/Subscriptions.h"
 #include "game/features/FlyRewardOffer.h"
 
 namespace engine {
@@ -31,7 +31,6 @@ public:
 
     // The main window's "Root/FlyReward"; hidden until a flyer is due.
     explicit FlyRewardProxy(engine::GameObject& itemGO);
-    ~FlyRewardProxy();
     FlyRewardProxy(const FlyRewardProxy&) = delete;
     FlyRewardProxy& operator=(const FlyRewardProxy&) = delete;
 
@@ -81,7 +80,8 @@ private:
     // Seconds until the next leg of the flight; below zero while none is due.
     float repeatIn_ = -1.0f;
     bool open_ = false;
-    engine::Button::ListenerId clickListener_ = 0;
+    engine::ButtonConnection clickListener_;
+    Subscriptions subs_;
 };
 
 }  // namespace game

@@ -33,11 +33,10 @@ void FlyRewardWindow::InitMsg() {
 }
 
 void FlyRewardWindow::ClearMsg() {
-    if (btnClose_) btnClose_->RemoveListener(closeListener_);
-    if (btnCollect_) btnCollect_->RemoveListener(collectListener_);
-    if (btnGet_) btnGet_->RemoveListener(getListener_);
-    if (btnDoubleIncome_) btnDoubleIncome_->RemoveListener(doubleListener_);
-    closeListener_ = collectListener_ = getListener_ = doubleListener_ = 0;
+    closeListener_.Disconnect();
+    collectListener_.Disconnect();
+    getListener_.Disconnect();
+    doubleListener_.Disconnect();
 }
 
 void FlyRewardWindow::SetFusion(FusionInfo* fusion) {

@@ -54,10 +54,10 @@ private:
     engine::Button* btnDoubleIncome_ = nullptr;
     engine::GameObject* imgFusion_ = nullptr;
     engine::UiImage* imgFusionIcon_ = nullptr;
-    engine::Button::ListenerId closeListener_ = 0;
-    engine::Button::ListenerId collectListener_ = 0;
-    engine::Button::ListenerId getListener_ = 0;
-    engine::Button::ListenerId doubleListener_ = 0;
+    engine::ButtonConnection closeListener_;
+    engine::ButtonConnection collectListener_;
+    engine::ButtonConnection getListener_;
+    engine::ButtonConnection doubleListener_;
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "game/base/Send.h"
 #include "game/economy/FusionInfo.h"
 #include "game/economy/ToolMgr.h"
 #include "game/screens/FusionWindow.h"
@@ -42,11 +41,6 @@ FusionPanel::FusionPanel(engine::GameObject& copy, int slot, FusionWindow& windo
       index(slot),
       window_(window) {}
 
-FusionPanel::~FusionPanel() {
-    Send::UnregisterMsg(SendType::GoldChange,
-                        BroadcastCallBack::Bind(this, &FusionPanel::OnGoldChange));
-}
-
 void FusionPanel::SetData(FusionInfo* info, bool isOpen) {
     fusionInfo = info;
     Fresh();
@@ -57,8 +51,7 @@ void FusionPanel::SetData(FusionInfo* info, bool isOpen) {
     RemoveListeners();
     if (btnUnlock) unlockListener_ = btnUnlock->AddListener([this] { OnUnlockClick(); });
     if (btnSelect) selectListener_ = btnSelect->AddListener([this] { OnSelectClick(); });
-    Send::RegisterMsg(SendType::GoldChange,
-                      BroadcastCallBack::Bind(this, &FusionPanel::OnGoldChange));
+    subs_.Add(SendType::GoldChange, this, &FusionPanel::OnGoldChange);
 }
 
 void FusionPanel::ClearData() {
@@ -68,10 +61,9 @@ void FusionPanel::ClearData() {
 }
 
 void FusionPanel::RemoveListeners() {
-    if (btnUnlock) btnUnlock->RemoveListener(unlockListener_);
-    if (btnSelect) btnSelect->RemoveListener(selectListener_);
-    Send::UnregisterMsg(SendType::GoldChange,
-                        BroadcastCallBack::Bind(this, &FusionPanel::OnGoldChange));
+    unlockListener_.Disconnect();
+    selectListener_.Disconnect();
+    subs_.Clear();
 }
 
 void FusionPanel::Fresh() {

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/ui/Button.h"
 #include "game/base/Payload.h"
+#include "game/base/Subscriptions.h"
 
 namespace engine {
 class Button;
@@ -25,7 +27,6 @@ class FusionPanel {
 public:
     // `copy` is a copy of the panel template; `index` its place in the window's list.
     FusionPanel(engine::GameObject& copy, int index, FusionWindow& window);
-    ~FusionPanel();
     FusionPanel(const FusionPanel&) = delete;
     FusionPanel& operator=(const FusionPanel&) = delete;
 
@@ -69,8 +70,9 @@ private:
     void RemoveListeners();
 
     FusionWindow& window_;
-    std::uint64_t unlockListener_ = 0;
-    std::uint64_t selectListener_ = 0;
+    engine::ButtonConnection unlockListener_;
+    engine::ButtonConnection selectListener_;
+    Subscriptions subs_;
 };
 
 }  // namespace game

@@ -43,12 +43,7 @@ int ToInt(const std::string& text) {
 FusionWindow::FusionWindow() = default;
 // A copy is a fresh window: it finds its own controls and builds its own panels.
 FusionWindow::FusionWindow(const FusionWindow& other) : BaseWindowWrapper<FusionWindow>(other) {}
-FusionWindow::~FusionWindow() {
-    Send::UnregisterMsg(SendType::GoldChange,
-                        BroadcastCallBack::Bind(this, &FusionWindow::OnGoldChange));
-    Send::UnregisterMsg(SendType::FreshFusion,
-                        BroadcastCallBack::Bind(this, &FusionWindow::OnFreshFusion));
-}
+FusionWindow::~FusionWindow() = default;
 
 void FusionWindow::InitCtrl() {
     engine::GameObject& root = gameObject();
@@ -125,20 +120,15 @@ void FusionWindow::InitMsg() {
     if (btnClose) closeListener_ = btnClose->AddListener([this] { OnCloseClick(); });
     if (btnMerge) mergeListener_ = btnMerge->AddListener([this] { Merge(false); });
     if (btnADMerge) adMergeListener_ = btnADMerge->AddListener([this] { OnADMergeClick(); });
-    Send::RegisterMsg(SendType::GoldChange,
-                      BroadcastCallBack::Bind(this, &FusionWindow::OnGoldChange));
-    Send::RegisterMsg(SendType::FreshFusion,
-                      BroadcastCallBack::Bind(this, &FusionWindow::OnFreshFusion));
+    subs_.Add(SendType::GoldChange, this, &FusionWindow::OnGoldChange);
+    subs_.Add(SendType::FreshFusion, this, &FusionWindow::OnFreshFusion);
 }
 
 void FusionWindow::ClearMsg() {
-    if (btnClose) btnClose->RemoveListener(closeListener_);
-    if (btnMerge) btnMerge->RemoveListener(mergeListener_);
-    if (btnADMerge) btnADMerge->RemoveListener(adMergeListener_);
-    Send::UnregisterMsg(SendType::GoldChange,
-                        BroadcastCallBack::Bind(this, &FusionWindow::OnGoldChange));
-    Send::UnregisterMsg(SendType::FreshFusion,
-                        BroadcastCallBack::Bind(this, &FusionWindow::OnFreshFusion));
+    closeListener_.Disconnect();
+    mergeListener_.Disconnect();
+    adMergeListener_.Disconnect();
+    subs_.Clear();
 }
 
 void FusionWindow::OnCloseClick() {

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "game/base/Payload.h"
+#include "game/base/Subscriptions.h"
 #include "game/ui/BaseWindowWrapper.h"
 
 namespace engine {
@@ -31,8 +33,8 @@ public:
     static constexpr std::string_view FUSION_INDEX_KEY = "FusionIndex";
 
     FusionWindow();
-    FusionWindow(const FusionWindow& other);
     ~FusionWindow() override;
+    FusionWindow(const FusionWindow& other);
 
     void InitCtrl() override;
     void OnOpen() override;
@@ -99,9 +101,10 @@ private:
     void ResetSlots();
     void MergeKey(const std::string& key, bool isAdUnlock);
 
-    std::uint64_t closeListener_ = 0;
-    std::uint64_t mergeListener_ = 0;
-    std::uint64_t adMergeListener_ = 0;
+    engine::ButtonConnection closeListener_;
+    engine::ButtonConnection mergeListener_;
+    engine::ButtonConnection adMergeListener_;
+    Subscriptions subs_;
 };
 
 }  // namespace game

@@ -43,7 +43,7 @@ void GoldItemWindow::InitMsg() {
 }
 
 void GoldItemWindow::ClearMsg() {
-    if (btnSell) btnSell->RemoveListener(sellListener_);
+    sellListener_.Disconnect();
 }
 
 void GoldItemWindow::Refresh() {

@@ -40,7 +40,7 @@ public:
 private:
     void OnSellClick();
 
-    engine::Button::ListenerId sellListener_ = 0;
+    engine::ButtonConnection sellListener_;
 };
 
 }  // namespace game

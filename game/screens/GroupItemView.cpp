@@ -23,7 +23,7 @@ GroupItemView::GroupItemView(engine::GameObject& row)
 
 // The row's button is usually gone with the window already.
 GroupItemView::~GroupItemView() {
-    if (buyButton_) buyButton_->RemoveListener(buyListener_);
+    buyListener_.Disconnect();
 }
 
 void GroupItemView::SetData(ShopItemInfo& info) {

@@ -45,7 +45,7 @@ protected:
     engine::ParticleBurst* fxDiamond = nullptr;
 
 private:
-    engine::Button::ListenerId buyListener_ = 0;
+    engine::ButtonConnection buyListener_;
     engine::Ref<engine::Button> buyButton_;  // tells whether the button outlived the row
 };
 

@@ -1,17 +1,13 @@
 #include "game/screens/LoadingWindow.h"
 
-#include "game/base/Send.h"
-
 namespace game {
 
 void LoadingWindow::InitMsg() {
-    Send::RegisterMsg(SendType::LoadingProgress,
-                      BroadcastCallBack::Bind(this, &LoadingWindow::OnLoadingProgress));
+    subs_.Add(SendType::LoadingProgress, this, &LoadingWindow::OnLoadingProgress);
 }
 
 void LoadingWindow::ClearMsg() {
-    Send::UnregisterMsg(SendType::LoadingProgress,
-                        BroadcastCallBack::Bind(this, &LoadingWindow::OnLoadingProgress));
+    subs_.Clear();
 }
 
 void LoadingWindow::OnLoadingProgress(const Payload&) {}

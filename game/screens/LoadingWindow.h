@@ -2,6 +2,7 @@
 // The window of the loading state. It has no controls; it listens for LoadingProgress while
 // it is open and ignores the value (nothing sends it yet).
 #include "game/base/Payload.h"
+#include "game/base/Subscriptions.h"
 #include "game/ui/BaseWindowWrapper.h"
 
 namespace game {
@@ -13,6 +14,7 @@ public:
 
 private:
     void OnLoadingProgress(const Payload& payload);
+    Subscriptions subs_;
 };
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "game/base/Send.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/ToolMgr.h"
 #include "game/screens/BottomPanelProxy.h"
@@ -23,13 +22,7 @@ namespace game {
 MainWindow::MainWindow() = default;
 // A copy of the template's component finds its own controls in Awake.
 MainWindow::MainWindow(const MainWindow& other) : BaseWindowWrapper<MainWindow>(other) {}
-// The controls die with the window's children; only the bus must forget the window.
-MainWindow::~MainWindow() {
-    Send::UnregisterMsg(SendType::FloorUnlock,
-                        BroadcastCallBack::Bind(this, &MainWindow::OnFloorUnlock));
-    Send::UnregisterMsg(SendType::FreshFingerPos,
-                        BroadcastCallBack::Bind(this, &MainWindow::FreshFingerPos));
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::InitCtrl() {
     engine::GameObject& self = gameObject();
@@ -74,20 +67,14 @@ void MainWindow::OnClose() {
 }
 
 void MainWindow::InitMsg() {
-    Send::RegisterMsg(SendType::FloorUnlock,
-                      BroadcastCallBack::Bind(this, &MainWindow::OnFloorUnlock));
-    Send::RegisterMsg(SendType::FreshFingerPos,
-                      BroadcastCallBack::Bind(this, &MainWindow::FreshFingerPos));
+    subs_.Add(SendType::FloorUnlock, this, &MainWindow::OnFloorUnlock);
+    subs_.Add(SendType::FreshFingerPos, this, &MainWindow::FreshFingerPos);
     if (btnUnlock) unlockListener_ = btnUnlock->AddListener([this] { OnUnlockClick(); });
 }
 
 void MainWindow::ClearMsg() {
-    Send::UnregisterMsg(SendType::FloorUnlock,
-                        BroadcastCallBack::Bind(this, &MainWindow::OnFloorUnlock));
-    Send::UnregisterMsg(SendType::FreshFingerPos,
-                        BroadcastCallBack::Bind(this, &MainWindow::FreshFingerPos));
-    if (btnUnlock) btnUnlock->RemoveListener(unlockListener_);
-    unlockListener_ = 0;
+    subs_.Clear();
+    unlockListener_.Disconnect();
 }
 
 void MainWindow::OnDestroy() {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
-#include "game/base/BroadcastCallBack.h"
 #include "game/base/Payload.h"
+#include "game/base/Subscriptions.h"
 #include "game/ui/BaseWindowWrapper.h"
 
 namespace engine {
@@ -73,7 +73,8 @@ private:
     void OnFloorUnlock(const Payload& o);
     void ShowMergeCost();
 
-    engine::Button::ListenerId unlockListener_ = 0;
+    engine::ButtonConnection unlockListener_;
+    Subscriptions subs_;
 };
 
 }  // namespace game

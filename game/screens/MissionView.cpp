@@ -25,7 +25,7 @@ MissionView::MissionView(engine::GameObject& row)
       btnCollect_(Util::GetChildControl<engine::Button>(row, "BG/btnCollect")),
       txtReward_(Util::GetChildControl<engine::Text>(row, "BG/btnCollect/txtCount")),
       collectUnactive_(row.Find("BG/btnCollect/btnCollectUnactive")) {
-    if (btnCollect_) btnCollect_->AddListener([this] { OnCollectClick(); });
+    if (btnCollect_) click_ = btnCollect_->AddListener([this] { OnCollectClick(); });
 }
 
 void MissionView::SetData(MissionInfo& info) {

@@ -4,6 +4,7 @@
 // the right, takes the slot's new mission and slides back in from the left.
 #include "engine/anim/Tween.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 
 namespace engine {
 class Button;
@@ -45,6 +46,7 @@ private:
     engine::Text* txtDesc_ = nullptr;
     engine::UiImage* imgFill_ = nullptr;
     engine::Button* btnCollect_ = nullptr;
+    engine::ButtonConnection click_;
     engine::Text* txtReward_ = nullptr;
     engine::GameObject* collectUnactive_ = nullptr;
     engine::Tween slide_;

@@ -1,7 +1,6 @@
 #include "game/screens/MissionWindow.h"
 
 #include "engine/scene/Instantiate.h"
-#include "game/base/Send.h"
 #include "game/features/MissionMgr.h"
 #include "game/ui/Util.h"
 
@@ -25,19 +24,14 @@ void MissionWindow::OnPreClose() {
 }
 
 void MissionWindow::InitMsg() {
-    Send::RegisterMsg(SendType::MissionValueChange,
-                      BroadcastCallBack::Bind(this, &MissionWindow::OnMissionValueChange));
-    Send::RegisterMsg(SendType::MissionComplete,
-                      BroadcastCallBack::Bind(this, &MissionWindow::OnMissionComplete));
+    subs_.Add(SendType::MissionValueChange, this, &MissionWindow::OnMissionValueChange);
+    subs_.Add(SendType::MissionComplete, this, &MissionWindow::OnMissionComplete);
     if (btnClose_) closeListener_ = btnClose_->AddListener([this] { CloseWindow(); });
 }
 
 void MissionWindow::ClearMsg() {
-    Send::UnregisterMsg(SendType::MissionValueChange,
-                        BroadcastCallBack::Bind(this, &MissionWindow::OnMissionValueChange));
-    Send::UnregisterMsg(SendType::MissionComplete,
-                        BroadcastCallBack::Bind(this, &MissionWindow::OnMissionComplete));
-    if (btnClose_) btnClose_->RemoveListener(closeListener_);
+    subs_.Clear();
+    closeListener_.Disconnect();
 }
 
 // One row per slot, made once; the slots live as long as the mission manager.

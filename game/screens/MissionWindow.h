@@ -6,6 +6,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/base/Payload.h"
+#include "game/base/Subscriptions.h"
 #include "game/screens/MissionView.h"
 #include "game/ui/BaseWindowWrapper.h"
 
@@ -37,7 +38,8 @@ private:
     engine::Button* btnClose_ = nullptr;
     engine::GameObject* rowTemplate_ = nullptr;
     std::vector<std::unique_ptr<MissionView>> views_;
-    engine::Button::ListenerId closeListener_ = 0;
+    engine::ButtonConnection closeListener_;
+    Subscriptions subs_;
 };
 
 }  // namespace game

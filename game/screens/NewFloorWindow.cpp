@@ -60,7 +60,7 @@ void NewFloorWindow::InitMsg() {
 }
 
 void NewFloorWindow::ClearMsg() {
-    if (btnOK) btnOK->RemoveListener(okListener_);
+    okListener_.Disconnect();
 }
 
 void NewFloorWindow::OnOKClick() {

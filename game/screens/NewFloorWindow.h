@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/anim/Tween.h"
+#include "engine/ui/Button.h"
 #include "game/ui/BaseWindowWrapper.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ public:
 private:
     void OnOKClick();
 
-    std::uint64_t okListener_ = 0;
+    engine::ButtonConnection okListener_;
     engine::Tween btnTween_;
 };
 

@@ -45,9 +45,9 @@ void OfflineWindow::InitMsg() {
 }
 
 void OfflineWindow::ClearMsg() {
-    if (btnClose) btnClose->RemoveListener(closeListener_);
-    if (btnAD) btnAD->RemoveListener(adListener_);
-    if (btnDiamond) btnDiamond->RemoveListener(diamondListener_);
+    closeListener_.Disconnect();
+    adListener_.Disconnect();
+    diamondListener_.Disconnect();
 }
 
 void OfflineWindow::Collect(int mul) {

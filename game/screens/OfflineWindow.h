@@ -3,6 +3,7 @@
 // after a rewarded advert, three times for diamonds. Whichever button closes it pays.
 #include <cstdint>
 
+#include "engine/ui/Button.h"
 #include "game/ui/BaseWindowWrapper.h"
 
 namespace engine {
@@ -42,9 +43,9 @@ private:
     void Close();
 
     bool paid_ = true;
-    std::uint64_t closeListener_ = 0;
-    std::uint64_t adListener_ = 0;
-    std::uint64_t diamondListener_ = 0;
+    engine::ButtonConnection closeListener_;
+    engine::ButtonConnection adListener_;
+    engine::ButtonConnection diamondListener_;
 };
 
 }  // namespace game

@@ -16,9 +16,8 @@ void RateWindow::InitMsg() {
 }
 
 void RateWindow::ClearMsg() {
-    if (btnYes_) btnYes_->RemoveListener(yesListener_);
-    if (btnNo_) btnNo_->RemoveListener(noListener_);
-    yesListener_ = noListener_ = 0;
+    yesListener_.Disconnect();
+    noListener_.Disconnect();
 }
 
 void RateWindow::OnYesClick() {

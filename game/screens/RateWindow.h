@@ -22,8 +22,8 @@ public:
 private:
     engine::Button* btnYes_ = nullptr;
     engine::Button* btnNo_ = nullptr;
-    engine::Button::ListenerId yesListener_ = 0;
-    engine::Button::ListenerId noListener_ = 0;
+    engine::ButtonConnection yesListener_;
+    engine::ButtonConnection noListener_;
 };
 
 }  // namespace game

@@ -44,8 +44,8 @@ void ResetFloorWindow::InitMsg() {
 }
 
 void ResetFloorWindow::ClearMsg() {
-    if (btnClose) btnClose->RemoveListener(closeListener_);
-    if (btnReset) btnReset->RemoveListener(resetListener_);
+    closeListener_.Disconnect();
+    resetListener_.Disconnect();
 }
 
 void ResetFloorWindow::OnCloseClick() {

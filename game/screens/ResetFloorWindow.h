@@ -3,6 +3,7 @@
 // a rewarded advert performs the prestige.
 #include <cstdint>
 
+#include "engine/ui/Button.h"
 #include "game/ui/BaseWindowWrapper.h"
 
 namespace engine {
@@ -38,8 +39,8 @@ private:
     void OnResetClick();
     void SuccessAD(FloorInfo* floor);
 
-    std::uint64_t closeListener_ = 0;
-    std::uint64_t resetListener_ = 0;
+    engine::ButtonConnection closeListener_;
+    engine::ButtonConnection resetListener_;
 };
 
 }  // namespace game

@@ -21,14 +21,13 @@ void SelectPanel::OnOpen() {
     ShowIcon(false);
     if (btnSelect) {
         btnSelect->SetInteractable(false);
-        btnSelect->RemoveListener(listener_);
         listener_ = btnSelect->AddListener([this] { OnSelectClick(); });
     }
     FreshRing();
 }
 
 void SelectPanel::OnClose() {
-    if (btnSelect) btnSelect->RemoveListener(listener_);
+    listener_.Disconnect();
     hasIcon = false;
     fusionPanel = nullptr;
     animalID = 0;

@@ -3,6 +3,8 @@
 // empties it.
 #include <cstdint>
 
+#include "engine/ui/Button.h"
+
 namespace engine {
 class Button;
 class GameObject;
@@ -50,7 +52,7 @@ private:
     void ShowIcon(bool shown);
 
     FusionWindow& window_;
-    std::uint64_t listener_ = 0;
+    engine::ButtonConnection listener_;
 };
 
 }  // namespace game

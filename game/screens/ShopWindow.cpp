@@ -26,17 +26,12 @@ void ShopWindow::OnOpen() {
 }
 
 void ShopWindow::InitMsg() {
-    Send::RegisterMsg(SendType::UseItemChange,
-                      BroadcastCallBack::Bind(this, &ShopWindow::OnItemChange));
-    Send::RegisterMsg(SendType::UnLockItemSuccess,
-                      BroadcastCallBack::Bind(this, &ShopWindow::OnItemChange));
+    subs_.Add(SendType::UseItemChange, this, &ShopWindow::OnItemChange);
+    subs_.Add(SendType::UnLockItemSuccess, this, &ShopWindow::OnItemChange);
 }
 
 void ShopWindow::ClearMsg() {
-    Send::UnregisterMsg(SendType::UseItemChange,
-                        BroadcastCallBack::Bind(this, &ShopWindow::OnItemChange));
-    Send::UnregisterMsg(SendType::UnLockItemSuccess,
-                        BroadcastCallBack::Bind(this, &ShopWindow::OnItemChange));
+    subs_.Clear();
 }
 
 void ShopWindow::OnDestroy() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/base/Payload.h"
+#include "game/base/Subscriptions.h"
 #include "game/screens/BoostGroup.h"
 #include "game/screens/TimeWarpGroup.h"
 #include "game/ui/BaseWindowWrapper.h"
@@ -38,6 +39,7 @@ private:
     engine::ScrollRect* scroll_ = nullptr;
     std::unique_ptr<TimeWarpGroup> timeWarpGroup_;
     std::unique_ptr<BoostGroup> boostGroup_;
+    Subscriptions subs_;
 };
 
 }  // namespace game

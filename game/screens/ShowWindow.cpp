@@ -64,10 +64,10 @@ void ShowWindow::InitMsg() {
 }
 
 void ShowWindow::ClearMsg() {
-    if (btnOK) btnOK->RemoveListener(okListener_);
-    if (btnClose) btnClose->RemoveListener(closeListener_);
-    if (btnSwitch) btnSwitch->RemoveListener(switchListener_);
-    if (btnADOK) btnADOK->RemoveListener(adListener_);
+    okListener_.Disconnect();
+    closeListener_.Disconnect();
+    switchListener_.Disconnect();
+    adListener_.Disconnect();
 }
 
 void ShowWindow::Close() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/ui/Button.h"
 #include "game/ui/BaseWindowWrapper.h"
 
 namespace engine {
@@ -42,10 +43,10 @@ private:
     void Merge(const std::string& key);
     static void Close();
 
-    std::uint64_t okListener_ = 0;
-    std::uint64_t closeListener_ = 0;
-    std::uint64_t switchListener_ = 0;
-    std::uint64_t adListener_ = 0;
+    engine::ButtonConnection okListener_;
+    engine::ButtonConnection closeListener_;
+    engine::ButtonConnection switchListener_;
+    engine::ButtonConnection adListener_;
 };
 
 }  // namespace game

@@ -28,9 +28,8 @@ void SpinWindow::InitMsg() {
 }
 
 void SpinWindow::ClearMsg() {
-    if (btnSpin) btnSpin->RemoveListener(spinListener_);
-    if (btnClose) btnClose->RemoveListener(closeListener_);
-    spinListener_ = closeListener_ = 0;
+    spinListener_.Disconnect();
+    closeListener_.Disconnect();
 }
 
 engine::Transform* SpinWindow::wheel() const {

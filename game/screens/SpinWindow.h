@@ -45,8 +45,8 @@ public:
     std::vector<std::unique_ptr<SpinView>> viewList;
 
 private:
-    engine::Button::ListenerId spinListener_ = 0;
-    engine::Button::ListenerId closeListener_ = 0;
+    engine::ButtonConnection spinListener_;
+    engine::ButtonConnection closeListener_;
 };
 
 }  // namespace game

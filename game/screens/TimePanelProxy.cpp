@@ -2,7 +2,6 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
-#include "game/base/Send.h"
 #include "game/ui/Util.h"
 
 namespace game {
@@ -13,20 +12,14 @@ TimePanelProxy::TimePanelProxy(engine::GameObject* itemGO)
     viewList.emplace_back(itemGO->Find("DoubleIncome"), FlyRewardType::DoubleIncome);
 }
 
-TimePanelProxy::~TimePanelProxy() {
-    if (subscribed_) Send::UnregisterMsg(SendType::DoubleIncomeOpen, Handler());
-}
-
 void TimePanelProxy::SetData() {
     CountActive();
-    if (!subscribed_) Send::RegisterMsg(SendType::DoubleIncomeOpen, Handler());
-    subscribed_ = true;
+    subs_.Add(SendType::DoubleIncomeOpen, this, &TimePanelProxy::OnDoubleIncomeOpen);
     Util::SetExpandActive(ItemGO, true);
 }
 
 void TimePanelProxy::ClearData() {
-    if (subscribed_) Send::UnregisterMsg(SendType::DoubleIncomeOpen, Handler());
-    subscribed_ = false;
+    subs_.Clear();
     Util::SetExpandActive(ItemGO, false);
 }
 

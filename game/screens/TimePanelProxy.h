@@ -3,8 +3,8 @@
 // refreshed once a second while the panel is shown.
 #include <vector>
 
-#include "game/base/BroadcastCallBack.h"
 #include "game/base/Payload.h"
+#include "game/base/Subscriptions.h"
 #include "game/screens/TimeProgressView.h"
 
 namespace engine {
@@ -18,7 +18,6 @@ class TimePanelProxy {
 public:
     // Builds the "DoubleIncome" row; the panel starts hidden.
     explicit TimePanelProxy(engine::GameObject* itemGO);
-    ~TimePanelProxy();
     TimePanelProxy(const TimePanelProxy&) = delete;
     TimePanelProxy& operator=(const TimePanelProxy&) = delete;
 
@@ -36,11 +35,8 @@ public:
 private:
     void CountActive();
     void OnDoubleIncomeOpen(const Payload& o);
-    BroadcastCallBack Handler() {
-        return BroadcastCallBack::Bind(this, &TimePanelProxy::OnDoubleIncomeOpen);
-    }
 
-    bool subscribed_ = false;
+    Subscriptions subs_;
 };
 
 }  // namespace game

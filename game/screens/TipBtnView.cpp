@@ -22,7 +22,7 @@ TipBtnView::TipBtnView(engine::GameObject& gameObject, TipPanelProxy* owner)
 }
 
 TipBtnView::~TipBtnView() {
-    if (btnTip) btnTip->RemoveListener(clickListener_);
+    clickListener_.Disconnect();
 }
 
 void TipBtnView::Show(TipInfo* tip) {

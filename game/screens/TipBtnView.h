@@ -37,7 +37,7 @@ public:
 private:
     void Hide();
 
-    engine::Button::ListenerId clickListener_ = 0;
+    engine::ButtonConnection clickListener_;
 };
 
 }  // namespace game

@@ -71,7 +71,7 @@ void TipGiftWindow::InitMsg() {
 
 void TipGiftWindow::ClearMsg() {
     TipInfoWindow<TipGiftWindow>::ClearMsg();
-    if (btnAD) btnAD->RemoveListener(adListener_);
+    adListener_.Disconnect();
 }
 
 void TipGiftWindow::Refresh() {

@@ -61,7 +61,7 @@ private:
     void PayAdvert(const TipGiftInfo& gift, double amount, std::uint64_t opening);
     void AdvertFailed(std::uint64_t opening);
 
-    engine::Button::ListenerId adListener_ = 0;
+    engine::ButtonConnection adListener_;
     // Counts the openings, so a late advert knows whether its gift is still shown.
     std::uint64_t opening_ = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
-#include "game/base/Send.h"
 #include "game/features/TipInfo.h"
 #include "game/ui/Util.h"
 
@@ -20,13 +19,13 @@ TipPanelProxy::~TipPanelProxy() {
 void TipPanelProxy::SetData() {
     if (listening_) return;
     listening_ = true;
-    Send::RegisterMsg(SendType::ShowTip, BroadcastCallBack::Bind(this, &TipPanelProxy::ShowTip));
+    subs_.Add(SendType::ShowTip, this, &TipPanelProxy::ShowTip);
 }
 
 void TipPanelProxy::ClearData() {
     if (!listening_) return;
     listening_ = false;
-    Send::UnregisterMsg(SendType::ShowTip, BroadcastCallBack::Bind(this, &TipPanelProxy::ShowTip));
+    subs_.Clear();
 }
 
 void TipPanelProxy::ShowTip(const Payload& o) {

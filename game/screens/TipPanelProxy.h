@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/base/Payload.h"
+#include "game/base/Subscriptions.h"
 #include "game/screens/TipBtnView.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ public:
 
 private:
     bool listening_ = false;
+    Subscriptions subs_;
 };
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/CurrencyType.h"
 #include "game/economy/ToolMgr.h"
@@ -15,18 +14,6 @@
 #include "game/ui/WindowMgr.h"
 
 namespace game {
-
-// The controls die with the window's children; only the bus must forget the window.
-TopDataWindow::~TopDataWindow() {
-    Send::UnregisterMsg(SendType::GoldChange,
-                        BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
-    Send::UnregisterMsg(SendType::DiamondChange,
-                        BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
-    Send::UnregisterMsg(SendType::ShowTopClose,
-                        BroadcastCallBack::Bind(this, &TopDataWindow::ShowTopClose));
-    Send::UnregisterMsg(SendType::ShowFlyCoin,
-                        BroadcastCallBack::Bind(this, &TopDataWindow::ShowFlyCoin));
-}
 
 void TopDataWindow::InitCtrl() {
     engine::GameObject& self = gameObject();
@@ -45,35 +32,22 @@ void TopDataWindow::OnPreOpen() {
 }
 
 void TopDataWindow::InitMsg() {
-    Send::RegisterMsg(SendType::GoldChange,
-                      BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
-    Send::RegisterMsg(SendType::DiamondChange,
-                      BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
-    Send::RegisterMsg(SendType::ShowTopClose,
-                      BroadcastCallBack::Bind(this, &TopDataWindow::ShowTopClose));
-    Send::RegisterMsg(SendType::ShowFlyCoin,
-                      BroadcastCallBack::Bind(this, &TopDataWindow::ShowFlyCoin));
+    subs_.Add(SendType::GoldChange, this, &TopDataWindow::OnCurrencyChange);
+    subs_.Add(SendType::DiamondChange, this, &TopDataWindow::OnCurrencyChange);
+    subs_.Add(SendType::ShowTopClose, this, &TopDataWindow::ShowTopClose);
+    subs_.Add(SendType::ShowFlyCoin, this, &TopDataWindow::ShowFlyCoin);
     for (engine::Button* add : {btnAddMoney, btnAddDiamond}) {
         if (add)
-            addListeners_.emplace_back(
-                add, add->AddListener([] { WindowMgr::Instance().OpenWindow<ShopWindow>(); }));
+            addListeners_.push_back(
+                add->AddListener([] { WindowMgr::Instance().OpenWindow<ShopWindow>(); }));
     }
     if (btnClose) closeListener_ = btnClose->AddListener([this] { OnCloseClick(); });
 }
 
 void TopDataWindow::ClearMsg() {
-    Send::UnregisterMsg(SendType::GoldChange,
-                        BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
-    Send::UnregisterMsg(SendType::DiamondChange,
-                        BroadcastCallBack::Bind(this, &TopDataWindow::OnCurrencyChange));
-    Send::UnregisterMsg(SendType::ShowTopClose,
-                        BroadcastCallBack::Bind(this, &TopDataWindow::ShowTopClose));
-    Send::UnregisterMsg(SendType::ShowFlyCoin,
-                        BroadcastCallBack::Bind(this, &TopDataWindow::ShowFlyCoin));
-    for (const auto& [button, id] : addListeners_) button->RemoveListener(id);
+    subs_.Clear();
     addListeners_.clear();
-    if (btnClose) btnClose->RemoveListener(closeListener_);
-    closeListener_ = 0;
+    closeListener_.Disconnect();
 }
 
 void TopDataWindow::FreshCurrency() {

@@ -7,8 +7,8 @@
 
 #include "engine/scene/Vec3.h"
 #include "engine/ui/Button.h"
-#include "game/base/BroadcastCallBack.h"
 #include "game/base/Payload.h"
+#include "game/base/Subscriptions.h"
 #include "game/ui/BaseWindowWrapper.h"
 
 namespace engine {
@@ -23,7 +23,6 @@ public:
     TopDataWindow() = default;
     // A copy of the template's component finds its own controls in Awake.
     TopDataWindow(const TopDataWindow& other) : BaseWindowWrapper<TopDataWindow>(other) {}
-    ~TopDataWindow() override;
 
     // `count` coins of `iconStr` burst out at `start` and fly to `final` (world positions).
     void ShowFlyEffect(engine::Vec3 start, engine::Vec3 final, int count,
@@ -51,8 +50,9 @@ private:
     void ShowFlyCoin(const Payload& o);
     void OnCloseClick();
 
-    engine::Button::ListenerId closeListener_ = 0;
-    std::vector<std::pair<engine::Button*, engine::Button::ListenerId>> addListeners_;
+    engine::ButtonConnection closeListener_;
+    std::vector<engine::ButtonConnection> addListeners_;
+    Subscriptions subs_;
 };
 
 }  // namespace game

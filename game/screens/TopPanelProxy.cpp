@@ -5,7 +5,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/base/Send.h"
 #include "game/modifiers/BoostMgr.h"
 #include "game/screens/CEOPanelProxy.h"
 #include "game/screens/ShopWindow.h"
@@ -25,17 +24,7 @@ TopPanelProxy::TopPanelProxy(engine::GameObject* itemGO)
                                         : nullptr),
       recMul(Util::GetChildControl<engine::RectTransform>(*itemGO, "BtnMul")) {}
 
-TopPanelProxy::~TopPanelProxy() {
-    for (const auto& [type, callback] : Handlers()) Send::UnregisterMsg(type, callback);
-}
-
-std::vector<std::pair<SendType, BroadcastCallBack>> TopPanelProxy::Handlers() {
-    return {
-        {SendType::TotalBoostMulChange,
-         BroadcastCallBack::Bind(this, &TopPanelProxy::OnTotalBoostMulChange)},
-        {SendType::UnlockAllView, BroadcastCallBack::Bind(this, &TopPanelProxy::OnUnlockAllView)},
-    };
-}
+TopPanelProxy::~TopPanelProxy() = default;
 
 void TopPanelProxy::OnOpen() {
     if (open_) return;
@@ -46,17 +35,17 @@ void TopPanelProxy::OnOpen() {
     if (btnMultiple)
         mulListener_ =
             btnMultiple->AddListener([] { WindowMgr::Instance().OpenWindow<ShopWindow>(); });
-    for (const auto& [type, callback] : Handlers()) Send::RegisterMsg(type, callback);
+    subs_.Add(SendType::TotalBoostMulChange, this, &TopPanelProxy::OnTotalBoostMulChange);
+    subs_.Add(SendType::UnlockAllView, this, &TopPanelProxy::OnUnlockAllView);
 }
 
 void TopPanelProxy::OnClose() {
     if (!open_) return;
     open_ = false;
     if (ceoPanelProxy) ceoPanelProxy->ClearData();
-    if (btnMultiple) btnMultiple->RemoveListener(mulListener_);
-    mulListener_ = 0;
+    mulListener_.Disconnect();
     if (tipPanelProxy) tipPanelProxy->ClearData();
-    for (const auto& [type, callback] : Handlers()) Send::UnregisterMsg(type, callback);
+    subs_.Clear();
 }
 
 void TopPanelProxy::RefreshBoost() {

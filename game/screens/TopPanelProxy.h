@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
-#include "game/base/BroadcastCallBack.h"
 #include "game/base/Payload.h"
 #include "game/base/SendType.h"
+#include "game/base/Subscriptions.h"
 
 namespace engine {
 class GameObject;
@@ -43,12 +43,12 @@ public:
     const float width = 75.0f;
 
 private:
-    std::vector<std::pair<SendType, BroadcastCallBack>> Handlers();
     void OnTotalBoostMulChange(const Payload& o);
     void OnUnlockAllView(const Payload& o);
 
     bool open_ = false;
-    engine::Button::ListenerId mulListener_ = 0;
+    engine::ButtonConnection mulListener_;
+    Subscriptions subs_;
 };
 
 }  // namespace game

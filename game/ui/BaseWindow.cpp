@@ -52,7 +52,7 @@ void BaseWindow::AddClose() {
     close->SetAsFirstSibling();
     if (auto* button = close->GetComponent<engine::Button>()) {
         button->RemoveAllListeners();
-        button->AddListener([this] { CloseWindow(); });
+        emptyCloseClick_ = button->AddListener([this] { CloseWindow(); });
     }
     emptyClose = close;
 }

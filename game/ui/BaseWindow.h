@@ -12,6 +12,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
 
 namespace engine {
 class CanvasGroup;
@@ -73,6 +74,7 @@ private:
     engine::Tween Fade(float to);
 
     WindowInfo* m_windowInfo = nullptr;
+    engine::ButtonConnection emptyCloseClick_;
     engine::Tween fader_;  // the fade that runs beside a ScaleAndAlpha scale
 };
 

@@ -3,7 +3,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/FieldReader.h"
 #include "engine/ui/Text.h"
-#include "game/base/Send.h"
 #include "game/ui/Util.h"
 
 namespace game {
@@ -17,16 +16,7 @@ void LangProxy::Awake() {
     if (!txt) return;
     langKey = key.empty() ? txt->text() : key;
     Apply();
-    Send::RegisterMsg(SendType::LangChange,
-                      BroadcastCallBack::Bind(this, &LangProxy::OnLangChange));
-    registered_ = true;
-}
-
-void LangProxy::OnDestroy() {
-    if (registered_) {
-        Send::UnregisterMsg(SendType::LangChange,
-                            BroadcastCallBack::Bind(this, &LangProxy::OnLangChange));
-    }
+    subs_.Add(SendType::LangChange, this, &LangProxy::OnLangChange);
 }
 
 void LangProxy::OnLangChange(const Payload&) {

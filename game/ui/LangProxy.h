@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/base/Payload.h"
+#include "game/base/Subscriptions.h"
 
 namespace engine {
 class FieldReader;
@@ -29,14 +30,12 @@ public:
 
 protected:
     void Awake() override;
-    // The label no longer listens once it is gone.
-    void OnDestroy() override;
 
 private:
     void OnLangChange(const Payload& payload);
     void Apply();
 
-    bool registered_ = false;
+    Subscriptions subs_;
 };
 
 }  // namespace game

@@ -38,7 +38,7 @@ void MsgTipWindow::InitMsg() {
 }
 
 void MsgTipWindow::ClearMsg() {
-    if (btnClose) btnClose->RemoveListener(closeListener_);
+    closeListener_.Disconnect();
 }
 
 void MsgTipWindow::OnCloseClick() {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/core/TextFormat.h"
+#include "engine/ui/Button.h"
 #include "game/ui/BaseWindowWrapper.h"
 
 namespace engine {
@@ -46,7 +47,7 @@ private:
     engine::Routine CloseDelay();
     bool Closing() const;
 
-    std::uint64_t closeListener_ = 0;
+    engine::ButtonConnection closeListener_;
 };
 
 }  // namespace game

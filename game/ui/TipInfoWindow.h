@@ -40,8 +40,8 @@ public:
         if (btnOK) okListener_ = btnOK->AddListener([this] { OnOKClick(); });
     }
     void ClearMsg() override {
-        if (btnClose) btnClose->RemoveListener(closeListener_);
-        if (btnOK) btnOK->RemoveListener(okListener_);
+        closeListener_.Disconnect();
+        okListener_.Disconnect();
     }
 
     engine::Button* btnClose = nullptr;
@@ -52,8 +52,8 @@ public:
     Info* tipInfo = nullptr;
 
 private:
-    engine::Button::ListenerId closeListener_ = 0;
-    engine::Button::ListenerId okListener_ = 0;
+    engine::ButtonConnection closeListener_;
+    engine::ButtonConnection okListener_;
 };
 
 }  // namespace game

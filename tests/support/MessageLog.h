@@ -7,13 +7,13 @@
 
 #include "game/base/Payload.h"
 #include "game/base/SendType.h"
+#include "game/base/Subscriptions.h"
 
 namespace testsupport {
 
 class MessageLog {
 public:
     explicit MessageLog(std::vector<game::SendType> types);
-    ~MessageLog();
     MessageLog(const MessageLog&) = delete;
     MessageLog& operator=(const MessageLog&) = delete;
 
@@ -30,6 +30,7 @@ private:
     };
     std::vector<std::unique_ptr<Listener>> listeners;
     std::vector<std::pair<game::SendType, game::Payload>> received;
+    game::Subscriptions subs_;
 };
 
 }  // namespace testsupport

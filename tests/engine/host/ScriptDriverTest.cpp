@@ -45,7 +45,7 @@ protected:
             &test::MakeRect(root, "label", test::Sized({300, 80}, {0, 300})).AddComponent<Text>();
         label->SetText("0");
         GameObject& add = test::MakeImage(root, "btnAdd", {200, 100});
-        add.AddComponent<Button>().AddListener(
+        addClicks = add.AddComponent<Button>().AddListener(
             [this] { label->SetText(std::to_string(++clicks)); });
         test::MakeImage(root, "panel", {100, 100}, {0, -300}).SetActive(false);
     }
@@ -75,6 +75,7 @@ protected:
     std::optional<ScriptDriver> driver;
     Text* label = nullptr;
     int clicks = 0;
+    engine::ButtonConnection addClicks;
     std::vector<std::string> trace;  // outlives the scene's objects, which write to it
 };
 

@@ -29,9 +29,11 @@ protected:
     Button& MakeButton(GameObject& parent, std::string name, RectSpec placement, int& clicks) {
         GameObject& object = MakeImageAt(parent, std::move(name), placement);
         Button& button = object.AddComponent<Button>();
-        button.AddListener([&clicks] { ++clicks; });
+        connections.push_back(button.AddListener([&clicks] { ++clicks; }));
         return button;
     }
+
+    std::vector<engine::ButtonConnection> connections;
 
     GameObject* root = nullptr;
     GameObject* normal = nullptr;
@@ -111,33 +113,50 @@ TEST_F(EventSystemTest, ClickNeedsPressAndReleaseOnTheSameInteractableButton) {
     EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(EventSystemTest, ListenersAreRemovedOneAtATimeOrAllAtOnce) {
+TEST_F(EventSystemTest, AListenerLastsAsLongAsItsConnection) {
     GameObject& object = MakeImage(*normal, "btn", {200, 100});
     Button& button = object.AddComponent<Button>();
     std::string calls;
-    const auto a = button.AddListener([&] { calls += "a"; });
-    const auto b = button.AddListener([&] { calls += "b"; });
-    button.AddListener([&] { calls += "c"; });
+    engine::ButtonConnection a = button.AddListener([&] { calls += "a"; });
+    engine::ButtonConnection b = button.AddListener([&] { calls += "b"; });
+    engine::ButtonConnection c = button.AddListener([&] { calls += "c"; });
     // A listener that removes a later one during the click keeps it from running.
-    button.AddListener([&] { button.RemoveListener(b); });
+    engine::ButtonConnection remover = button.AddListener([&] { b.Disconnect(); });
 
     ASSERT_TRUE(EventSystem::Click(object));
     EXPECT_EQ(calls, "abc");
     calls.clear();
     EXPECT_TRUE(EventSystem::Click(object));
     EXPECT_EQ(calls, "ac");
+    EXPECT_FALSE(b.connected());
 
-    EXPECT_TRUE(button.RemoveListener(a));
-    EXPECT_FALSE(button.RemoveListener(a));
+    // Moving keeps the one listener; assigning over a connection ends the one it held.
+    engine::ButtonConnection moved = std::move(a);
+    EXPECT_FALSE(a.connected());
+    c = button.AddListener([&] { calls += "d"; });
     calls.clear();
     EventSystem::Click(object);
-    EXPECT_EQ(calls, "c");
+    EXPECT_EQ(calls, "ad");
+    {
+        engine::ButtonConnection scoped = button.AddListener([&] { calls += "e"; });
+    }
+    EXPECT_EQ(button.listenerCount(), 3u);
 
     button.RemoveAllListeners();
+    EXPECT_FALSE(moved.connected());
     calls.clear();
     EventSystem::Click(object);
     EXPECT_EQ(calls, "");
-    EXPECT_EQ(button.listenerCount(), 0u);
+}
+
+TEST_F(EventSystemTest, AConnectionThatOutlivesItsButtonLetsGoQuietly) {
+    GameObject& object = MakeImage(*normal, "btn", {200, 100});
+    engine::ButtonConnection connection = object.AddComponent<Button>().AddListener([] {});
+    Scene::Destroy(&object);
+    EXPECT_FALSE(connection.connected());
+    Scene::EndFrame();
+    connection.Disconnect();  // the button's memory is gone: nothing may touch it
+    EXPECT_FALSE(connection.connected());
 }
 
 TEST_F(EventSystemTest, AutomationClickReportsWhatStoodInTheWay) {

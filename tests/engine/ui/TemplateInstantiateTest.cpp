@@ -117,7 +117,7 @@ TEST_F(TemplateInstantiateTest, CopiesOfLiveObjectsAreIndependent) {
     Text* title = window->Find("Root/txtTitle")->GetComponent<Text>();
     Button* mask = window->Find("Mask")->GetComponent<Button>();
     int clicks = 0;
-    mask->AddListener([&] { ++clicks; });
+    engine::ButtonConnection counting = mask->AddListener([&] { ++clicks; });
 
     GameObject* copy = Instantiate(*window, root);
     ASSERT_NE(copy, nullptr);

@@ -70,7 +70,8 @@ TEST_F(UiFrameTest, HostFramesTakeClicksAndDrawOnlyWhatChanged) {
     }
     GameObject& button = test::MakeImage(*root->Find("NormalPanel"), "btnUnlock", {200, 100});
     int clicks = 0;
-    button.AddComponent<Button>().AddListener([&] { ++clicks; });
+    engine::ButtonConnection counting =
+        button.AddComponent<Button>().AddListener([&] { ++clicks; });
 
     host->RunOneFrame();
     const auto drawn = host->drawList().revision;
