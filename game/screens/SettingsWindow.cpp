@@ -74,7 +74,7 @@ void SettingsWindow::OnPreOpen() {
 
 void SettingsWindow::Connect(const engine::Ref<engine::Button>& button,
                              std::function<void()> call) {
-    if (button) connections_.push_back({button, button->AddListener(std::move(call))});
+    if (button) connections_.push_back(button->AddListener(std::move(call)));
 }
 
 void SettingsWindow::InitMsg() {
@@ -90,17 +90,12 @@ void SettingsWindow::InitMsg() {
     Connect(btnReset, [this] { OnResetClick(); });
     Connect(btnConfirmYes, [this] { OnConfirmReset(); });
     Connect(btnConfirmNo, [this] { OnCancelReset(); });
-    Send::RegisterMsg(SendType::LangChange,
-                      BroadcastCallBack::Bind(this, &SettingsWindow::OnLangChange));
+    subs_.Add(SendType::LangChange, this, &SettingsWindow::OnLangChange);
 }
 
 void SettingsWindow::ClearMsg() {
-    for (const Connection& connection : connections_) {
-        if (connection.button) connection.button->RemoveListener(connection.id);
-    }
     connections_.clear();
-    Send::UnregisterMsg(SendType::LangChange,
-                        BroadcastCallBack::Bind(this, &SettingsWindow::OnLangChange));
+    subs_.Clear();
 }
 
 void SettingsWindow::OnLangChange(const Payload&) {

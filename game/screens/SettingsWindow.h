@@ -8,6 +8,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/base/Payload.h"
+#include "game/base/Subscriptions.h"
 #include "game/ui/BaseWindowWrapper.h"
 
 namespace engine {
@@ -61,14 +62,11 @@ public:
     engine::Ref<engine::Text> txtVersion;
 
 private:
-    struct Connection {
-        engine::Ref<engine::Button> button;
-        engine::Button::ListenerId id = 0;
-    };
     void Connect(const engine::Ref<engine::Button>& button, std::function<void()> call);
     void OnLangChange(const Payload& payload);
 
-    std::vector<Connection> connections_;
+    std::vector<engine::ButtonConnection> connections_;
+    Subscriptions subs_;
 };
 
 }  // namespace game

@@ -26,8 +26,10 @@ void ConnectSettingsGear() {
     MainWindow* main = MainWindow::Instance();
     if (!main) return;
     auto* gear = Util::GetChildControl<engine::Button>(main->gameObject(), "Root/btnSettings");
-    // The main window lives as long as the process; so does this listener.
-    if (gear) gear->AddListener([] { WindowMgr::Instance().OpenWindow<SettingsWindow>(); });
+    // One gear at a time: a new main window's gear replaces the last one's listener.
+    static engine::ButtonConnection gearClick;
+    if (gear)
+        gearClick = gear->AddListener([] { WindowMgr::Instance().OpenWindow<SettingsWindow>(); });
 }
 
 }  // namespace

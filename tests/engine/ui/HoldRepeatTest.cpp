@@ -19,7 +19,7 @@ protected:
         GameObject& root = MakeCanvas();
         GameObject& object = MakeImage(root, "btnUpgrade", {200, 100});
         button = &object.AddComponent<Button>();
-        button->AddListener([this] { ++presses; });
+        counting = button->AddListener([this] { ++presses; });
         object.AddComponent<HoldRepeat>();  // 0.4 s, then every 0.15 s
         SceneUpdater::Update();
     }
@@ -37,6 +37,7 @@ protected:
 
     Button* button = nullptr;
     int presses = 0;
+    ButtonConnection counting;
 };
 
 TEST_F(HoldRepeatTest, AShortPressIsOneClick) {
