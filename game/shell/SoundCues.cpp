@@ -41,12 +41,10 @@ void SoundCues::StartMusic() {
 
 void SoundCues::Start() {
     engine::Button::SetPressObserver([] { Play("tap"); });
-    Send::RegisterMsg(SendType::ShowFlyCoin, BroadcastCallBack::Bind(this, &SoundCues::OnFlyCoin));
-    Send::RegisterMsg(SendType::FloorUpgrade,
-                      BroadcastCallBack::Bind(this, &SoundCues::OnFloorUpgrade));
-    Send::RegisterMsg(SendType::FloorPrestigeUpgrade,
-                      BroadcastCallBack::Bind(this, &SoundCues::OnPrestige));
-    Send::RegisterMsg(SendType::OnFusionUnlock, BroadcastCallBack::Bind(this, &SoundCues::OnMerge));
+    subs_.Add(SendType::ShowFlyCoin, this, &SoundCues::OnFlyCoin);
+    subs_.Add(SendType::FloorUpgrade, this, &SoundCues::OnFloorUpgrade);
+    subs_.Add(SendType::FloorPrestigeUpgrade, this, &SoundCues::OnPrestige);
+    subs_.Add(SendType::OnFusionUnlock, this, &SoundCues::OnMerge);
     // The back end outlives every view; the cue needs nothing but the sound manager.
     AdsHandler::Instance().OnRVRewardUserEvent.Subscribe([] { Play("reward"); });
     registered_ = true;
@@ -55,14 +53,7 @@ void SoundCues::Start() {
 void SoundCues::OnDestroy() {
     if (!registered_) return;
     engine::Button::SetPressObserver(nullptr);
-    Send::UnregisterMsg(SendType::ShowFlyCoin,
-                        BroadcastCallBack::Bind(this, &SoundCues::OnFlyCoin));
-    Send::UnregisterMsg(SendType::FloorUpgrade,
-                        BroadcastCallBack::Bind(this, &SoundCues::OnFloorUpgrade));
-    Send::UnregisterMsg(SendType::FloorPrestigeUpgrade,
-                        BroadcastCallBack::Bind(this, &SoundCues::OnPrestige));
-    Send::UnregisterMsg(SendType::OnFusionUnlock,
-                        BroadcastCallBack::Bind(this, &SoundCues::OnMerge));
+    subs_.Clear();
 }
 
 void SoundCues::Update() {

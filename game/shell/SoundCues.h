@@ -8,6 +8,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/base/Payload.h"
+#include "game/base/Subscriptions.h"
 
 namespace game {
 
@@ -37,6 +38,7 @@ private:
     bool toastShown_ = false;
     bool revealShown_ = false;
     bool spinning_ = false;
+    Subscriptions subs_;
 };
 
 }  // namespace game
