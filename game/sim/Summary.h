@@ -1,0 +1,27 @@
+#pragma once
+// The milestones of one run, for summary.txt and the pacing check.
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace game::sim {
+
+struct Summary {
+    std::string strategy;
+    double hours = 0.0;
+    std::map<int, double> floorOpened;  // floor id -> seconds after the start
+    std::optional<double> firstPrestige;
+    std::optional<double> allFloorsAtMax;
+    double longestWait = 0.0;  // seconds between two purchases (or the start and the first)
+    double longestWaitEnd = 0.0;
+    int returns = 0;               // sessions begun after an absence
+    double offlineEarnings = 0.0;  // with the frame's own income on return
+
+    void Write(std::ostream& out) const;
+};
+
+// "3 min", "2 h 05 min", "3 d 04 h 10 min"
+std::string FormatDuration(double seconds);
+
+}  // namespace game::sim

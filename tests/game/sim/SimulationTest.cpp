@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/platform/KeyValueStore.h"
+#include "game/economy/CurrencyMgr.h"
+#include "game/economy/FactoryMgr.h"
+#include "game/modifiers/OfflineMgr.h"
+#include "game/sim/Simulation.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+using game::sim::Simulation;
+using game::sim::Strategy;
+
+constexpr double kStart = 1767225600.0;
+
+std::map<std::string, engine::StoreValue> StoredState() {
+    const engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    std::map<std::string, engine::StoreValue> state;
+    for (const std::string& key : store.Keys()) state.emplace(key, *store.Get(key));
+    return state;
+}
+
+std::map<std::string, engine::StoreValue> PlayMinutes(Strategy strategy, double minutes) {
+    engine::Random::Seed(7);
+    testsupport::HeadlessGame game;
+    engine::Clock::SetUnixSeconds(kStart);
+    EXPECT_TRUE(game.RunUntilMain());
+    Simulation simulation(game.host(), strategy, nullptr);
+    simulation.Run(minutes / 60.0);
+    return StoredState();
+}
+
+TEST(Simulation, TheSameSeedEndsInTheSameStoredState) {
+    const auto first = PlayMinutes(Strategy::Attentive, 12);
+    const auto second = PlayMinutes(Strategy::Attentive, 12);
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, second);
+}
+
+TEST(Simulation, AttentiveBuysOnlyWhatItCanPayAndLogsEachPurchase) {
+    engine::Random::Seed(7);
+    testsupport::HeadlessGame game;
+    engine::Clock::SetUnixSeconds(kStart);
+    ASSERT_TRUE(game.RunUntilMain());
+    std::ostringstream csv;
+    game::sim::Recorder recorder(csv, "attentive");
+    Simulation simulation(game.host(), Strategy::Attentive, &recorder);
+    simulation.Run(12.0 / 60.0);
+
+    // Floor 2 needs the third animal: it is bought with the merge that uses it.
+    EXPECT_EQ(simulation.summary().floorOpened.size(), 3u);
+    EXPECT_NE(csv.str().find(",animal 3 + merge 1_3 floor 2,"), std::string::npos);
+    EXPECT_GE(game::CurrencyMgr::Instance().Gold(), 0.0);
+    EXPECT_NEAR(engine::Clock::NowUnixSeconds() - kStart, simulation.elapsed(), 1.0);
+}
+
+TEST(Simulation, IdleCollectsTheCappedOfflineEarningsOnEachReturn) {
+    engine::Random::Seed(7);
+    testsupport::HeadlessGame game;
+    engine::Clock::SetUnixSeconds(kStart);
+    ASSERT_TRUE(game.RunUntilMain());
+    Simulation simulation(game.host(), Strategy::Idle, nullptr);
+    simulation.Run(0.5);  // the first session
+    const double income =
+        game::FactoryMgr::Instance().GetFacotryInfoFromID(1)->FloorsPerSecondIncome;
+    const game::OfflineMgr& offline = game::OfflineMgr::Instance();
+    simulation.Run(8.0 + 1.0 / 3600.0);  // away until the second session begins
+
+    EXPECT_GE(simulation.elapsed(), 8.0 * 3600.0);
+    EXPECT_EQ(simulation.summary().returns, 1);
+    // The window pays the full income for the capped time; the return frames may pay a cycle.
+    EXPECT_NEAR(simulation.summary().offlineEarnings, income * offline.maxOffTime, income * 4.0);
+}
+
+}  // namespace
