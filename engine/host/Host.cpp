@@ -159,7 +159,12 @@ void Host::UseRenderer(std::unique_ptr<Renderer> renderer) {
     sinceDraw_ = 1e9;
 }
 
+void Host::SetDrawListBuilder(std::function<void(DrawList&)> builder) {
+    buildDrawList_ = std::move(builder);
+}
+
 bool Host::SaveScreenshot(const std::filesystem::path& path) {
+    if (buildDrawList_) buildDrawList_(drawList_);
     renderer_->Draw(drawList_);
     return renderer_->SaveScreenshot(path);
 }
@@ -236,6 +241,7 @@ void Host::RunOneFrame() {
     RunFrameHooks();
     Scene::EndFrame();
     if (DrawDue(frameSeconds, hadInput)) {
+        if (buildDrawList_) buildDrawList_(drawList_);
         renderer_->Draw(drawList_);
         ++framesDrawn_;
     }

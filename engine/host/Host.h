@@ -9,8 +9,9 @@
 //   5. RoutineRunner::Main().Step(), then TweenManager::Main().Step()
 //   6. frame hooks, in the order they were added
 //   7. Scene::EndFrame(): what was destroyed this frame is torn down
-//   8. the renderer draws drawList(), when a draw is due (see HostOptions::drawRate): decorative
-//      motion is drawn at a lower rate than the simulation runs, input is answered at once
+//   8. when a draw is due (see HostOptions::drawRate), drawList() is brought up to date and the
+//      renderer draws it: decorative motion is drawn at a lower rate than the simulation runs,
+//      input is answered at once
 // Headless never touches the display nor the audio device; in a window the loop paces itself
 // to about 60 fps.
 #include <cstdint>
@@ -74,6 +75,9 @@ public:
 
     const HostOptions& options() const { return options_; }
     Renderer& renderer() { return *renderer_; }
+    // Brings the draw list up to date just before each draw (the UI's builder); frames that do
+    // not draw do not build it.
+    void SetDrawListBuilder(std::function<void(DrawList&)> builder);
     // Draws on another renderer from now on (tests and benchmarks: a headless run drawn on a
     // surface).
     void UseRenderer(std::unique_ptr<Renderer> renderer);
@@ -114,6 +118,7 @@ private:
     DrawList drawList_;
     std::vector<AppEvent> pendingEvents_;
     std::vector<FrameHook> frameHooks_;
+    std::function<void(DrawList&)> buildDrawList_;
     std::uint64_t lastFrameHookId_ = 0;
     long framesRun_ = 0;
     long framesDrawn_ = 0;

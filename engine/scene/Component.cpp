@@ -42,6 +42,8 @@ void Component::SyncEnabledHooks() {
 void Component::MarkDestroyed() {
     lifetime_.End();
     SceneChanges::StructureChanged();
+    // What was worked out from the object's components counted this one.
+    if (gameObject_) gameObject_->SetCache(nullptr);
     RoutineRunner::Main().StopOwner(this);
 }
 

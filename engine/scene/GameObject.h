@@ -21,7 +21,7 @@
 namespace engine {
 
 // What a higher layer works out from an object's components and keeps on the object (the UI's
-// parts); dropped whenever a component is added or freed.
+// parts); dropped whenever a component is added, destroyed or freed.
 class ObjectCache {
 public:
     virtual ~ObjectCache() = default;

@@ -45,11 +45,11 @@ void UiFrame::Install(Host& host) {
     TakeRendererSize(host.renderer());
     UiDefaultResources::Install();
     auto builder = std::make_shared<UiDrawListBuilder>();
-    host.AddFrameHook(kHookName, [&host, builder] {
+    host.AddFrameHook(kHookName, [&host] {
         TakeRendererSize(host.renderer());
         EventSystem::Process(InRendererPixels(host, Input::pointerEvents()));
-        builder->Build(host.drawList());
     });
+    host.SetDrawListBuilder([builder](DrawList& list) { builder->Build(list); });
 }
 
 }  // namespace engine

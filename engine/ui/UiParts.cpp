@@ -43,29 +43,11 @@ UiParts Collect(const GameObject& object) {
     return parts;
 }
 
-// A component removed this frame is still in memory until the frame ends; its entry is made
-// again without it.
-bool StillLive(const UiParts& parts) {
-    auto live = [](const Component* c) { return c == nullptr || !c->IsDestroyed(); };
-    if (!live(parts.rect) || !live(parts.canvas) || !live(parts.group) || !live(parts.scroll) ||
-        !live(parts.layout) || !live(parts.fitter) || !live(parts.button)) {
-        return false;
-    }
-    for (const Graphic* g : parts.graphics) {
-        if (!live(g)) return false;
-    }
-    for (const Shadow* s : parts.shadows) {
-        if (!live(s)) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 const UiParts& UiParts::Of(const GameObject& object) {
     // The object's cache is the UI's: nothing else keeps one there.
-    if (const auto* kept = static_cast<const UiParts*>(object.cache()); kept && StillLive(*kept))
-        return *kept;
+    if (const auto* kept = static_cast<const UiParts*>(object.cache())) return *kept;
     auto parts = std::make_unique<UiParts>(Collect(object));
     const UiParts& made = *parts;
     object.SetCache(std::move(parts));

@@ -1,7 +1,8 @@
 #pragma once
 // The UI components of one object, looked up once and kept on the object until a component is
-// added to it, destroyed or freed. The layout pass, the walk and the draw-list builder read
-// these instead of searching every object's components several times a frame.
+// added to it, destroyed or freed (the scene drops the object's cache then). The layout pass,
+// the walk and the draw-list builder read these instead of searching every object's components
+// several times a frame.
 #include <vector>
 
 #include "engine/scene/GameObject.h"

@@ -57,6 +57,7 @@ TEST_F(UiFrameTest, HostFramesTakeClicksAndDrawOnlyWhatChanged) {
     options.headless = true;
     options.width = 540;
     options.height = 960;
+    options.drawRate = 60;  // every frame may draw
     host = Host::Create(options);
     ASSERT_NE(host, nullptr);
     AddPicture("before");
