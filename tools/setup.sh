@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Barnstack needs to build, test and play, when they are missing.
-# Non-interactive; works as root or through sudo.
+# `setup.sh web` adds what the browser build and its test need. Non-interactive; works as root
+# or through sudo.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,11 @@ packages=(
   xvfb xauth
   python3 clang-format ccache
 )
+if [ "${1:-}" = web ]; then
+  # The compiler, Debian's python3 with fontTools for the page's font, a browser for the test.
+  packages+=(emscripten python3-fonttools tcl chromium nodejs)
+  command -v npm >/dev/null 2>&1 || packages+=(npm)
+fi
 
 missing=()
 for pkg in "${packages[@]}"; do

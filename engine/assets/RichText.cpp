@@ -2,12 +2,14 @@
 
 #include <charconv>
 
+#include "engine/core/FloatChars.h"
+
 namespace engine {
 namespace {
 
 std::optional<float> ParseSize(std::string_view value) {
     float size = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
+    const auto [end, error] = FromChars(value.data(), value.data() + value.size(), size);
     if (error != std::errc() || end != value.data() + value.size() || !(size > 0))
         return std::nullopt;
     return size;

@@ -1,7 +1,8 @@
 #include "engine/assets/TextLayoutCache.h"
 
-#include <bit>
 #include <functional>
+
+#include "engine/core/BitCast.h"
 
 namespace engine {
 namespace {
@@ -12,7 +13,7 @@ void Mix(std::size_t& seed, std::size_t value) {
 
 // 0 and -0 compare equal, so they must hash alike.
 std::size_t Bits(float f) {
-    return f == 0 ? 0 : std::bit_cast<std::uint32_t>(f);
+    return f == 0 ? 0 : BitCast<std::uint32_t>(f);
 }
 
 }  // namespace

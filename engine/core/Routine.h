@@ -15,11 +15,12 @@
 // whatever a routine points at must outlive it (components stop their routines when destroyed).
 // NOTE: a coroutine lambda keeps its captures in the lambda object, not in the frame: call a
 // named lambda that outlives the routine, never a temporary one.
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Coroutine.h"
 
 namespace engine {
 

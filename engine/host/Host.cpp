@@ -246,7 +246,9 @@ void Host::RunOneFrame() {
         ++framesDrawn_;
     }
     ++framesRun_;
+#ifndef __EMSCRIPTEN__  // the browser paces its animation frames itself
     if (window_) PaceFrame();
+#endif
 }
 
 void Host::RunFrameHooks() {

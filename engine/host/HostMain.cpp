@@ -14,6 +14,9 @@
 #include "engine/host/Script.h"
 #include "engine/host/ScriptDriver.h"
 #include "engine/platform/KeyValueStore.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/BrowserLoop.h"
+#endif
 
 namespace engine {
 namespace {
@@ -41,8 +44,13 @@ int RunHostMain(int argc, const char* const* argv, const std::function<bool(Host
     if (!host) return 1;
     if (!boot(*host)) return 1;
     // Added after the game's own frame hooks, so commands see each frame's laid-out UI.
-    std::optional<ScriptDriver> driver;
-    if (script) driver.emplace(*host, std::move(*script), ScriptDriver::AtEnd::Quit);
+    std::unique_ptr<ScriptDriver> driver;
+    if (script)
+        driver =
+            std::make_unique<ScriptDriver>(*host, std::move(*script), ScriptDriver::AtEnd::Quit);
+#ifdef __EMSCRIPTEN__
+    return RunInBrowser(std::move(host), std::move(driver));
+#endif
     int exitCode = host->Run();
     if (driver) {
         driver->HostStopped();

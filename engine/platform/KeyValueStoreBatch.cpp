@@ -1,14 +1,13 @@
 #include "engine/platform/KeyValueStoreBatch.h"
 
-#include <bit>
+#include "engine/core/BitCast.h"
 
 namespace engine {
 
 bool SameStoreValue(const StoreValue& a, const StoreValue& b) {
     if (a.index() != b.index()) return false;
     if (const float* fa = std::get_if<float>(&a))
-        return std::bit_cast<std::uint32_t>(*fa) ==
-               std::bit_cast<std::uint32_t>(std::get<float>(b));
+        return BitCast<std::uint32_t>(*fa) == BitCast<std::uint32_t>(std::get<float>(b));
     return a == b;
 }
 

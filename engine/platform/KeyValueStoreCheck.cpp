@@ -5,12 +5,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <bit>
 #include <fstream>
 #include <limits>
 #include <system_error>
 #include <vector>
 
+#include "engine/core/BitCast.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SaveFileNames.h"
 #include "engine/platform/SqliteUtil.h"
@@ -54,7 +54,7 @@ std::optional<StoreValue> ReadValue(sqlite3_stmt* row) {
     if (kind == KindFloat && type == SQLITE_INTEGER) {
         const sqlite3_int64 bits = sqlite3_column_int64(row, 2);
         if (bits < 0 || bits > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
-        return StoreValue(std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
+        return StoreValue(BitCast<float>(static_cast<std::uint32_t>(bits)));
     }
     if (kind == KindString && type == SQLITE_TEXT) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));

@@ -4,11 +4,11 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
-#include <bit>
 #include <random>
 #include <system_error>
 #include <vector>
 
+#include "engine/core/BitCast.h"
 #include "engine/core/Log.h"
 #include "engine/platform/KeyValueStoreCheck.h"
 #include "engine/platform/SaveBackups.h"
@@ -292,7 +292,7 @@ SqliteFailure KeyValueStoreFile::Apply(const StoreBatch& batch) {
             if (const auto* number = std::get_if<std::int32_t>(&*value))
                 sqlite3_bind_int(statement, 3, *number);
             else if (const auto* real = std::get_if<float>(&*value))
-                sqlite3_bind_int64(statement, 3, std::bit_cast<std::uint32_t>(*real));
+                sqlite3_bind_int64(statement, 3, BitCast<std::uint32_t>(*real));
             else {
                 const std::string& text = std::get<std::string>(*value);
                 sqlite3_bind_text64(statement, 3, text.data(), text.size(), SQLITE_STATIC,

@@ -7,9 +7,12 @@
 namespace engine {
 
 KeyValueStoreWriter::KeyValueStoreWriter(std::unique_ptr<KeyValueStoreFile> file)
-    : file_(std::move(file)), thread_([this] { Run(); }) {}
+    : file_(std::move(file)) {
+    if (kWriterThread) thread_ = std::thread([this] { Run(); });
+}
 
 KeyValueStoreWriter::~KeyValueStoreWriter() {
+    if (!kWriterThread) return;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -25,7 +28,12 @@ std::uint64_t KeyValueStoreWriter::Submit(StoreBatch batch, WaitForDisk wait) {
         ticket = nextTicket_++;
         queue_.push_back({std::move(batch), wait, ticket});
     }
-    wake_.notify_one();
+    if (kWriterThread) {
+        wake_.notify_one();
+    } else {
+        std::unique_lock lock(mutex_);
+        WriteQueued(lock);
+    }
     return ticket;
 }
 
@@ -46,35 +54,38 @@ std::uint64_t KeyValueStoreWriter::WrittenThrough() const {
 }
 
 void KeyValueStoreWriter::Run() {
-    StoreBatch pending;  // what is not in the file yet, failed tries included
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
         if (queue_.empty()) return;  // stopping, and everything handed over was tried
-        std::deque<Queued> taken;
-        taken.swap(queue_);
-        lock.unlock();
-
-        WaitForDisk wait = WaitForDisk::No;
-        for (Queued& queued : taken) {
-            pending.Absorb(std::move(queued.batch));
-            if (queued.wait == WaitForDisk::Yes) wait = WaitForDisk::Yes;
-        }
-        const SqliteFailure failure = file_->Write(pending, wait);
-        Report(failure, pending.changes.size());
-        if (!failure) {
-            const bool wroteSomething = !pending.Empty();
-            pending = StoreBatch{};
-            if (wroteSomething) file_->BackUpIfDue();
-        }
-        hasUnwritten_.store(!pending.Empty(), std::memory_order_relaxed);
-
-        lock.lock();
-        lastFailure_ = failure.reason;
-        triedThrough_ = taken.back().ticket;
-        if (!failure) writtenThrough_ = triedThrough_;
-        tried_.notify_all();
+        WriteQueued(lock);
     }
+}
+
+void KeyValueStoreWriter::WriteQueued(std::unique_lock<std::mutex>& lock) {
+    std::deque<Queued> taken;
+    taken.swap(queue_);
+    lock.unlock();
+
+    WaitForDisk wait = WaitForDisk::No;
+    for (Queued& queued : taken) {
+        pending_.Absorb(std::move(queued.batch));
+        if (queued.wait == WaitForDisk::Yes) wait = WaitForDisk::Yes;
+    }
+    const SqliteFailure failure = file_->Write(pending_, wait);
+    Report(failure, pending_.changes.size());
+    if (!failure) {
+        const bool wroteSomething = !pending_.Empty();
+        pending_ = StoreBatch{};
+        if (wroteSomething) file_->BackUpIfDue();
+    }
+    hasUnwritten_.store(!pending_.Empty(), std::memory_order_relaxed);
+
+    lock.lock();
+    lastFailure_ = failure.reason;
+    triedThrough_ = taken.back().ticket;
+    if (!failure) writtenThrough_ = triedThrough_;
+    tried_.notify_all();
 }
 
 void KeyValueStoreWriter::Report(const SqliteFailure& failure, std::size_t keyCount) {

@@ -1,6 +1,8 @@
 #pragma once
 // The thread that owns the save file: it takes batches from the game's thread and writes
-// them, so the frame never waits for SQLite or the disk.
+// them, so the frame never waits for SQLite or the disk. In the browser (no threads) each
+// batch is written on the spot instead; the file is in memory there until the page copies
+// it to IndexedDB.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -42,9 +44,18 @@ private:
         std::uint64_t ticket;
     };
     void Run();
+    // Writes what is queued (and what failed before); `lock` holds mutex_ on entry and exit.
+    void WriteQueued(std::unique_lock<std::mutex>& lock);
     void Report(const SqliteFailure& failure, std::size_t keyCount);
 
+#ifdef __EMSCRIPTEN__
+    static constexpr bool kWriterThread = false;
+#else
+    static constexpr bool kWriterThread = true;
+#endif
+
     std::unique_ptr<KeyValueStoreFile> file_;
+    StoreBatch pending_;  // writer only: what is not in the file yet, failed tries included
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable tried_;

@@ -1,10 +1,11 @@
 #include "engine/render/DirtyAreas.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <numbers>
 #include <unordered_map>
+
+#include "engine/core/BitCast.h"
 
 namespace engine {
 namespace {
@@ -94,7 +95,7 @@ void Mix(std::uint64_t& hash, std::uint64_t value) {
     hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
 }
 void Mix(std::uint64_t& hash, float value) {
-    Mix(hash, std::uint64_t{std::bit_cast<std::uint32_t>(value)});
+    Mix(hash, std::uint64_t{BitCast<std::uint32_t>(value)});
 }
 void Mix(std::uint64_t& hash, const void* pointer) {
     Mix(hash, std::uint64_t{reinterpret_cast<std::uintptr_t>(pointer)});

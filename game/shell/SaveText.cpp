@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/BitCast.h"
 #include "engine/platform/KeyValueStore.h"
 
 namespace game {
@@ -67,7 +67,7 @@ std::optional<std::string> FromBase64(std::string_view text) {
 nlohmann::json ValueJson(const engine::StoreValue& value) {
     if (const auto* i = std::get_if<std::int32_t>(&value)) return {{"i", *i}};
     if (const auto* f = std::get_if<float>(&value)) {
-        return {{"f", fmt::format("{:08x}", std::bit_cast<std::uint32_t>(*f))}};
+        return {{"f", fmt::format("{:08x}", engine::BitCast<std::uint32_t>(*f))}};
     }
     return {{"s", std::get<std::string>(value)}};
 }
@@ -88,7 +88,7 @@ std::optional<engine::StoreValue> ValueFrom(const nlohmann::json& value) {
             if (digit == std::string_view::npos) return std::nullopt;
             bits = (bits << 4) | static_cast<std::uint32_t>(digit);
         }
-        return engine::StoreValue(std::bit_cast<float>(bits));
+        return engine::StoreValue(engine::BitCast<float>(bits));
     }
     if (auto s = value.find("s"); s != value.end() && s->is_string()) {
         return engine::StoreValue(s->get<std::string>());

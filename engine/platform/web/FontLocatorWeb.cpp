@@ -1,0 +1,26 @@
+// In the browser there is no fontconfig: the page carries its fonts at fixed paths.
+#include <system_error>
+
+#include "engine/assets/FontLocator.h"
+
+namespace engine {
+namespace {
+
+std::optional<FontFile> Packed(const char* path, const char* family) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    return FontFile{path, 0, family};
+}
+
+}  // namespace
+
+std::optional<FontFile> FontLocator::FindCjk() {
+    return Packed("/fonts/cjk.otf", "Noto Sans CJK SC");
+}
+
+// The animals are pictures drawn at build time: the colour font would be most of the page.
+std::optional<FontFile> FontLocator::FindEmoji() {
+    return Packed("/fonts/emoji.ttf", "Noto Color Emoji");
+}
+
+}  // namespace engine

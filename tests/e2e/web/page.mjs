@@ -1,0 +1,154 @@
+// Plays the browser build in headless Chromium as a phone would: touch taps through the first
+// merge of the tutorial, a screenshot, a reload that must keep the progress, a second tab that
+// must be told the save is in use, and a desktop driver script run through the URL.
+// Usage: node page.mjs URL SCREENSHOT.png   (puppeteer-core is found through NODE_PATH)
+import { createRequire } from "node:module";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+
+const require = createRequire(import.meta.url);
+const puppeteer = require("puppeteer-core");
+
+const [url, screenshotPath] = process.argv.slice(2);
+const phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const mainWindow = "Win_MainWindow";
+const figures = {};
+
+function fail(message) {
+  throw new Error(message);
+}
+
+async function until(page, what, test, seconds) {
+  const deadline = Date.now() + seconds * 1000;
+  for (;;) {
+    const value = await page.evaluate(test).catch(() => undefined);
+    if (value) return value;
+    if (Date.now() > deadline) fail(`${what}: not within ${seconds} s`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+async function openGame(browser) {
+  const page = await browser.newPage();
+  await page.setViewport(phone);
+  page.on("console", (m) => console.log(`  [page] ${m.text()}`));
+  page.on("pageerror", (e) => console.log(`  [page error] ${e.message}`));
+  return page;
+}
+
+const stored = (page, key) => page.evaluate((k) => window.barnstack.stored(k), key);
+const shown = (name) => `window.barnstack?.state === "running" && window.barnstack.find(${JSON.stringify(name)})[0]`;
+
+async function waitForMain(page, seconds) {
+  await until(page, "the main window", shown(mainWindow), seconds);
+}
+
+// The tutorial's finger sits on the control to press next: tap where it points until the
+// tutorial has moved past the merge.
+async function tapThroughFirstMerge(page) {
+  const pastMerge = new Set(["ShowClick", "AnimalUpgrade", "SkinClick", "Finish"]);
+  for (let tap = 0; tap < 12; ++tap) {
+    const step = await stored(page, "GuideState");
+    if (pastMerge.has(step)) return step;
+    const finger = await until(page, `the tutorial finger (step ${step || "Merge"})`, shown("Guide"), 10);
+    console.log(`  step ${step || "Merge"}: tap ${finger.path} at ${finger.x.toFixed(0)},${finger.y.toFixed(0)}`);
+    await page.touchscreen.tap(finger.x, finger.y);
+    // The next step's control may be in a window that is still opening.
+    await until(page, "the tutorial to react",
+      `window.barnstack.stored("GuideState") !== ${JSON.stringify(step)} || !window.barnstack.find("Guide")[0]`, 5)
+      .catch(() => {});
+    await new Promise((resolve) => setTimeout(resolve, 700));
+  }
+  fail(`the tutorial did not get past the merge (step ${await stored(page, "GuideState")})`);
+}
+
+// Colours in the screenshot, counted by the browser's own PNG decoder.
+async function distinctColours(page, png) {
+  return page.evaluate(async (base64) => {
+    const image = new Image();
+    image.src = "data:image/png;base64," + base64;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    const pixels = new Uint32Array(context.getImageData(0, 0, image.width, image.height).data.buffer);
+    const seen = new Set();
+    for (let i = 0; i < pixels.length && seen.size < 64; i += 7) seen.add(pixels[i]);
+    return { width: image.width, height: image.height, colours: seen.size };
+  }, png.toString("base64"));
+}
+
+const profile = mkdtempSync(join(tmpdir(), "barnstack-chromium-"));
+const args = ["--use-gl=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required"];
+if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");  // root has no sandbox
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+  headless: "new",
+  userDataDir: profile,
+  args,
+});
+let failed = false;
+try {
+  const page = await openGame(browser);
+  const loadStart = Date.now();
+  await page.goto(url, { waitUntil: "domcontentloaded", timeout: 60000 });
+  await waitForMain(page, 90);
+  figures.loadToMainSeconds = (Date.now() - loadStart) / 1000;
+
+  // Frame time on the main screen: what the game spends per frame, over three seconds.
+  const before = await page.evaluate(() => window.barnstack.frameFigures());
+  await new Promise((resolve) => setTimeout(resolve, 3000));
+  const after = await page.evaluate(() => window.barnstack.frameFigures());
+  const frames = after.frames - before.frames;
+  figures.mainFrames = frames;
+  figures.mainFrameMs = frames ? (after.totalMs - before.totalMs) / frames : NaN;
+  figures.framesPerSecond = frames / 3;
+  if (frames < 10) fail(`only ${frames} frames in 3 s on the main screen`);
+
+  figures.stepAfterMerge = await tapThroughFirstMerge(page);
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+
+  const png = await page.screenshot({ path: screenshotPath });
+  const picture = await distinctColours(page, png);
+  const wanted = { width: phone.width * phone.deviceScaleFactor, height: phone.height * phone.deviceScaleFactor };
+  if (picture.width !== wanted.width || picture.height !== wanted.height)
+    fail(`the screenshot is ${picture.width}x${picture.height}, not the viewport's ${wanted.width}x${wanted.height}`);
+  if (picture.colours < 2) fail("the screenshot is all one colour");
+
+  // The page copies the save to IndexedDB every few seconds: wait for one copy, then reload.
+  await new Promise((resolve) => setTimeout(resolve, 4500));
+  await page.reload({ waitUntil: "domcontentloaded", timeout: 60000 });
+  await waitForMain(page, 90);
+  const stepAfterReload = await stored(page, "GuideState");
+  if (stepAfterReload !== figures.stepAfterMerge)
+    fail(`after a reload the tutorial is at "${stepAfterReload}", not "${figures.stepAfterMerge}": the progress was lost`);
+
+  // A second tab on the same save waits and says why.
+  const second = await openGame(browser);
+  await second.goto(url, { waitUntil: "domcontentloaded", timeout: 60000 });
+  await until(second, "the second tab's save-in-use notice", `window.barnstack?.state === "save-in-use"`, 30);
+  await second.close();
+  await page.close();
+
+  // The desktop driver's script format through the URL; the game quits when it is done.
+  const script = [
+    `wait-active UIRoot/NormalPanel/${mainWindow}`,
+    `expect-key GuideState ${figures.stepAfterMerge}`,
+    "frames 5",
+  ].join("\n");
+  const scripted = await openGame(browser);
+  await scripted.goto(`${url}?script=${encodeURIComponent(script)}`, { waitUntil: "domcontentloaded", timeout: 60000 });
+  await until(scripted, "the script to end", `window.barnstack?.state === "exited"`, 90);
+  const exitCode = await scripted.evaluate(() => window.barnstack.exitCode);
+  if (exitCode !== 0) fail(`the script ended with exit code ${exitCode}`);
+} catch (error) {
+  failed = true;
+  console.error(`web: FAILED: ${error.message}`);
+} finally {
+  await browser.close();
+  rmSync(profile, { recursive: true, force: true });
+}
+console.log(`web figures: ${JSON.stringify(figures)}`);
+writeFileSync(screenshotPath + ".json", JSON.stringify(figures, null, 2));
+process.exit(failed ? 1 : 0);

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds Barnstack for the browser into build-web/ and serves it on http://127.0.0.1:PORT/
+# (8000 unless PORT is set). `--build-only` stops after the build. The page is the folder
+# build-web/page/ (index.html, barnstack.js, .wasm, .data): copy it to any static web host.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh web
+
+out=build-web
+bash tools/web/fetch-sources.sh "$PWD/$out/deps/src"
+# Emscripten's JavaScript optimizer runs on node and needs Debian's acorn.
+export NODE_PATH=/usr/share/nodejs
+if [ ! -f "$out/CMakeCache.txt" ]; then
+    emcmake cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release \
+        -DWEB_DEPS_SOURCES="$PWD/$out/deps/src" >/dev/null
+fi
+cmake --build "$out" -j "$(nproc)"
+
+[ "${1:-}" = --build-only ] && exit 0
+port=${PORT:-8000}
+echo "web: open http://127.0.0.1:$port/ (Ctrl+C stops the server)"
+exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$out/page"
