@@ -43,14 +43,15 @@ public:
 
 private:
     struct Key {
-        std::uintptr_t owner = 0;  // image id or text layout address
+        std::uint64_t owner = 0;  // image id or text layout address
         std::uint64_t revision = 0;
         RectI source{};
         int w = 0;
         int h = 0;
         std::uint32_t rgb = 0;
-        auto operator<=>(const Key& other) const {
-            return std::tie(owner, revision, source.x, source.y, source.w, source.h, w, h, rgb) <=>
+        // operator< rather than <=>: not every standard library has <=> on tuples yet.
+        bool operator<(const Key& other) const {
+            return std::tie(owner, revision, source.x, source.y, source.w, source.h, w, h, rgb) <
                    std::tie(other.owner, other.revision, other.source.x, other.source.y,
                             other.source.w, other.source.h, other.w, other.h, other.rgb);
         }
