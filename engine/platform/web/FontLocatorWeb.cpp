@@ -1,4 +1,5 @@
-// In the browser there is no fontconfig: the page carries its fonts at fixed paths.
+// In the browser there is no fontconfig: the page carries its fonts at fixed paths, cut down
+// at build time to the characters the game uses.
 #include <system_error>
 
 #include "engine/assets/FontLocator.h"
@@ -18,7 +19,6 @@ std::optional<FontFile> FontLocator::FindCjk() {
     return Packed("/fonts/cjk.otf", "Noto Sans CJK SC");
 }
 
-// The animals are pictures drawn at build time: the colour font would be most of the page.
 std::optional<FontFile> FontLocator::FindEmoji() {
     return Packed("/fonts/emoji.ttf", "Noto Color Emoji");
 }
