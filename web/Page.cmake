@@ -35,3 +35,11 @@ set_property(TARGET barnstack APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/w
   ${PAGE_FONTS}/cjk.otf ${PAGE_FONTS}/emoji.ttf ${CHARACTER_SOURCES})
 add_custom_command(TARGET barnstack POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html $<TARGET_FILE_DIR:barnstack>/index.html)
+
+# Every source file reads much the same standard and JSON headers: parsed once, the browser
+# build compiles in about half the time.
+target_precompile_headers(barnstack_engine PRIVATE
+  <algorithm> <array> <cstdint> <filesystem> <functional> <map> <memory> <optional> <string>
+  <string_view> <unordered_map> <utility> <variant> <vector> <nlohmann/json.hpp>
+  <fmt/format.h> <tsl/ordered_map.h>)
+target_precompile_headers(barnstack_game REUSE_FROM barnstack_engine)
