@@ -16,7 +16,7 @@ packages=(
 )
 if [ "${1:-}" = web ]; then
   # The compiler, Debian's python3 with fontTools for the page's font, a browser for the test.
-  packages+=(emscripten python3-fonttools tcl chromium nodejs)
+  packages+=(emscripten python3-fonttools tcl chromium nodejs fonts-dejavu-core)
   command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
 

@@ -4,35 +4,41 @@ set(PAGE_FONTS ${CMAKE_BINARY_DIR}/fonts)
 set(CJK_FONT /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc)
 set(CJK_FACE 2)  # Noto Sans CJK SC in the collection
 set(EMOJI_FONT /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf)
+set(SYMBOLS_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 file(GLOB_RECURSE CHARACTER_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/assets/* ${CMAKE_SOURCE_DIR}/game/*.cpp ${CMAKE_SOURCE_DIR}/game/*.h
   ${CMAKE_SOURCE_DIR}/engine/*.cpp ${CMAKE_SOURCE_DIR}/engine/*.h)
 # Debian's python3, which has python3-fonttools (a python3 first on PATH may not).
 find_program(DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
-add_custom_command(OUTPUT ${PAGE_FONTS}/cjk.otf ${PAGE_FONTS}/emoji.ttf
+set(FONT_FILES ${PAGE_FONTS}/cjk.otf ${PAGE_FONTS}/emoji.ttf ${PAGE_FONTS}/symbols.ttf)
+add_custom_command(OUTPUT ${FONT_FILES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PAGE_FONTS}
   COMMAND ${DEBIAN_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/used-characters.py
           ${CMAKE_SOURCE_DIR}/assets ${CMAKE_SOURCE_DIR}/game ${CMAKE_SOURCE_DIR}/engine
           > ${CMAKE_BINARY_DIR}/used-characters.txt
-  # Only the characters the game uses: the whole fonts are 20 and 11 MB.
+  # Only the characters the game uses: the whole fonts are 20, 11 and 0.7 MB.
   COMMAND ${DEBIAN_PYTHON} -m fontTools.subset ${CJK_FONT} --font-number=${CJK_FACE}
           --text-file=${CMAKE_BINARY_DIR}/used-characters.txt --output-file=${PAGE_FONTS}/cjk.otf
   COMMAND ${DEBIAN_PYTHON} -m fontTools.subset ${EMOJI_FONT}
           --text-file=${CMAKE_BINARY_DIR}/used-characters.txt --output-file=${PAGE_FONTS}/emoji.ttf
+  COMMAND ${DEBIAN_PYTHON} -m fontTools.subset ${SYMBOLS_FONT}
+          --text-file=${CMAKE_BINARY_DIR}/used-characters.txt --output-file=${PAGE_FONTS}/symbols.ttf
   DEPENDS ${CHARACTER_SOURCES} ${CMAKE_SOURCE_DIR}/tools/web/used-characters.py
   COMMENT "Fonts for the page: the characters the game uses")
-add_custom_target(page_fonts DEPENDS ${PAGE_FONTS}/cjk.otf ${PAGE_FONTS}/emoji.ttf)
+add_custom_target(page_fonts DEPENDS ${FONT_FILES})
 add_dependencies(barnstack page_fonts)
 
 # The page is the folder build-web/page/: index.html, barnstack.js, .wasm and .data.
 set_target_properties(barnstack PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page)
 target_link_options(barnstack PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1
+  # What SDL's audio reaches for in Emscripten's JavaScript library.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/sdl-library-functions.json
   -lidbfs.js "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall','addRunDependency','removeRunDependency']"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${PAGE_FONTS}@/fonts")
 set_property(TARGET barnstack APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html
-  ${PAGE_FONTS}/cjk.otf ${PAGE_FONTS}/emoji.ttf ${CHARACTER_SOURCES})
+  ${FONT_FILES} ${CHARACTER_SOURCES})
 add_custom_command(TARGET barnstack POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html $<TARGET_FILE_DIR:barnstack>/index.html)
 
