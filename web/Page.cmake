@@ -49,3 +49,5 @@ target_precompile_headers(barnstack_engine PRIVATE
   <string_view> <unordered_map> <utility> <variant> <vector> <nlohmann/json.hpp>
   <fmt/format.h> <tsl/ordered_map.h>)
 target_precompile_headers(barnstack_game REUSE_FROM barnstack_engine)
+# The coroutine names come from <experimental/coroutine> here, which clang 14 marks deprecated.
+target_compile_options(barnstack_engine PUBLIC -Wno-deprecated-experimental-coroutine)
