@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Barnstack for the browser into build-web/ and serves it on http://127.0.0.1:PORT/
-# (8000 unless PORT is set). `--build-only` stops after the build. The page is the folder
+# (8000 unless PORT is set; JOBS sets the build's parallel jobs). `--build-only` stops after the
+# build. The page is the folder
 # build-web/page/ (index.html, barnstack.js, .wasm, .data): copy it to any static web host.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,7 @@ if [ ! -f "$out/CMakeCache.txt" ]; then
     emcmake cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release \
         -DWEB_DEPS_SOURCES="$PWD/$out/deps/src" >/dev/null
 fi
-cmake --build "$out" -j "$(nproc)"
+cmake --build "$out" -j "${JOBS:-$(nproc)}"
 
 [ "${1:-}" = --build-only ] && exit 0
 port=${PORT:-8000}

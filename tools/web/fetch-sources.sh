@@ -7,7 +7,7 @@ stamp=$dest/.complete-2  # a new stamp when the list of packages changes
 [ -f "$stamp" ] && exit 0
 
 # apt-get source needs a deb-src entry beside the normal one.
-if ! grep -rqs "deb-src" /etc/apt/sources.list /etc/apt/sources.list.d/; then
+if ! grep -rqsE "^(deb-src|Types:.*deb-src)" /etc/apt/sources.list /etc/apt/sources.list.d/; then
     as_root=()
     [ "$(id -u)" -eq 0 ] || as_root=(sudo)
     printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" "Suites: bookworm" \

@@ -116,8 +116,13 @@ try {
     fail(`the screenshot is ${picture.width}x${picture.height}, not the viewport's ${wanted.width}x${wanted.height}`);
   if (picture.colours < 2) fail("the screenshot is all one colour");
 
-  // The page copies the save to IndexedDB every few seconds: wait for one copy, then reload.
-  await new Promise((resolve) => setTimeout(resolve, 4500));
+  // Hidden, as when the player switches away: the game saves and the page copies the save to
+  // IndexedDB at once. Reloaded as soon as that copy is done, the progress must be there.
+  await page.evaluate(() => {
+    Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  await page.evaluate(() => window.barnstack.flush());
   await page.reload({ waitUntil: "domcontentloaded", timeout: 60000 });
   await waitForMain(page, 90);
   const stepAfterReload = await stored(page, "GuideState");
