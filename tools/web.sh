@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Barnstack for the browser into build-web/ and serves it on http://127.0.0.1:PORT/
 # (8000 unless PORT is set; JOBS sets the build's parallel jobs). `--build-only` stops after the
-# build. The page is the folder
-# build-web/page/ (index.html, barnstack.js, .wasm, .data): copy it to any static web host.
+# build. The page is the folder build-web/page/ (index.html, barnstack.js, .wasm, .data): copy
+# it to any static web host.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh web
