@@ -311,7 +311,9 @@ TEST_F(FusionWindowTest, ScrollingToAPanelShowsAllOfItWithTheLeastMove) {
         window.FreshPos(i);
         engine::UiLayout::Ensure();
         EXPECT_TRUE(WhollyShown(window, *window.fusionList[i]));
-        if (shownAlready) EXPECT_FLOAT_EQ(window.viewPort->anchoredPosition().x, before);
+        if (shownAlready) {
+            EXPECT_FLOAT_EQ(window.viewPort->anchoredPosition().x, before);
+        }
         before = window.viewPort->anchoredPosition().x;
     }
     EXPECT_LT(before, 0.0f) << "the last panel needed the list moved";
