@@ -29,3 +29,12 @@ done
 NODE_PATH="$PWD/$npm_dir/node_modules" timeout 600 \
     node tests/e2e/web/page.mjs "http://127.0.0.1:$port/" "$out/e2e/phone.png"
 echo "web: screenshot $out/e2e/phone.png"
+# What a player downloads, by file: bytes as served and gzip-compressed.
+total_raw=0 total_gzip=0
+for file in "$out"/page/*; do
+    raw=$(stat -c %s "$file")
+    gz=$(gzip -9 -c "$file" | wc -c)
+    total_raw=$((total_raw + raw)) total_gzip=$((total_gzip + gz))
+    echo "web: $(basename "$file") $raw bytes, $gz gzip"
+done
+echo "web: the page $total_raw bytes, $total_gzip gzip"
