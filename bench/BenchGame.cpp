@@ -1,5 +1,7 @@
 #include "bench/BenchGame.h"
 
+#include <cstdlib>
+
 #include "engine/assets/AssetRoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineRunner.h"
@@ -50,7 +52,7 @@ bool AllTablesLoaded() {
 
 void LoadShippedTablesOnce() {
     if (AllTablesLoaded()) return;
-    engine::AssetRoot::SetFolder(BARNSTACK_SOURCE_ASSETS);
+    if (!engine::AssetRoot::SetFolder(BARNSTACK_SOURCE_ASSETS)) std::abort();
     engine::RoutineRunner runner;
     engine::RoutineHandle init = runner.Start(game::RefDataMgr::Instance().Init(runner), "Init");
     while (runner.IsRunning(init)) {

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/assets/AssetRoot.h"
@@ -8,40 +9,14 @@
 #include "engine/core/Time.h"
 #include "game/refdata/D2TableMgr.h"
 #include "game/refdata/RefDataMgr.h"
-#include "game/refdata/records/RefAnimal.h"
-#include "game/refdata/records/RefBoost.h"
-#include "game/refdata/records/RefCEO.h"
-#include "game/refdata/records/RefCEOSkill.h"
-#include "game/refdata/records/RefFloor.h"
-#include "game/refdata/records/RefMap.h"
-#include "game/refdata/records/RefMission.h"
-#include "game/refdata/records/RefProduct.h"
-#include "game/refdata/records/RefShop.h"
-#include "game/refdata/records/RefSpin.h"
-#include "game/refdata/records/RefTipGift.h"
-#include "game/refdata/records/RefTipGuide.h"
-#include "game/refdata/records/RefUnits.h"
-#include "game/refdata/records/RefWorld.h"
+#include "game/refdata/RefTables.h"
 
 namespace {
 
 using namespace game;
 
 void ClearAllTables() {
-    RefFloor::cacheMap.clear();
-    RefProduct::cacheMap.clear();
-    RefUnits::cacheMap.clear();
-    RefCEO::cacheMap.clear();
-    RefCEOSkill::cacheMap.clear();
-    RefBoost::cacheMap.clear();
-    RefShop::cacheMap.clear();
-    RefMission::cacheMap.clear();
-    RefSpin::cacheMap.clear();
-    RefTipGift::cacheMap.clear();
-    RefTipGuide::cacheMap.clear();
-    RefWorld::cacheMap.clear();
-    RefMap::cacheMap.clear();
-    RefAnimal::cacheMap.clear();
+    RefTables::ForEach([]<typename R>() { R::cacheMap.clear(); });
 }
 
 // A floor table of `rows` rows, every column filled the way the shipped one is.
@@ -59,7 +34,7 @@ std::string FloorTableText(int rows) {
 // The start-up load: all fourteen shipped tables from disk into their record maps.
 void BM_LoadShippedTables(benchmark::State& state) {
     engine::Log::SetEchoToStderr(false);
-    engine::AssetRoot::SetFolder(BARNSTACK_SOURCE_ASSETS);
+    if (!engine::AssetRoot::SetFolder(BARNSTACK_SOURCE_ASSETS)) std::abort();
     for (auto _ : state) {
         ClearAllTables();
         engine::RoutineRunner runner;

@@ -83,17 +83,15 @@ const std::filesystem::path& AssetRoot::Folder() {
     return state.folder;
 }
 
-bool AssetRoot::SetFolder(const std::filesystem::path& folder) {
+Result<void> AssetRoot::SetFolder(const std::filesystem::path& folder) {
     std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) {
-        Log::Error("ASSETS: asset root is not a folder: " + folder.string());
-        return false;
-    }
+    if (!std::filesystem::is_directory(folder, error))
+        return Fail("ASSETS: asset root is not a folder: " + folder.string());
     RootState& state = State();
     state.folder = folder;
     state.found = true;
     Log::Info("ASSETS: root " + folder.string());
-    return true;
+    return {};
 }
 
 void AssetRoot::UseDefaultFolder() {
@@ -135,16 +133,18 @@ std::optional<std::filesystem::path> AssetRoot::Resolve(std::string_view path, A
 std::optional<std::string> AssetRoot::ReadText(std::string_view path, AssetKind kind) {
     std::optional<std::filesystem::path> file = Resolve(path, kind);
     if (!file) return std::nullopt;
-    return ReadFile(*file);
-}
-
-std::optional<std::string> AssetRoot::ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.is_open() || in.bad()) {
-        Log::Error("ASSETS: cannot read " + file.string());
+    Result<std::string> text = ReadFile(*file);
+    if (!text) {
+        Log::Error(text.error().message);
         return std::nullopt;
     }
+    return std::move(text).value();
+}
+
+Result<std::string> AssetRoot::ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.is_open() || in.bad()) return Fail("ASSETS: cannot read " + file.string());
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
     return text;

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Result.h"
+
 namespace engine {
 
 // What a lookup accepts; each kind tries its own extensions in the fixed order above.
@@ -26,8 +28,8 @@ public:
     // folder exists, else the source tree's assets folder.
     static const std::filesystem::path& Folder();
     // Use this folder as the root (the game's --assets option). A path that is not an
-    // existing folder is logged and refused; the root stays as it was.
-    static bool SetFolder(const std::filesystem::path& folder);
+    // existing folder is refused ("ASSETS: asset root is not a folder: ..."); the root stays.
+    static Result<void> SetFolder(const std::filesystem::path& folder);
     // Forget a folder set explicitly and find the default one again.
     static void UseDefaultFolder();
 
@@ -37,12 +39,13 @@ public:
     // The file of the asset, or none when no file of the kind exists or the path is refused.
     static std::optional<std::filesystem::path> Resolve(std::string_view path,
                                                         AssetKind kind = AssetKind::Any);
-    // The whole text of the asset (a leading UTF-8 byte-order mark removed), or none.
+    // The whole text of the asset (a leading UTF-8 byte-order mark removed), or none (logged
+    // when the file exists but cannot be read).
     static std::optional<std::string> ReadText(std::string_view path,
                                                AssetKind kind = AssetKind::Text);
-    // The whole text of a file found by Resolve (byte-order mark removed); none, logged, when
-    // it cannot be read.
-    static std::optional<std::string> ReadFile(const std::filesystem::path& file);
+    // The whole text of a file found by Resolve (byte-order mark removed); fails with
+    // "ASSETS: cannot read <file>".
+    static Result<std::string> ReadFile(const std::filesystem::path& file);
 };
 
 }  // namespace engine

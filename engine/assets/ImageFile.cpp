@@ -6,26 +6,23 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/Log.h"
-
 namespace engine {
 namespace {
 
-std::optional<Sprite> Fail(const std::filesystem::path& path, const std::string& why) {
-    Log::Error("SPRITE: cannot read " + path.string() + ": " + why);
-    return std::nullopt;
+Failure<Error> Unreadable(const std::filesystem::path& path, const std::string& why) {
+    return Fail("SPRITE: cannot read " + path.string() + ": " + why);
 }
 
 }  // namespace
 
-std::optional<Sprite> LoadSpriteFile(const std::filesystem::path& path, float svgScale) {
+Result<Sprite> LoadSpriteFile(const std::filesystem::path& path, float svgScale) {
     SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "rb");
-    if (!file) return Fail(path, SDL_GetError());
+    if (!file) return Unreadable(path, SDL_GetError());
     const bool svg = IMG_isSVG(file) != 0;
     SDL_Surface* surface = IMG_Load_RW(file, SDL_FALSE);
     if (!surface) {
         SDL_RWclose(file);
-        return Fail(path, IMG_GetError());
+        return Unreadable(path, IMG_GetError());
     }
     const SizeF native{static_cast<float>(surface->w), static_cast<float>(surface->h)};
     if (svg && svgScale != 1) {
@@ -35,12 +32,12 @@ std::optional<Sprite> LoadSpriteFile(const std::filesystem::path& path, float sv
                                       static_cast<int>(std::lround(native.h * svgScale)));
         if (!surface) {
             SDL_RWclose(file);
-            return Fail(path, IMG_GetError());
+            return Unreadable(path, IMG_GetError());
         }
     }
     SDL_RWclose(file);
     auto image = Image::Adopt(surface);
-    if (!image) return Fail(path, "unsupported pixel format");
+    if (!image) return Unreadable(path, "unsupported pixel format");
     return Sprite{image, {0, 0, image->Width(), image->Height()}, native};
 }
 

@@ -1,6 +1,7 @@
 #include "engine/assets/SpriteStore.h"
 
 #include "engine/assets/ImageFile.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -30,9 +31,13 @@ std::optional<Sprite> SpriteStore::Find(std::string_view name) {
 std::optional<Sprite> SpriteStore::FromFile(const std::filesystem::path& path) {
     const std::string key = path.lexically_normal().string();
     if (auto cached = byPath_.find(key); cached != byPath_.end()) return cached->second;
-    auto sprite = LoadSpriteFile(path, svgScale_);
-    if (sprite) byPath_.emplace(key, *sprite);
-    return sprite;
+    Result<Sprite> sprite = LoadSpriteFile(path, svgScale_);
+    if (!sprite) {
+        Log::Error(sprite.error().message);
+        return std::nullopt;
+    }
+    byPath_.emplace(key, *sprite);
+    return *sprite;
 }
 
 }  // namespace engine

@@ -102,15 +102,13 @@ bool IsSeed(const ScriptCommand& command) {
            command.kind == Kind::ClockAdvance;
 }
 
-std::string Describe(const UiActionResult& result) {
-    switch (result.outcome) {
-        case UiActionResult::Outcome::Delivered:
-            return "delivered";
-        case UiActionResult::Outcome::NotShown:
+std::string Describe(const UiMiss& miss) {
+    switch (miss.reason) {
+        case UiMiss::Reason::NotShown:
             return "it is not shown";
-        case UiActionResult::Outcome::Blocked:
+        case UiMiss::Reason::Blocked:
             return "something else is on top of it";
-        case UiActionResult::Outcome::NotInteractable:
+        case UiMiss::Reason::NotInteractable:
             return "it is not interactable";
     }
     return "not delivered";
@@ -266,8 +264,9 @@ bool ScriptDriver::Execute(const ScriptCommand& command) {
                                               ? EventSystem::Click(*object)
                                               : EventSystem::PointerEnter(*object);
             if (!result) {
-                Fail(command, command.args.front() + " was not reached: " + Describe(result) +
-                                  (result.detail.empty() ? "" : " (" + result.detail + ")"));
+                const UiMiss& miss = result.error();
+                Fail(command, command.args.front() + " was not reached: " + Describe(miss) +
+                                  (miss.detail.empty() ? "" : " (" + miss.detail + ")"));
                 return false;
             }
             return true;

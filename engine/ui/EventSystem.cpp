@@ -306,7 +306,7 @@ void EventSystem::RefreshHover() {
 UiActionResult EventSystem::Click(GameObject& object) {
     const std::vector<PointF> points = ProbePointsOf(object);
     if (points.empty())
-        return {UiActionResult::Outcome::NotShown, Describe(&object) + " is not shown"};
+        return Fail(UiMiss{UiMiss::Reason::NotShown, Describe(&object) + " is not shown"});
     Component* wanted = ClickHandlerOf(&object);
     GameObject* atCentre = nullptr;
     const auto at = FirstReachingPoint(
@@ -315,10 +315,11 @@ UiActionResult EventSystem::Click(GameObject& object) {
             return IsWithin(hit, &object) || (wanted != nullptr && ClickHandlerOf(hit) == wanted);
         },
         &atCentre);
-    if (!at) return {UiActionResult::Outcome::Blocked, Describe(atCentre) + " is on top"};
+    if (!at) return Fail(UiMiss{UiMiss::Reason::Blocked, Describe(atCentre) + " is on top"});
     if (wanted == nullptr || !MayClick(*wanted)) {
-        return {UiActionResult::Outcome::NotInteractable,
-                Describe(&object) + (wanted ? " is not interactable" : " has no click handler")};
+        return Fail(UiMiss{
+            UiMiss::Reason::NotInteractable,
+            Describe(&object) + (wanted ? " is not interactable" : " has no click handler")});
     }
     PointerEvent event;
     event.pointerId = kAutomationPointer;
@@ -328,24 +329,24 @@ UiActionResult EventSystem::Click(GameObject& object) {
     Handle(event);
     event.kind = PointerEvent::Kind::Up;
     Handle(event);
-    return {UiActionResult::Outcome::Delivered, {}};
+    return {};
 }
 
 UiActionResult EventSystem::PointerEnter(GameObject& object) {
     const std::vector<PointF> points = ProbePointsOf(object);
     if (points.empty())
-        return {UiActionResult::Outcome::NotShown, Describe(&object) + " is not shown"};
+        return Fail(UiMiss{UiMiss::Reason::NotShown, Describe(&object) + " is not shown"});
     GameObject* atCentre = nullptr;
     const auto at = FirstReachingPoint(
         points, [&](GameObject* hit) { return IsWithin(hit, &object); }, &atCentre);
-    if (!at) return {UiActionResult::Outcome::Blocked, Describe(atCentre) + " is on top"};
+    if (!at) return Fail(UiMiss{UiMiss::Reason::Blocked, Describe(atCentre) + " is on top"});
     PointerEvent event;
     event.pointerId = kAutomationPointer;
     event.x = at->x;
     event.y = at->y;
     event.kind = PointerEvent::Kind::Move;
     Handle(event);
-    return {UiActionResult::Outcome::Delivered, {}};
+    return {};
 }
 
 void EventSystem::CancelClick(int pointerId) {

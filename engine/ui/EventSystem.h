@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/host/Input.h"
 #include "engine/render/Geometry.h"
 
@@ -15,19 +16,19 @@ namespace engine {
 
 class GameObject;
 
-// What an automation click or hover on a given object came to.
-struct UiActionResult {
-    enum class Outcome {
-        Delivered,       // it went to the object (a click to an interactable button)
+// Why an automation click or hover did not reach the object it was aimed at.
+struct UiMiss {
+    enum class Reason {
         NotShown,        // the object is not active or not under a canvas
-        Blocked,         // something else is on top wherever the object is
+        Blocked,         // something else is on top at the object's centre
         NotInteractable  // it was hit but its button is disabled (or under a disabled group)
     };
-    Outcome outcome = Outcome::NotShown;
+    Reason reason = Reason::NotShown;
     std::string detail;  // for messages: what blocked it, or why it was not delivered
-
-    explicit operator bool() const { return outcome == Outcome::Delivered; }
 };
+
+// Success: it went to the object (a click to an interactable button).
+using UiActionResult = Result<void, UiMiss>;
 
 class EventSystem {
 public:

@@ -69,7 +69,13 @@ bool Boot(engine::Host& host) {
     const engine::HostOptions& options = host.options();
     if (!OpenSave(options)) return false;
     OpenLog(options);
-    if (!options.assets.empty() && !engine::AssetRoot::SetFolder(options.assets)) return false;
+    if (!options.assets.empty()) {
+        const engine::Result<void> assets = engine::AssetRoot::SetFolder(options.assets);
+        if (!assets) {
+            engine::Log::Error(assets.error().message);
+            return false;
+        }
+    }
     StartGame(host);
     return true;
 }

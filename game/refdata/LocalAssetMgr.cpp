@@ -12,11 +12,26 @@ namespace game {
 using engine::AssetKind;
 using engine::AssetRoot;
 
+namespace {
+
+// The text of a file found by Resolve; none when there is no file, or (logged) it is unreadable.
+std::optional<std::string> ReadFound(const std::optional<std::filesystem::path>& file) {
+    if (!file) return std::nullopt;
+    engine::Result<std::string> text = AssetRoot::ReadFile(*file);
+    if (!text) {
+        engine::Log::Error(text.error().message);
+        return std::nullopt;
+    }
+    return std::move(text).value();
+}
+
+}  // namespace
+
 void LocalAssetMgr::Load_RefData(
     std::string_view name, const std::function<void(const std::optional<TextAsset>&)>& callback) {
     const std::string path = std::string(basic_refdata) + std::string(name);
     std::optional<std::filesystem::path> file = AssetRoot::Resolve(path, AssetKind::Text);
-    std::optional<std::string> text = file ? AssetRoot::ReadFile(*file) : std::nullopt;
+    std::optional<std::string> text = ReadFound(file);
     if (!text) {
         engine::Log::Error("Failed Load_RefData from " + path);
         callback(std::nullopt);
@@ -65,7 +80,7 @@ std::optional<MediaAsset> LocalAssetMgr::Load_Music(std::string_view name) {
 std::optional<TemplateAsset> LocalAssetMgr::LoadTemplate(const std::string& path,
                                                          std::string_view failure) {
     std::optional<std::filesystem::path> file = AssetRoot::Resolve(path, AssetKind::Template);
-    std::optional<std::string> text = file ? AssetRoot::ReadFile(*file) : std::nullopt;
+    std::optional<std::string> text = ReadFound(file);
     if (!text) {
         engine::Log::Error(std::string(failure) + path);
         return std::nullopt;

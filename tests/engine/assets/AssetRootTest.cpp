@@ -108,8 +108,10 @@ TEST_F(AssetRootTest, DotsInsideNamesAreNotClimbing) {
 
 TEST_F(AssetRootTest, SetFolderRefusesWhatIsNotAFolder) {
     root.Write("refdata/floor.txt", "floor");
-    EXPECT_FALSE(AssetRoot::SetFolder(root.Path() / "missing"));
-    EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, "ASSETS: asset root is not a folder: "));
+    const engine::Result<void> refused = AssetRoot::SetFolder(root.Path() / "missing");
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().message,
+              "ASSETS: asset root is not a folder: " + (root.Path() / "missing").string());
     EXPECT_EQ(AssetRoot::Folder(), root.Path());
     EXPECT_EQ(AssetRoot::ReadText("refdata/floor"), "floor");
 }

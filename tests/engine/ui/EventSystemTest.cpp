@@ -100,8 +100,9 @@ TEST_F(EventSystemTest, ClickNeedsPressAndReleaseOnTheSameInteractableButton) {
     button.SetInteractable(false);
     Tap({0, 0});
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(EventSystem::Click(button.gameObject()).outcome,
-              UiActionResult::Outcome::NotInteractable);
+    const UiActionResult disabled = EventSystem::Click(button.gameObject());
+    ASSERT_FALSE(disabled);
+    EXPECT_EQ(disabled.error().reason, UiMiss::Reason::NotInteractable);
 
     button.SetInteractable(true);
     auto& group = normal->AddComponent<CanvasGroup>();
@@ -135,7 +136,7 @@ TEST_F(EventSystemTest, AListenerLastsAsLongAsItsConnection) {
     EXPECT_FALSE(a.connected());
     c = button.AddListener([&] { calls += "d"; });
     calls.clear();
-    EventSystem::Click(object);
+    EXPECT_TRUE(EventSystem::Click(object));
     EXPECT_EQ(calls, "ad");
     {
         engine::ButtonConnection scoped = button.AddListener([&] { calls += "e"; });
@@ -145,7 +146,7 @@ TEST_F(EventSystemTest, AListenerLastsAsLongAsItsConnection) {
     button.RemoveAllListeners();
     EXPECT_FALSE(moved.connected());
     calls.clear();
-    EventSystem::Click(object);
+    EXPECT_TRUE(EventSystem::Click(object));
     EXPECT_EQ(calls, "");
 }
 
@@ -165,13 +166,17 @@ TEST_F(EventSystemTest, AutomationClickReportsWhatStoodInTheWay) {
     GameObject& mask = MakeImage(*modal, "Mask", {1080, 1920});
 
     const UiActionResult blocked = EventSystem::Click(button.gameObject());
-    EXPECT_EQ(blocked.outcome, UiActionResult::Outcome::Blocked);
-    EXPECT_NE(blocked.detail.find("ModalPanel/Mask"), std::string::npos) << blocked.detail;
+    ASSERT_FALSE(blocked);
+    EXPECT_EQ(blocked.error().reason, UiMiss::Reason::Blocked);
+    EXPECT_NE(blocked.error().detail.find("ModalPanel/Mask"), std::string::npos)
+        << blocked.error().detail;
     EXPECT_EQ(clicks, 0);
 
     mask.SetActive(false);
     button.gameObject().SetActive(false);
-    EXPECT_EQ(EventSystem::Click(button.gameObject()).outcome, UiActionResult::Outcome::NotShown);
+    const UiActionResult hidden = EventSystem::Click(button.gameObject());
+    ASSERT_FALSE(hidden);
+    EXPECT_EQ(hidden.error().reason, UiMiss::Reason::NotShown);
     EXPECT_EQ(clicks, 0);
 }
 
@@ -194,7 +199,7 @@ TEST_F(EventSystemTest, AutomationReachesAControlWhereverPartOfItShows) {
     row.gameObject().AddComponent<Enter>().count = &hoverLog;
 
     const UiActionResult onMask = EventSystem::Click(*modal->Find("Mask"));
-    EXPECT_TRUE(onMask) << onMask.detail;
+    EXPECT_TRUE(onMask) << (onMask ? "" : onMask.error().detail);
     EXPECT_EQ(maskClicks, 1);
 
     modal->SetActive(false);
@@ -205,7 +210,9 @@ TEST_F(EventSystemTest, AutomationReachesAControlWhereverPartOfItShows) {
 
     // Scrolled wholly out of view it is reached nowhere.
     RectOf(row.gameObject()).SetAnchoredPosition({0, -400});
-    EXPECT_EQ(EventSystem::Click(row.gameObject()).outcome, UiActionResult::Outcome::Blocked);
+    const UiActionResult outOfView = EventSystem::Click(row.gameObject());
+    ASSERT_FALSE(outOfView);
+    EXPECT_EQ(outOfView.error().reason, UiMiss::Reason::Blocked);
     EXPECT_EQ(rowClicks, 1);
 }
 

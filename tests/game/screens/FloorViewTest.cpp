@@ -66,8 +66,9 @@ TEST(FloorViewTest, TheUpgradeButtonGreysOutWhileCashIsShort) {
                   Hex(step.lit ? row.lightShadowColor : row.greyShadowColor));
     }
     const int level = screen.floor(1).Level();
-    EXPECT_EQ(screen.click(row.btnUpgrade->gameObject()).outcome,
-              engine::UiActionResult::Outcome::NotInteractable);
+    const engine::UiActionResult greyed = screen.click(row.btnUpgrade->gameObject());
+    ASSERT_FALSE(greyed);
+    EXPECT_EQ(greyed.error().reason, engine::UiMiss::Reason::NotInteractable);
     EXPECT_EQ(screen.floor(1).Level(), level);
 }
 

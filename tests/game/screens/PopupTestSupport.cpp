@@ -23,8 +23,7 @@ void Click(const engine::GameObject& root, std::string_view path) {
     engine::GameObject* target = root.Find(path);
     ASSERT_NE(target, nullptr) << path;
     const engine::UiActionResult result = engine::EventSystem::Click(*target);
-    EXPECT_EQ(result.outcome, engine::UiActionResult::Outcome::Delivered)
-        << path << ": " << result.detail;
+    EXPECT_TRUE(result) << path << ": " << (result ? "" : result.error().detail);
 }
 
 std::string TextAt(const engine::GameObject& root, std::string_view path) {
