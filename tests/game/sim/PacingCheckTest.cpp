@@ -57,9 +57,9 @@ TEST(PacingBounds, FlagsEarlyLateAndMissingFloorsOnlyWhenTheRunWasLongEnough) {
 // Reads the bounds from the real table folder's README and plays the attentive bot until the
 // last checked floor should be open.
 std::vector<std::string> PlayAndCheck() {
-    const std::optional<std::string> readme =
+    const engine::Result<std::string> readme =
         engine::AssetRoot::ReadFile(engine::AssetRoot::Folder() / "refdata/README.md");
-    if (!readme) return {"no refdata/README.md below " + engine::AssetRoot::Folder().string()};
+    if (!readme) return {readme.error().message};
     std::vector<FloorBound> bounds = ReadPacingBounds(*readme);
     std::erase_if(bounds, [](const FloorBound& bound) { return bound.floor > kLastCheckedFloor; });
     if (bounds.empty()) return {"no pacing bounds in refdata/README.md"};
