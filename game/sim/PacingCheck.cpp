@@ -5,6 +5,8 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/core/FloatChars.h"
+
 namespace game::sim {
 namespace {
 
@@ -19,7 +21,7 @@ std::string_view Trim(std::string_view text) {
 std::optional<double> Number(std::string_view text) {
     text = Trim(text);
     double value = 0.0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, error] = engine::FromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }

@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Clock.h"
+#include "engine/core/FloatChars.h"
 #include "engine/core/Random.h"
 #include "engine/host/Host.h"
 #include "game/app/BattleMgr.h"
@@ -33,8 +35,13 @@ struct SimArgs {
 template <typename T>
 bool ParseNumber(std::string_view text, T& value) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end;
+    std::from_chars_result read;
+    if constexpr (std::is_floating_point_v<T>) {
+        read = engine::FromChars(text.data(), end, value);
+    } else {
+        read = std::from_chars(text.data(), end, value);
+    }
+    return read.ec == std::errc() && read.ptr == end;
 }
 
 std::optional<SimArgs> Parse(int argc, const char* const* argv) {
