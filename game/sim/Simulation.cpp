@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/host/Host.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiFrame.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/screens/OfflineWindow.h"
@@ -38,12 +39,14 @@ std::string_view StrategyName(Strategy strategy) {
     return strategy == Strategy::Idle ? "idle" : "attentive";
 }
 
-Simulation::Simulation(engine::Host& host, Strategy strategy, Recorder* recorder)
+Simulation::Simulation(engine::Host& host, Strategy strategy, Recorder* recorder,
+                       SimulationOptions options)
     : host_(host), strategy_(strategy), recorder_(recorder) {
     summary_.strategy = StrategyName(strategy);
     if (!engine::Clock::IsPinned()) engine::Clock::SetUnixSeconds(engine::Clock::NowUnixSeconds());
     const double frame = host_.options().FixedFrameSeconds();
     host_.AddFrameHook(std::string(kClockHook), [frame] { engine::Clock::AdvanceSeconds(frame); });
+    if (!options.withUi) host_.RemoveFrameHook(engine::UiFrame::kHookName);
 }
 
 Simulation::~Simulation() {

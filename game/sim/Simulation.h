@@ -23,10 +23,17 @@ enum class Strategy {
 std::optional<Strategy> StrategyFromName(std::string_view name);
 std::string_view StrategyName(Strategy strategy);
 
+struct SimulationOptions {
+    // Nothing is drawn, so the UI's layout and draw list are left out by default: they decide
+    // only what a frame would show (a test holds the stored state equal either way).
+    bool withUi = false;
+};
+
 class Simulation {
 public:
     // The host has booted the game; the clock is pinned and moves with the frames from here on.
-    Simulation(engine::Host& host, Strategy strategy, Recorder* recorder);
+    Simulation(engine::Host& host, Strategy strategy, Recorder* recorder,
+               SimulationOptions options = {});
     ~Simulation();
     Simulation(const Simulation&) = delete;
     Simulation& operator=(const Simulation&) = delete;

@@ -27,12 +27,13 @@ std::map<std::string, engine::StoreValue> StoredState() {
     return state;
 }
 
-std::map<std::string, engine::StoreValue> PlayMinutes(Strategy strategy, double minutes) {
+std::map<std::string, engine::StoreValue> PlayMinutes(Strategy strategy, double minutes,
+                                                      game::sim::SimulationOptions options = {}) {
     engine::Random::Seed(7);
     testsupport::HeadlessGame game;
     engine::Clock::SetUnixSeconds(kStart);
     EXPECT_TRUE(game.RunUntilMain());
-    Simulation simulation(game.host(), strategy, nullptr);
+    Simulation simulation(game.host(), strategy, nullptr, options);
     simulation.Run(minutes / 60.0);
     return StoredState();
 }
@@ -42,6 +43,13 @@ TEST(Simulation, TheSameSeedEndsInTheSameStoredState) {
     const auto second = PlayMinutes(Strategy::Attentive, 12);
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(first, second);
+}
+
+// The simulator leaves the UI's layout and draw list out; every frame still runs at 60 Hz.
+TEST(Simulation, LeavingTheUiFrameOutEndsInTheSameStoredState) {
+    const auto withoutUi = PlayMinutes(Strategy::Attentive, 12);
+    const auto withUi = PlayMinutes(Strategy::Attentive, 12, {.withUi = true});
+    EXPECT_EQ(withoutUi, withUi);
 }
 
 TEST(Simulation, AttentiveBuysOnlyWhatItCanPayAndLogsEachPurchase) {
