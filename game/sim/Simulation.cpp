@@ -20,7 +20,6 @@ constexpr double kDecisionSeconds = 1.0;  // the bot looks at the game once a se
 constexpr double kSampleSeconds = 60.0;
 constexpr double kDay = 24.0 * 3600.0;
 constexpr int kSessionsPerDay = 3;
-constexpr double kSessionSeconds = 30.0 * 60.0;
 
 const FactoryInfo* CurrentFactory() {
     const FactoryMgr& factories = FactoryMgr::Instance();
@@ -41,7 +40,10 @@ std::string_view StrategyName(Strategy strategy) {
 
 Simulation::Simulation(engine::Host& host, Strategy strategy, Recorder* recorder,
                        SimulationOptions options)
-    : host_(host), strategy_(strategy), recorder_(recorder) {
+    : host_(host),
+      strategy_(strategy),
+      sessionSeconds_(options.sessionMinutes * 60.0),
+      recorder_(recorder) {
     summary_.strategy = StrategyName(strategy);
     if (!engine::Clock::IsPinned()) engine::Clock::SetUnixSeconds(engine::Clock::NowUnixSeconds());
     const double frame = host_.options().FixedFrameSeconds();
@@ -63,7 +65,7 @@ void Simulation::Run(double hours) {
         const double gap = kDay / kSessionsPerDay;
         while (elapsed_ < end - 1e-9) {
             const double sessionStart = std::floor(elapsed_ / gap) * gap;
-            PlaySeconds(std::min(sessionStart + kSessionSeconds, end) - elapsed_);
+            PlaySeconds(std::min(sessionStart + sessionSeconds_, end) - elapsed_);
             Away(std::min(sessionStart + gap, end) - elapsed_);
         }
     }

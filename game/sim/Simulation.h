@@ -27,6 +27,7 @@ struct SimulationOptions {
     // Nothing is drawn, so the UI's layout and draw list are left out by default: they decide
     // only what a frame would show (a test holds the stored state equal either way).
     bool withUi = false;
+    double sessionMinutes = 30.0;  // the idle player's visits
 };
 
 class Simulation {
@@ -54,6 +55,7 @@ private:
 
     engine::Host& host_;
     Strategy strategy_;
+    double sessionSeconds_;
     Recorder* recorder_;
     Bot bot_;
     Summary summary_;

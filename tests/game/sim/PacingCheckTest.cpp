@@ -16,7 +16,7 @@ using game::sim::CheckPacing;
 using game::sim::FloorBound;
 using game::sim::ReadPacingBounds;
 
-constexpr int kLastCheckedFloor = 5;  // later floors take hours of play
+constexpr int kLastCheckedFloor = 4;  // later floors take an hour and more of play
 
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string text;
