@@ -12,6 +12,8 @@ struct Sprite {
     std::shared_ptr<const Image> image{};
     RectI source{};
     SizeF nativeSize{};
+    // Nine-slice borders in native units (layout units at native size); none stretches whole.
+    Edges slice{};
 };
 
 }  // namespace engine

@@ -148,7 +148,8 @@ bool SameDrawing(const DrawItem& a, const DrawItem& b) {
         const auto& sb = std::get<SpriteItem>(b);
         return sa->image == sb.image && sa->source == sb.source && sa->dest == sb.dest &&
                sa->tint == sb.tint && sa->rotation == sb.rotation && sa->pivot == sb.pivot &&
-               sa->fillAmount == sb.fillAmount;
+               sa->fillAmount == sb.fillAmount && sa->slice == sb.slice &&
+               sa->sliceDest == sb.sliceDest;
     }
     if (const auto* ta = std::get_if<TextItem>(&a)) {
         const auto& tb = std::get<TextItem>(b);

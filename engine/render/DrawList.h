@@ -34,6 +34,10 @@ struct SpriteItem {
     PointF pivot{};
     // Share shown from the left edge (progress bars): 1 is whole, 0 draws nothing.
     float fillAmount = 1;
+    // Nine-slice: the borders of `source` (source pixels) drawn `sliceDest` window pixels wide
+    // and not stretched across; none draws the whole part stretched.
+    Edges slice{};
+    Edges sliceDest{};
 };
 
 // A laid-out text with its box's top-left corner at `origin`, scaled about that corner (for

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/NineSlice.h"
 
 namespace engine {
 namespace {
@@ -105,10 +107,18 @@ SDL_Texture* FittedTextures::Upload(SDL_Surface* surface) {
 }
 
 SDL_Texture* FittedTextures::Sprite(const std::shared_ptr<const Image>& image, RectI source, int w,
-                                    int h, Color tint, bool& later) {
+                                    int h, Color tint, bool& later, Edges slice, Edges sliceDest) {
     later = false;
     if (!image || w <= 0 || h <= 0 || source.w <= 0 || source.h <= 0) return nullptr;
-    const Key key{image->Id(), image->Revision(), source, w, h, Rgb(tint)};
+    const bool sliced = !slice.Empty();
+    const Key key{image->Id(),
+                  image->Revision(),
+                  source,
+                  w,
+                  h,
+                  Rgb(tint),
+                  {slice.left, slice.top, slice.right, slice.bottom, sliceDest.left, sliceDest.top,
+                   sliceDest.right, sliceDest.bottom}};
     Entry& entry = entries_[key];
     if (!entry.askedBefore) entry.owner = image;
     if (!Use(entry)) {
@@ -117,15 +127,29 @@ SDL_Texture* FittedTextures::Sprite(const std::shared_ptr<const Image>& image, R
     }
     SDL_Surface* copy = NewSurface(w, h);
     if (!copy) return nullptr;
-    SDL_Rect from{source.x, source.y, source.w, source.h};
-    SDL_Rect to{0, 0, w, h};
+    std::vector<SlicePart> parts;
+    if (sliced)
+        parts = NineSliceParts(source, slice, {0, 0, static_cast<float>(w), static_cast<float>(h)},
+                               sliceDest);
+    else
+        parts.push_back({source, {0, 0, static_cast<float>(w), static_cast<float>(h)}});
     auto* pixels = const_cast<SDL_Surface*>(image->Surface());
-    const bool same = source.w == w && source.h == h;
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetSurfaceBlendMode(pixels, &mode);
     SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
-    const int failed = same ? SDL_BlitSurface(pixels, &from, copy, &to)
-                            : SDL_SoftStretchLinear(pixels, &from, copy, &to);
+    int failed = 0;
+    for (const SlicePart& part : parts) {
+        SDL_Rect from{part.source.x, part.source.y, part.source.w, part.source.h};
+        // Edges rounded, not sizes, so neighbouring parts meet without a gap.
+        const int left = static_cast<int>(std::lround(part.dest.x));
+        const int top = static_cast<int>(std::lround(part.dest.y));
+        SDL_Rect to{left, top, static_cast<int>(std::lround(part.dest.Right())) - left,
+                    static_cast<int>(std::lround(part.dest.Bottom())) - top};
+        if (to.w <= 0 || to.h <= 0) continue;
+        const bool same = from.w == to.w && from.h == to.h;
+        failed |= same ? SDL_BlitSurface(pixels, &from, copy, &to)
+                       : SDL_SoftStretchLinear(pixels, &from, copy, &to);
+    }
     SDL_SetSurfaceBlendMode(pixels, mode);
     if (failed != 0) {
         SDL_FreeSurface(copy);

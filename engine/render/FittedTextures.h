@@ -4,6 +4,7 @@
 // software path (a stretched or tinted blit costs several times a plain one). A copy is made
 // the second frame the same fit is asked for, so a size that changes every frame (a scale
 // animation) is drawn directly instead; copies not drawn for a while are freed.
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <map>
@@ -11,6 +12,7 @@
 #include <tuple>
 
 #include "engine/render/Color.h"
+#include "engine/render/Geometry.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextLayout.h"
 
@@ -26,11 +28,12 @@ public:
     FittedTextures(const FittedTextures&) = delete;
     FittedTextures& operator=(const FittedTextures&) = delete;
 
-    // The part `source` of the image stretched to w x h, its colour times the tint's (the
-    // tint's alpha is left to the caller); null when there is no copy, `later` set when one
-    // will be made if the same is asked for in a later frame.
+    // The part `source` of the image stretched to w x h (nine-sliced when `slice` is not empty,
+    // see NineSlice.h), its colour times the tint's (the tint's alpha is left to the caller);
+    // null when there is no copy, `later` set when one will be made if the same is asked for in
+    // a later frame.
     SDL_Texture* Sprite(const std::shared_ptr<const Image>& image, RectI source, int w, int h,
-                        Color tint, bool& later);
+                        Color tint, bool& later, Edges slice = {}, Edges sliceDest = {});
     // The text's glyphs at scale 1 in their colours times the tint's, on a texture covering
     // `box` (pixels relative to the text's origin); null and `later` as for Sprite.
     SDL_Texture* Text(const std::shared_ptr<const TextLayout>& layout, Color tint, RectI& box,
@@ -49,11 +52,13 @@ private:
         int w = 0;
         int h = 0;
         std::uint32_t rgb = 0;
+        std::array<float, 8> slices{};
         // operator< rather than <=>: not every standard library has <=> on tuples yet.
         bool operator<(const Key& other) const {
-            return std::tie(owner, revision, source.x, source.y, source.w, source.h, w, h, rgb) <
-                   std::tie(other.owner, other.revision, other.source.x, other.source.y,
-                            other.source.w, other.source.h, other.w, other.h, other.rgb);
+            return std::tie(owner, revision, source.x, source.y, source.w, source.h, w, h, rgb,
+                            slices) < std::tie(other.owner, other.revision, other.source.x,
+                                               other.source.y, other.source.w, other.source.h,
+                                               other.w, other.h, other.rgb, other.slices);
         }
         bool operator==(const Key&) const = default;
     };

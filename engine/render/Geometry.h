@@ -34,6 +34,16 @@ struct RectI {
     friend bool operator==(const RectI&, const RectI&) = default;
 };
 
+// Widths of the four borders of a rectangle.
+struct Edges {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+    bool Empty() const { return left <= 0 && top <= 0 && right <= 0 && bottom <= 0; }
+    friend bool operator==(const Edges&, const Edges&) = default;
+};
+
 // The overlap of two rectangles; empty (zero size) when they do not meet.
 inline RectF Intersect(const RectF& a, const RectF& b) {
     const float left = std::max(a.x, b.x);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/DirtyAreas.h"
+#include "engine/render/NineSlice.h"
 #include "engine/render/WindowRendererChoice.h"
 
 namespace engine {
@@ -271,6 +272,7 @@ void SdlRenderer::DrawSprite(const SpriteItem& item) {
     if (!texture) return;
     SDL_Rect source = ToSdl(item.source);
     SDL_FRect dest = ToSdl(item.dest);
+    const bool sliced = !item.slice.Empty() && fill >= 1;
     if (fill < 1) {
         source.w = static_cast<int>(std::lround(source.w * fill));
         dest.w *= fill;
@@ -280,7 +282,9 @@ void SdlRenderer::DrawSprite(const SpriteItem& item) {
         const int h = static_cast<int>(std::lround(dest.h));
         const RectI part{source.x, source.y, source.w, source.h};
         bool later = false;
-        SDL_Texture* fitted = fitted_.Sprite(item.image, part, w, h, item.tint, later);
+        SDL_Texture* fitted = sliced ? fitted_.Sprite(item.image, part, w, h, item.tint, later,
+                                                      item.slice, item.sliceDest)
+                                     : fitted_.Sprite(item.image, part, w, h, item.tint, later);
         // Drawn directly for now: drawn again from its copy next frame, as a whole redraw would.
         if (later) redrawNext_.push_back(currentBox_);
         if (fitted) {
@@ -291,7 +295,16 @@ void SdlRenderer::DrawSprite(const SpriteItem& item) {
         }
     }
     SetModulation(texture, item.tint);
-    if (item.rotation == 0) {
+    if (sliced) {
+        for (const SlicePart& part :
+             NineSliceParts(item.source, item.slice, item.dest, item.sliceDest)) {
+            const SDL_Rect from = ToSdl(part.source);
+            const SDL_FRect to = ToSdl(part.dest);
+            const SDL_FPoint centre{item.pivot.x - to.x, item.pivot.y - to.y};
+            SDL_RenderCopyExF(renderer_, texture, &from, &to, item.rotation, &centre,
+                              SDL_FLIP_NONE);
+        }
+    } else if (item.rotation == 0) {
         SDL_RenderCopyF(renderer_, texture, &source, &dest);
     } else {
         const SDL_FPoint centre{item.pivot.x - dest.x, item.pivot.y - dest.y};

@@ -14,7 +14,8 @@ namespace {
 
 bool SameSprite(const std::optional<Sprite>& a, const std::optional<Sprite>& b) {
     if (!a || !b) return a.has_value() == b.has_value();
-    return a->image == b->image && a->source == b->source && a->nativeSize == b->nativeSize;
+    return a->image == b->image && a->source == b->source && a->nativeSize == b->nativeSize &&
+           a->slice == b->slice;
 }
 
 // The centred part of `box` with the aspect of `size`.
@@ -100,7 +101,17 @@ void UiImage::AppendDrawItems(const UiNode& node, const GraphicPaint& paint,
     if (c.a == 0) return;
     const WindowPlacement at = PlaceInWindow(node, local, paint.offset);
     if (sprite_ && sprite_->image) {
-        out.push_back(SpriteItem{sprite_->image, source, at.box, c, at.rotation, at.pivot});
+        SpriteItem item{sprite_->image, source, at.box, c, at.rotation, at.pivot};
+        const Edges& slice = sprite_->slice;
+        // A filled (cut) image keeps the plain stretch: its source is only part of the frame.
+        if (!slice.Empty() && !filled_ && sprite_->nativeSize.w > 0 && sprite_->nativeSize.h > 0) {
+            const float px = sprite_->source.w / sprite_->nativeSize.w;
+            const float py = sprite_->source.h / sprite_->nativeSize.h;
+            const float sx = std::abs(node.world.ScaleX()), sy = std::abs(node.world.ScaleY());
+            item.slice = {slice.left * px, slice.top * py, slice.right * px, slice.bottom * py};
+            item.sliceDest = {slice.left * sx, slice.top * sy, slice.right * sx, slice.bottom * sy};
+        }
+        out.push_back(std::move(item));
     } else if (!sprite_) {
         out.push_back(FillItem{at.box, c, at.rotation, at.pivot});
     }

@@ -64,6 +64,32 @@ TEST_F(SpriteStoreTest, RasterisesSvgFinerThanItsNativeSize) {
     EXPECT_EQ(testsupport::PixelAt(*sprite->image, 45, 15).a, 0);
 }
 
+TEST_F(SpriteStoreTest, ReadsTheNineSliceBordersAnSvgNames) {
+    struct Case {
+        const char* attribute;
+        Edges slice;
+    };
+    const Case cases[] = {
+        {R"( data-slice="4 3 2 1")", {4, 3, 2, 1}},
+        {R"( data-slice="5")", {5, 5, 5, 5}},
+        {R"( data-slice="6 2")", {6, 2, 6, 2}},
+        {"", {}},
+        {R"( data-slice="1 2 3")", {}},  // malformed: drawn whole stretched
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SpriteStore store(1);
+        const auto path = Write("f" + std::to_string(n++) + ".svg",
+                                std::string(R"(<svg xmlns="http://www.w3.org/2000/svg")") +
+                                    c.attribute + R"( width="20" height="10"></svg>)");
+        const auto sprite = store.FromFile(path);
+        ASSERT_TRUE(sprite) << c.attribute;
+        EXPECT_EQ(sprite->slice, c.slice) << c.attribute;
+    }
+    EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, "data-slice wants"));
+    Log::ClearCapture();
+}
+
 TEST_F(SpriteStoreTest, ShipsTheUiSprites) {
     SpriteStore store;
     for (const char* name : {"coin", "diamond", "button_green", "panel"}) {

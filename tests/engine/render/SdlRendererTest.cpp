@@ -248,6 +248,44 @@ TEST_F(SdlRendererTest, FittedCopiesDrawAsTheDirectPath) {
     EXPECT_EQ(At(60, 10), direct[10 * 100 + 60]);  // tinted, then blended
 }
 
+// A rounded frame stretched to any size keeps its corners pixel for pixel, with nothing
+// showing through between the parts, whether drawn directly or from its fitted copy.
+TEST_F(SdlRendererTest, NineSlicedSpritesKeepTheirCornersAtAnySize) {
+    // Every pixel of the 12x12 picture differs, so a stretched corner cannot pass.
+    auto image = Image::Create(12, 12);
+    auto* pixels = static_cast<Uint32*>(image->MutableSurface()->pixels);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x)
+            pixels[y * 12 + x] = 0xFF000000u | Uint32(20 * x + 10) << 16 | Uint32(20 * y + 10) << 8;
+    auto corners = [&](RectF dest) {
+        std::vector<Color> seen;
+        const int x0 = int(dest.x), y0 = int(dest.y), x1 = int(dest.Right()) - 8,
+                  y1 = int(dest.Bottom()) - 8;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                for (auto [cx, cy] : {std::pair{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}})
+                    seen.push_back(At(cx + x, cy + y));
+        return seen;
+    };
+    const RectF sizes[] = {{2, 2, 30, 24}, {40, 10, 56, 64}};
+    std::vector<std::vector<Color>> drawn;
+    for (const RectF& dest : sizes) {
+        list_.items = {SpriteItem{.image = image,
+                                  .source = {0, 0, 12, 12},
+                                  .dest = dest,
+                                  .slice = {4, 4, 4, 4},
+                                  .sliceDest = {8, 8, 8, 8}}};
+        for (int frame = 0; frame < 3; ++frame) {  // direct, then from the copy
+            Draw();
+            drawn.push_back(corners(dest));
+            for (int y = int(dest.y); y < int(dest.Bottom()); ++y)
+                for (int x = int(dest.x); x < int(dest.Right()); ++x)
+                    ASSERT_NE(At(x, y), kGrey) << "seam at " << x << "," << y;
+        }
+    }
+    for (const auto& seen : drawn) EXPECT_EQ(seen, drawn.front());
+}
+
 TEST_F(SdlRendererTest, ScreenshotWritesTheLastFrameAsPng) {
     const auto path = std::filesystem::path(::testing::TempDir()) / "shots" / "frame.png";
     std::filesystem::remove(path);
