@@ -106,6 +106,7 @@ void Simulation::Away(double seconds) {
     elapsed_ += host_.options().FixedFrameSeconds();
     engine::Clock::AdvanceSeconds(seconds);
     elapsed_ += seconds;
+    lastPurchase_ += seconds;  // time away is no wait in the game
     // Coming back pays the offline earnings.
     const double before = CurrencyMgr::Instance().Gold();
     host_.InjectFocus(true);

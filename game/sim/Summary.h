@@ -13,7 +13,8 @@ struct Summary {
     std::map<int, double> floorOpened;  // floor id -> seconds after the start
     std::optional<double> firstPrestige;
     std::optional<double> allFloorsAtMax;
-    double longestWait = 0.0;  // seconds between two purchases (or the start and the first)
+    // Seconds of play between two purchases (or the start and the first); absences left out.
+    double longestWait = 0.0;
     double longestWaitEnd = 0.0;
     int returns = 0;               // sessions begun after an absence
     double offlineEarnings = 0.0;  // with the frame's own income on return

@@ -83,6 +83,7 @@ TEST(Simulation, IdleCollectsTheCappedOfflineEarningsOnEachReturn) {
 
     EXPECT_GE(simulation.elapsed(), 8.0 * 3600.0);
     EXPECT_EQ(simulation.summary().returns, 1);
+    EXPECT_LT(simulation.summary().longestWait, 3600.0) << "the absence counted as a wait";
     // The window pays the full income for the capped time; the return frames may pay a cycle.
     EXPECT_NEAR(simulation.summary().offlineEarnings, income * offline.maxOffTime, income * 4.0);
 }
