@@ -33,6 +33,8 @@ save = os.path.join(work, "save.db")
 FLUSH_INTERVAL = 1.0
 # Cash comes in payments and the poll sees commits late by up to one poll: a margin.
 SLACK = 0.75
+# A run whose cash has not grown by then is killed anyway and counts as unmeasured.
+START_LIMIT = 20.0
 random.seed(int(os.environ.get("CRASH_SEED", "12")))
 
 def fail(message):
@@ -59,7 +61,13 @@ for round_number in range(1, rounds + 1):
     log = open(os.path.join(work, "round.txt"), "w")
     game = subprocess.Popen([barnstack, "--headless", "--save", save], stderr=log)
     seen = []  # (time, cash) of each new committed cash value
-    kill_at = time.monotonic() + random.uniform(0.8, 1.6)
+    started = time.monotonic()
+    # Most kills fall while cash grows, counted from the first commit of this run, so a slow
+    # start (a sanitizer build on a busy machine) still leaves rounds to measure; some fall
+    # during the start itself.
+    early = random.random() < 0.2
+    kill_at = started + (random.uniform(0.05, 1.0) if early else START_LIMIT)
+    growing_since = None
     while time.monotonic() < kill_at:
         if game.poll() is not None:
             fail("round %d: the game ended by itself (exit %d); see its log:\n%s"
@@ -71,6 +79,9 @@ for round_number in range(1, rounds + 1):
         now = time.monotonic()
         if value is not None and (not seen or value != seen[-1][1]):
             seen.append((now, value))
+            if not early and growing_since is None and len(seen) >= 2:
+                growing_since = now
+                kill_at = now + random.uniform(0.8, 1.6)
         time.sleep(0.02)
     killed = time.monotonic()
     game.send_signal(signal.SIGKILL)

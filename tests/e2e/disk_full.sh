@@ -36,9 +36,12 @@ db.close()
 PY
 
 # In a window the game runs at its real pace: 360 frames are about six seconds.
+# The display the suite runs under when there is one: a second virtual display started per
+# test races the others for its temporary files when many tests run at once.
+window=()
+[ -n "${DISPLAY:-}" ] || window=(xvfb-run -a -s "-screen 0 1280x1024x24")
 status=0
-xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$barnstack" --frames 360 --save "$save" --log "$work/play.log" 2>"$work/play.txt" &
+"${window[@]}" "$barnstack" --frames 360 --save "$save" --log "$work/play.log" 2>"$work/play.txt" &
 game=$!
 sleep 2
 dd if=/dev/zero of="$disk/filler" bs=64k 2>/dev/null || true
