@@ -1,0 +1,109 @@
+// Texts on the shipped button pictures stay readable: at least 4.5:1 against the picture's
+// main colour (the colour most of its opaque pixels have), as the art direction asks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/assets/AssetRoot.h"
+#include "engine/assets/SpriteStore.h"
+#include "engine/ui/TemplateLibrary.h"
+#include "support/ImageChecks.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Color;
+
+// Pictures whose texts are held to the rule.
+constexpr const char* kButtonPictures[] = {"Atlas/UI/button_green"};
+
+double Luminance(Color c) {
+    auto linear = [](std::uint8_t v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+double Contrast(Color a, Color b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Color MainColour(const std::string& sprite) {
+    engine::SpriteStore store(1);
+    const auto found = store.FromFile(engine::AssetRoot::Folder() / (sprite + ".svg"));
+    EXPECT_TRUE(found) << sprite;
+    if (!found) return {};
+    std::map<std::uint32_t, int> counts;
+    const engine::Image& image = *found->image;
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x) {
+            const Color c = testsupport::PixelAt(image, x, y);
+            if (c.a == 255) ++counts[(std::uint32_t{c.r} << 16) | (c.g << 8) | c.b];
+        }
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](auto& a, auto& b) { return a.second < b.second; });
+    if (most == counts.end()) return {};
+    return {std::uint8_t(most->first >> 16), std::uint8_t(most->first >> 8),
+            std::uint8_t(most->first), 255};
+}
+
+const engine::TemplateComponent* Find(const engine::TemplateNode& node, const char* type) {
+    for (const auto& c : node.components)
+        if (c.type == type) return &c;
+    return nullptr;
+}
+
+Color FieldColour(const engine::TemplateComponent& c) {
+    if (!c.fields.contains("color")) return Color::White();
+    return engine::ParseHexColor(c.fields["color"].get<std::string>()).value_or(Color::White());
+}
+
+// Every text below `node` down to the next picture, against `background`.
+void CheckTexts(const engine::TemplateNode& node, Color background, const std::string& where,
+                int& checked) {
+    if (const auto* text = Find(node, "Text")) {
+        ++checked;
+        const Color colour = FieldColour(*text);
+        EXPECT_GE(Contrast(colour, background), 4.5)
+            << where << "/" << node.name << ": text "
+            << (text->fields.contains("text") ? text->fields["text"].get<std::string>() : "");
+    }
+    for (const auto& child : node.children) {
+        const auto* image = Find(child, "Image");
+        if (image && image->fields.contains("sprite")) continue;
+        CheckTexts(child, background, where + "/" + node.name, checked);
+    }
+}
+
+void Walk(const engine::TemplateNode& node, const std::string& where,
+          const std::map<std::string, Color>& pictures, int& checked) {
+    if (const auto* image = Find(node, "Image"); image && image->fields.contains("sprite")) {
+        const auto picture = pictures.find(image->fields["sprite"].get<std::string>());
+        if (picture != pictures.end())
+            CheckTexts(node, engine::Modulate(picture->second, FieldColour(*image)), where,
+                       checked);
+    }
+    for (const auto& child : node.children) Walk(child, where + "/" + node.name, pictures, checked);
+}
+
+TEST(ButtonTextContrastTest, TextsOnButtonPicturesReachFourAndAHalfToOne) {
+    std::map<std::string, Color> pictures;
+    for (const char* name : kButtonPictures) pictures[name] = MainColour(name);
+    int checked = 0;
+    for (const char* folder : {"ui", "ui/Prefab", "Prefab"}) {
+        for (const auto& entry : fs::directory_iterator(engine::AssetRoot::Folder() / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            const std::string name = std::string(folder) + "/" + entry.path().stem().string();
+            const auto node = engine::TemplateLibrary::Load(name);
+            if (node) Walk(*node, name, pictures, checked);
+        }
+    }
+    EXPECT_GT(checked, 0);  // the walk found the buttons at all
+}
+
+}  // namespace
