@@ -7,6 +7,8 @@
 #include <exception>
 
 #include "engine/anim/TweenManager.h"
+#include "engine/assets/AssetRoot.h"
+#include "engine/assets/ImageFile.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineRunner.h"
@@ -97,6 +99,23 @@ bool Host::OpenWindow() {
     if (usable) FitFrameInto(*usable);
     renderer_ = CreateWindowRenderer(window_);
     frameStartTicks_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+bool Host::SetWindowIcon(std::string_view assetName) {
+    if (!window_) return true;
+    const auto file = AssetRoot::Resolve(assetName, AssetKind::Sprite);
+    if (!file) {
+        Log::Error("HOST: no window icon " + std::string(assetName));
+        return false;
+    }
+    // Drawn at 128 pixels: window managers scale it down for title bars and task lists.
+    auto icon = LoadSpriteFile(*file, 2);
+    if (!icon) {
+        Log::Error(icon.error().message);
+        return false;
+    }
+    SDL_SetWindowIcon(window_, const_cast<SDL_Surface*>(icon->image->Surface()));
     return true;
 }
 

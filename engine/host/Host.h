@@ -90,6 +90,9 @@ public:
     DrawList& drawList() { return drawList_; }
     // nullptr when headless.
     SDL_Window* window() const { return window_; }
+    // Shows the picture of an asset ("Atlas/UI/app_icon", an SVG or PNG) as the window's icon;
+    // false (error logged) when it cannot be read. Headless there is no window: true.
+    bool SetWindowIcon(std::string_view assetName);
 
 private:
     struct AppEvent {

@@ -76,6 +76,7 @@ bool Boot(engine::Host& host) {
             return false;
         }
     }
+    host.SetWindowIcon("Atlas/UI/app_icon");
     StartGame(host);
     return true;
 }

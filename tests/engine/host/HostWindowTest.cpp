@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/Log.h"
 #include "engine/host/Host.h"
 #include "engine/host/Input.h"
 #include "engine/host/WindowPlacement.h"
@@ -57,6 +58,20 @@ TEST(HostWindow, OpensAPortraitWindowAndTurnsItsEventsIntoInputAndQuit) {
     EXPECT_TRUE(host->quitting());
     host.reset();
     engine::Scene::ResetForTests();
+}
+
+TEST(HostWindow, TakesItsIconFromAnAssetAndReportsAMissingOne) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+    const testsupport::IgnoreLeaks displayLibraries;
+    engine::HostOptions options;
+    options.sizeGiven = true;
+    std::unique_ptr<engine::Host> host = engine::Host::Create(options);
+    ASSERT_TRUE(host);
+    EXPECT_TRUE(host->SetWindowIcon("Atlas/UI/app_icon"));
+    engine::Log::StartCapture();
+    EXPECT_FALSE(host->SetWindowIcon("Atlas/UI/no_such_icon"));
+    EXPECT_TRUE(engine::Log::CapturedContains(engine::LogLevel::Error, "no_such_icon"));
+    engine::Log::StopCapture();
 }
 
 }  // namespace
