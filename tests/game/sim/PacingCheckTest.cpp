@@ -83,7 +83,7 @@ TEST(PacingBounds, TheFirstFactoryOpensItsFloorsOnTime) {
     EXPECT_TRUE(failures.empty()) << JoinLines(failures);
 }
 
-// The real assets with the floor table swapped for a copy whose floor 3 grinds ten times harder.
+// The real assets with the floor table swapped for a copy whose floor 1 grinds ten times harder.
 TEST(PacingBounds, ABrokenFloorTableFailsWithTheFloorAndItsTime) {
     const std::filesystem::path real = engine::AssetRoot::Folder();
     testsupport::TempFolder root;
@@ -102,7 +102,7 @@ TEST(PacingBounds, ABrokenFloorTableFailsWithTheFloorAndItsTime) {
     const std::vector<std::string> failures = PlayAndCheck();
     engine::AssetRoot::UseDefaultFolder();
     ASSERT_FALSE(failures.empty());
-    EXPECT_EQ(failures.front().rfind("floor 4 not open after 45 min", 0), 0u) << failures.front();
+    EXPECT_EQ(failures.front().rfind("floor 2 not open after 6 min", 0), 0u) << failures.front();
 }
 
 }  // namespace
