@@ -1,6 +1,9 @@
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchGame.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlRenderer.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/screens/FactoryViewMgr.h"
@@ -27,6 +30,32 @@ static void BM_MainScreenFrame(benchmark::State& state) {
     for (auto _ : state) screen.host->RunOneFrame();
 }
 BENCHMARK(BM_MainScreenFrame);
+
+// The same frames drawn as in a window without a GPU, on a 540 x 960 software surface at the
+// window's draw rate: only what changed, or (for comparison) everything at every draw.
+static void MainScreenDrawn(benchmark::State& state, bool whole) {
+    MainScreenWithTenFloors screen;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto renderer = engine::SdlRenderer::ForSurface(surface);
+    engine::SdlRenderer& drawing = *renderer;
+    screen.host->UseRenderer(std::move(renderer));
+    screen.host->RunFrames(60);
+    for (auto _ : state) {
+        if (whole) drawing.Invalidate();
+        screen.host->RunOneFrame();
+    }
+    screen.host->UseRenderer(engine::CreateHeadlessRenderer(540, 960));
+    SDL_FreeSurface(surface);
+}
+static void BM_MainScreenFrameDrawnChangesOnly(benchmark::State& state) {
+    MainScreenDrawn(state, false);
+}
+BENCHMARK(BM_MainScreenFrameDrawnChangesOnly)->Unit(benchmark::kMicrosecond);
+static void BM_MainScreenFrameDrawnWhole(benchmark::State& state) {
+    MainScreenDrawn(state, true);
+}
+BENCHMARK(BM_MainScreenFrameDrawnWhole)->Unit(benchmark::kMicrosecond);
 
 // A cash change reaching every row's upgrade button, the merge badge and the top counters.
 static void BM_GoldChangeOnTheMainScreen(benchmark::State& state) {
