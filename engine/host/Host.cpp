@@ -170,6 +170,7 @@ void Host::AddFrameHook(std::string name, std::function<void()> hook) {
 }
 
 void Host::RemoveFrameHook(std::string_view name) {
+    if (buildDrawList_ && name == builderHook_) buildDrawList_ = nullptr;
     std::erase_if(frameHooks_, [name](const FrameHook& h) { return h.name == name; });
 }
 
@@ -178,7 +179,8 @@ void Host::UseRenderer(std::unique_ptr<Renderer> renderer) {
     sinceDraw_ = 1e9;
 }
 
-void Host::SetDrawListBuilder(std::function<void(DrawList&)> builder) {
+void Host::SetDrawListBuilder(std::string hookName, std::function<void(DrawList&)> builder) {
+    builderHook_ = std::move(hookName);
     buildDrawList_ = std::move(builder);
 }
 

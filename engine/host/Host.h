@@ -76,8 +76,9 @@ public:
     const HostOptions& options() const { return options_; }
     Renderer& renderer() { return *renderer_; }
     // Brings the draw list up to date just before each draw (the UI's builder); frames that do
-    // not draw do not build it.
-    void SetDrawListBuilder(std::function<void(DrawList&)> builder);
+    // not draw do not build it. It belongs to the frame hook of that name: removing the hook
+    // removes it too.
+    void SetDrawListBuilder(std::string hookName, std::function<void(DrawList&)> builder);
     // Draws on another renderer from now on (tests and benchmarks: a headless run drawn on a
     // surface).
     void UseRenderer(std::unique_ptr<Renderer> renderer);
@@ -122,6 +123,7 @@ private:
     std::vector<AppEvent> pendingEvents_;
     std::vector<FrameHook> frameHooks_;
     std::function<void(DrawList&)> buildDrawList_;
+    std::string builderHook_;
     std::uint64_t lastFrameHookId_ = 0;
     long framesRun_ = 0;
     long framesDrawn_ = 0;

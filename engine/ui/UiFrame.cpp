@@ -49,7 +49,7 @@ void UiFrame::Install(Host& host) {
         TakeRendererSize(host.renderer());
         EventSystem::Process(InRendererPixels(host, Input::pointerEvents()));
     });
-    host.SetDrawListBuilder([builder](DrawList& list) { builder->Build(list); });
+    host.SetDrawListBuilder(kHookName, [builder](DrawList& list) { builder->Build(list); });
 }
 
 }  // namespace engine

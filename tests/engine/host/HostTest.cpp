@@ -204,6 +204,24 @@ TEST_F(HostTest, DrawsAtTheDrawRateButAtOnceForInput) {
     EXPECT_EQ(h.framesDrawn(), 6);
 }
 
+TEST_F(HostTest, TheDrawListIsBuiltBeforeEachDrawUntilItsHookIsRemoved) {
+    HostOptions options;
+    options.drawRate = 30;
+    Host& h = Open(options);
+    int builds = 0;
+    h.AddFrameHook("ui", [] {});
+    h.SetDrawListBuilder("ui", [&](engine::DrawList& list) {
+        ++builds;
+        ++list.revision;
+    });
+    h.RunFrames(4);
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(h.drawList().revision, 2u);
+    h.RemoveFrameHook("ui");
+    h.RunFrames(4);
+    EXPECT_EQ(builds, 2);
+}
+
 TEST_F(HostTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
     HostOptions options;
     options.frames = 1;

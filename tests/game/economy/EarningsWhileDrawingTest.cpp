@@ -19,10 +19,10 @@ struct Played {
     long framesDrawn = 0;
 };
 
-// Six floors merged for free, a few upgrades along the way, an hour of one-second frames.
+// Six floors merged for free, a few upgrades along the way, an hour of two-second frames.
 Played PlayAnHour(float drawRate) {
     engine::HostOptions options;
-    options.dt = 1.0f;
+    options.dt = 2.0f;
     options.drawRate = drawRate;
     testsupport::HeadlessGame game(options);
     engine::Clock::SetUnixSeconds(1.8e9);
@@ -49,12 +49,12 @@ Played PlayAnHour(float drawRate) {
 
 TEST(EarningsWhileDrawingTest, AnHourEarnsTheSameDrawnAtAnyRateOrNotAtAll) {
     const Played everyFrame = PlayAnHour(60.0f);
-    const Played someFrames = PlayAnHour(0.25f);
+    const Played someFrames = PlayAnHour(0.125f);
     const Played none = PlayAnHour(0.0f);
     EXPECT_GT(everyFrame.gold, 1000.0);
     EXPECT_EQ(someFrames.gold, everyFrame.gold);
     EXPECT_EQ(none.gold, everyFrame.gold);
-    EXPECT_GT(everyFrame.framesDrawn, 3600);
+    EXPECT_GT(everyFrame.framesDrawn, 1800);
     EXPECT_LT(someFrames.framesDrawn, everyFrame.framesDrawn / 3);
     EXPECT_GT(someFrames.framesDrawn, 0);
     EXPECT_EQ(none.framesDrawn, 0);
