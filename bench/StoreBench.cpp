@@ -24,7 +24,7 @@ public:
         std::string pattern =
             (std::filesystem::temp_directory_path() / "barnstack-bench-XXXXXX").string();
         folder_ = mkdtemp(pattern.data());
-        store_ = KeyValueStore::OpenFile(folder_ / "save.db").TakeStore();
+        store_ = KeyValueStore::OpenFile(folder_ / "save.db").value();
         for (int i = 0; i < kKeys; ++i)
             keys_.push_back("FLOOR_LEVEL_" + std::to_string(i % 10 + 1) + "_" + std::to_string(i));
     }

@@ -52,14 +52,13 @@ KeyValueStore::~KeyValueStore() {
     if (writer_) writer_->Submit(std::exchange(dirty_, {}), WaitForDisk::Yes);
 }
 
-StoreOpenResult KeyValueStore::OpenFile(const std::filesystem::path& path,
-                                        const StoreOpenOptions& options) {
-    if (path.empty()) return StoreOpenResult::Refused("STORE: no save file was named");
-    StoreFileOpening opening = KeyValueStoreFile::Open(path, options);
-    if (!opening.file) return StoreOpenResult::Refused(std::move(opening.error));
+Result<std::unique_ptr<KeyValueStore>> KeyValueStore::OpenFile(const std::filesystem::path& path,
+                                                               const StoreOpenOptions& options) {
+    if (path.empty()) return Fail("STORE: no save file was named");
+    ENGINE_TRY_ASSIGN(StoreFileOpening opening, KeyValueStoreFile::Open(path, options));
     auto writer = std::make_unique<KeyValueStoreWriter>(std::move(opening.file));
-    return StoreOpenResult::Opened(std::unique_ptr<KeyValueStore>(
-        new KeyValueStore(std::move(opening.values), std::move(writer), path)));
+    return std::unique_ptr<KeyValueStore>(
+        new KeyValueStore(std::move(opening.values), std::move(writer), path));
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {
@@ -217,18 +216,6 @@ StoreWriteState KeyValueStore::WriteState() const {
 
 std::string KeyValueStore::LastWriteFailure() const {
     return writer_ ? writer_->LastFailure() : std::string();
-}
-
-StoreOpenResult StoreOpenResult::Opened(std::unique_ptr<KeyValueStore> store) {
-    StoreOpenResult result;
-    result.store_ = std::move(store);
-    return result;
-}
-
-StoreOpenResult StoreOpenResult::Refused(std::string error) {
-    StoreOpenResult result;
-    result.error_ = std::move(error);
-    return result;
 }
 
 }  // namespace engine

@@ -16,13 +16,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/platform/KeyValueStoreBatch.h"
 #include "engine/platform/KeyValueStoreFile.h"
 
 namespace engine {
 
 class KeyValueStoreWriter;
-class StoreOpenResult;
 
 class KeyValueStore {
 public:
@@ -30,9 +30,10 @@ public:
     static constexpr std::chrono::seconds kFlushInterval{1};
 
     // Open (or create, with its folders) a save file and load it whole. A file that cannot be
-    // opened, is no Barnstack save or is damaged is refused and left as it is.
-    static StoreOpenResult OpenFile(const std::filesystem::path& path,
-                                    const StoreOpenOptions& options = {});
+    // opened, is no Barnstack save or is damaged is refused ("STORE: ..." naming the file) and
+    // left as it is.
+    static Result<std::unique_ptr<KeyValueStore>> OpenFile(const std::filesystem::path& path,
+                                                           const StoreOpenOptions& options = {});
     // A store that keeps everything in memory and never touches a file.
     static std::unique_ptr<KeyValueStore> OpenInMemory();
     // $XDG_DATA_HOME/barnstack/save.db, else ~/.local/share/barnstack/save.db; empty when
@@ -102,23 +103,6 @@ private:
     std::unique_ptr<KeyValueStoreWriter> writer_;  // null for an in-memory store
     std::filesystem::path path_;
     SteadyTime lastFlush_;
-};
-
-// Either an open store or the reason the file was refused ("STORE: ..." naming the file).
-class StoreOpenResult {
-public:
-    static StoreOpenResult Opened(std::unique_ptr<KeyValueStore> store);
-    static StoreOpenResult Refused(std::string error);
-
-    explicit operator bool() const { return store_ != nullptr; }
-    const std::string& Error() const { return error_; }
-    KeyValueStore& operator*() const { return *store_; }
-    KeyValueStore* operator->() const { return store_.get(); }
-    std::unique_ptr<KeyValueStore> TakeStore() { return std::move(store_); }
-
-private:
-    std::unique_ptr<KeyValueStore> store_;
-    std::string error_;
 };
 
 }  // namespace engine

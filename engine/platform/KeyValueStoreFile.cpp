@@ -137,40 +137,37 @@ KeyValueStoreFile::KeyValueStoreFile(std::filesystem::path path, std::unique_ptr
 
 KeyValueStoreFile::~KeyValueStoreFile() = default;
 
-StoreFileOpening KeyValueStoreFile::Open(const std::filesystem::path& path,
-                                         const StoreOpenOptions& options) {
-    StoreFileOpening opening;
+Result<StoreFileOpening> KeyValueStoreFile::Open(const std::filesystem::path& path,
+                                                 const StoreOpenOptions& options) {
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        opening.error = SaveRefusal(path, "is not a regular file");
-        return opening;
+        return Fail(SaveRefusal(path, "is not a regular file"));
     }
     const Leftovers leftovers(path);
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path(), ec);
         if (ec) {
             leftovers.Remove();
-            opening.error = fmt::format("STORE: cannot create save file {} (folder {}: {})",
-                                        path.string(), path.parent_path().string(), ec.message());
-            return opening;
+            return Fail(fmt::format("STORE: cannot create save file {} (folder {}: {})",
+                                    path.string(), path.parent_path().string(), ec.message()));
         }
     }
     // An empty file is a save not yet written, like a missing one.
     bool existed = std::filesystem::exists(path, ec);
     // Taken before the file is looked at: another copy may be writing it.
-    std::unique_ptr<SaveFileLock> lock = SaveFileLock::Acquire(path, opening.error);
+    std::string lockRefusal;
+    std::unique_ptr<SaveFileLock> lock = SaveFileLock::Acquire(path, lockRefusal);
     if (!lock) {
         leftovers.Remove();
-        return opening;
+        return Fail(std::move(lockRefusal));
     }
     SqliteConnection db;
     auto refuse = [&](std::string error) {
         db.reset();
         leftovers.Remove();
         lock.reset();
-        opening.error = std::move(error);
-        return std::move(opening);
+        return Fail(std::move(error));
     };
 
     if (options.restoreNewestBackup) {
@@ -249,13 +246,9 @@ StoreFileOpening KeyValueStoreFile::Open(const std::filesystem::path& path,
     if (rc == SQLITE_OK)
         file->erase_ = SqlitePrepare(file->db_.get(), "DELETE FROM keyvalues WHERE key = ?1", rc);
     if (rc == SQLITE_OK) file->clear_ = SqlitePrepare(file->db_.get(), "DELETE FROM keyvalues", rc);
-    if (rc != SQLITE_OK) {
-        opening.error = failure("cannot be written", DescribeSqliteFailure(file->db_.get(), rc));
-        return opening;
-    }
-    opening.file = std::move(file);
-    opening.values = std::move(contents.values);
-    return opening;
+    if (rc != SQLITE_OK)
+        return Fail(failure("cannot be written", DescribeSqliteFailure(file->db_.get(), rc)));
+    return StoreFileOpening{std::move(file), std::move(contents.values)};
 }
 
 SqliteFailure KeyValueStoreFile::Write(const StoreBatch& batch, WaitForDisk wait) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Result.h"
 #include "engine/platform/KeyValueStoreBatch.h"
 #include "engine/platform/SaveFileLock.h"
 #include "engine/platform/SqliteFailure.h"
@@ -29,16 +30,16 @@ struct StoreOpenOptions {
 class KeyValueStoreFile;
 
 struct StoreFileOpening {
-    std::unique_ptr<KeyValueStoreFile> file;  // null when the file was refused
-    StoreKeyMap<StoreValue> values;           // everything the file holds
-    std::string error;                        // "STORE: ..." naming the file, when refused
+    std::unique_ptr<KeyValueStoreFile> file;
+    StoreKeyMap<StoreValue> values;  // everything the file holds
 };
 
 class KeyValueStoreFile {
 public:
-    // Folders are created as needed; a missing file becomes a new, empty save.
-    static StoreFileOpening Open(const std::filesystem::path& path,
-                                 const StoreOpenOptions& options = {});
+    // Folders are created as needed; a missing file becomes a new, empty save. A refusal says
+    // "STORE: ..." naming the file.
+    static Result<StoreFileOpening> Open(const std::filesystem::path& path,
+                                         const StoreOpenOptions& options = {});
     ~KeyValueStoreFile();
 
     // Apply the batch in one transaction (an empty batch with WaitForDisk::Yes only syncs

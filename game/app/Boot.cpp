@@ -36,20 +36,20 @@ bool OpenSave(const engine::HostOptions& options) {
     }
     engine::StoreOpenOptions storeOptions;
     storeOptions.restoreNewestBackup = options.restoreBackup;
-    engine::StoreOpenResult opened = engine::KeyValueStore::OpenFile(path, storeOptions);
+    auto opened = engine::KeyValueStore::OpenFile(path, storeOptions);
     if (!opened) {
-        engine::Log::Error(opened.Error());
-        std::string lines = opened.Error();
+        engine::Log::Error(opened.error().message);
+        std::string lines = opened.error().message;
         for (std::size_t at = lines.find('\n'); at != std::string::npos;
              at = lines.find('\n', at + 1))
             lines.insert(at + 1, "barnstack: ");
         std::cerr << "barnstack: " << lines << "\n";
         // Another copy of the game is the one thing that moving the file would not mend.
-        if (opened.Error().find("is in use by another copy") == std::string::npos)
+        if (opened.error().message.find("is in use by another copy") == std::string::npos)
             std::cerr << "barnstack: move the file away or start with --save FILE\n";
         return false;
     }
-    engine::KeyValueStore::SetCurrent(opened.TakeStore());
+    engine::KeyValueStore::SetCurrent(std::move(opened).value());
     return true;
 }
 

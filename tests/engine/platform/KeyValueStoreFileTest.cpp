@@ -81,11 +81,11 @@ TEST(KeyValueStoreFile, RefusesAFileThatIsNoSoundSaveAndLeavesItUntouched) {
         const std::string before = ReadBytes(path);
 
         for (int attempt = 0; attempt < 2; ++attempt) {
-            engine::StoreOpenResult opened = KeyValueStore::OpenFile(path);
+            auto opened = KeyValueStore::OpenFile(path);
             ASSERT_FALSE(opened);
-            EXPECT_THAT(opened.Error(),
+            EXPECT_THAT(opened.error().message,
                         StartsWith("STORE: save file " + path.string() + " " + c.problem));
-            EXPECT_THAT(opened.Error(), HasSubstr("; it was left untouched"));
+            EXPECT_THAT(opened.error().message, HasSubstr("; it was left untouched"));
         }
         EXPECT_EQ(ReadBytes(path), before);
         EXPECT_FALSE(std::filesystem::exists(path.string() + "-wal"));
@@ -144,9 +144,9 @@ TEST(KeyValueStoreFile, ARowWithADamagedValueReadsAsTheDefaultAndIsReported) {
 }
 
 void ExpectRefusedWith(const std::filesystem::path& path, const std::string& start) {
-    engine::StoreOpenResult opened = KeyValueStore::OpenFile(path);
+    auto opened = KeyValueStore::OpenFile(path);
     ASSERT_FALSE(opened);
-    EXPECT_THAT(opened.Error(), StartsWith(start));
+    EXPECT_THAT(opened.error().message, StartsWith(start));
 }
 
 TEST(KeyValueStoreFile, AFolderThatCannotBeCreatedIsReported) {
@@ -285,9 +285,9 @@ TEST(KeyValueStoreFile, ASaveIsForOneStoreAtATime) {
     auto first = OpenOrFail(path);
     ASSERT_TRUE(first);
     first->SetInt("coins", 5);
-    engine::StoreOpenResult second = KeyValueStore::OpenFile(path);
+    auto second = KeyValueStore::OpenFile(path);
     ASSERT_FALSE(second);
-    EXPECT_EQ(second.Error(),
+    EXPECT_EQ(second.error().message,
               "STORE: save file " + path.string() + " is in use by another copy of the game");
     EXPECT_EQ(first->GetInt("coins"), 5);
     ASSERT_TRUE(first->Save());
@@ -305,17 +305,17 @@ TEST(KeyValueStoreFile, ADiskFullAtTheStartIsSaidSoAndLeavesNothingBehind) {
     const auto fresh = folder / "new" / "deeper" / "save.db";
 
     storetest::SmallDisk disk(0);
-    engine::StoreOpenResult opened = KeyValueStore::OpenFile(existing);
+    auto opened = KeyValueStore::OpenFile(existing);
     ASSERT_FALSE(opened);
-    EXPECT_THAT(opened.Error(), StartsWith("STORE: save file " + existing.string() +
-                                           " cannot be written (the disk is full)"));
+    EXPECT_THAT(opened.error().message, StartsWith("STORE: save file " + existing.string() +
+                                                   " cannot be written (the disk is full)"));
     EXPECT_EQ(ReadBytes(existing), before);
     for (const char* suffix : {"-wal", "-shm", "-journal"})
         EXPECT_FALSE(fs::exists(existing.string() + suffix)) << suffix;
 
     opened = KeyValueStore::OpenFile(fresh);
     ASSERT_FALSE(opened);
-    EXPECT_EQ(opened.Error(),
+    EXPECT_EQ(opened.error().message,
               "STORE: cannot create save file " + fresh.string() + " (the disk is full)");
     EXPECT_FALSE(fs::exists(folder / "new"));
 

@@ -294,7 +294,7 @@ TEST(KeyValueStore, AKillLosesNothingOlderThanTheLastCompletedFlush) {
             close(pipeFds[0]);
             auto opened = KeyValueStore::OpenFile(path);
             if (!opened) _exit(2);
-            KeyValueStore& store = *opened;
+            KeyValueStore& store = **opened;
             std::vector<int> lastWriteOfFlush;  // per ticket, counting from 1
             std::uint64_t reported = 0;
             auto frameTime = std::chrono::steady_clock::now();

@@ -73,9 +73,9 @@ inline long long RawInt(const std::filesystem::path& path, const std::string& ke
 }
 
 inline std::unique_ptr<engine::KeyValueStore> OpenOrFail(const std::filesystem::path& path) {
-    engine::StoreOpenResult opened = engine::KeyValueStore::OpenFile(path);
-    EXPECT_TRUE(opened) << opened.Error();
-    return opened.TakeStore();
+    auto opened = engine::KeyValueStore::OpenFile(path);
+    EXPECT_TRUE(opened) << opened.error().message;
+    return std::move(opened).value();
 }
 
 }  // namespace storetest

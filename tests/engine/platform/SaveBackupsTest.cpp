@@ -19,9 +19,9 @@ constexpr StoreOpenOptions kBackUpEveryWrite{false, std::chrono::seconds(0)};
 constexpr StoreOpenOptions kRestore{true, std::chrono::seconds(3600)};
 
 std::unique_ptr<KeyValueStore> Open(const fs::path& path, const StoreOpenOptions& options) {
-    engine::StoreOpenResult opened = KeyValueStore::OpenFile(path, options);
-    EXPECT_TRUE(opened) << opened.Error();
-    return opened.TakeStore();
+    auto opened = KeyValueStore::OpenFile(path, options);
+    EXPECT_TRUE(opened) << opened.error().message;
+    return std::move(opened).value();
 }
 
 void Damage(const fs::path& path) {
@@ -62,11 +62,12 @@ TEST(SaveBackups, ADamagedSaveNamesTheNewestGoodBackupAndRestoringTakesIt) {
     Damage(path);
     const std::string damaged = ReadBytes(path);
 
-    engine::StoreOpenResult refused = KeyValueStore::OpenFile(path);
+    auto refused = KeyValueStore::OpenFile(path);
     ASSERT_FALSE(refused);
-    EXPECT_THAT(refused.Error(), HasSubstr("is damaged"));
-    EXPECT_THAT(refused.Error(), HasSubstr("the newest good backup is " + backups[0].string()));
-    EXPECT_THAT(refused.Error(), HasSubstr("--restore-backup"));
+    EXPECT_THAT(refused.error().message, HasSubstr("is damaged"));
+    EXPECT_THAT(refused.error().message,
+                HasSubstr("the newest good backup is " + backups[0].string()));
+    EXPECT_THAT(refused.error().message, HasSubstr("--restore-backup"));
 
     engine::Log::StartCapture();
     {
@@ -106,9 +107,9 @@ TEST(SaveBackups, ABackupThatFailsItsCheckIsPassedOver) {
     fs::remove(older);
     fs::remove(newer);
     const std::string before = ReadBytes(path);
-    engine::StoreOpenResult refused = KeyValueStore::OpenFile(path, kRestore);
+    auto refused = KeyValueStore::OpenFile(path, kRestore);
     ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.Error(),
+    EXPECT_EQ(refused.error().message,
               "STORE: no good backup of save file " + path.string() + " was found beside it");
     EXPECT_EQ(ReadBytes(path), before);
 }

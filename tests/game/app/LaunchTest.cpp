@@ -86,10 +86,10 @@ TEST_F(LaunchTest, EachFocusLossAndTheQuitSendSaveGame) {
 
 TEST_F(LaunchTest, ARestartOnTheSameSaveFileKeepsWhatWasStored) {
     testsupport::TempFolder folder;
-    engine::StoreOpenResult opened = engine::KeyValueStore::OpenFile(folder.Path() / "save.db");
-    ASSERT_TRUE(opened) << opened.Error();
+    auto opened = engine::KeyValueStore::OpenFile(folder.Path() / "save.db");
+    ASSERT_TRUE(opened) << opened.error().message;
     testsupport::HeadlessGame game;
-    engine::KeyValueStore::SetCurrent(opened.TakeStore());
+    engine::KeyValueStore::SetCurrent(std::move(opened).value());
     ASSERT_TRUE(game.RunUntilMain());
     engine::KeyValueStore::Current().SetInt("CountMinute", 9);
     ASSERT_TRUE(game.Restart());

@@ -25,9 +25,9 @@ protected:
     void TearDown() override { testsupport::ResetGame(); }
 
     void OpenSaveFile() {
-        engine::StoreOpenResult opened = KeyValueStore::OpenFile(folder.Path() / "save.db");
-        ASSERT_TRUE(opened) << opened.Error();
-        KeyValueStore::SetCurrent(opened.TakeStore());
+        auto opened = KeyValueStore::OpenFile(folder.Path() / "save.db");
+        ASSERT_TRUE(opened) << opened.error().message;
+        KeyValueStore::SetCurrent(std::move(opened).value());
     }
     // Closes the file (flushing it) and opens it again, as a new run of the game would.
     void ReopenSaveFile() {

@@ -77,9 +77,9 @@ TEST(SaveText, ADamagedOrForeignTextIsRefusedWithAReason) {
 
 TEST(SaveTransfer, ImportReplacesTheWholeStoreAndKeepsACopyOfTheOldOne) {
     testsupport::TempFolder folder;
-    engine::StoreOpenResult opened = engine::KeyValueStore::OpenFile(folder.Path() / "save.db");
+    auto opened = engine::KeyValueStore::OpenFile(folder.Path() / "save.db");
     ASSERT_TRUE(opened);
-    engine::KeyValueStore& store = *opened;
+    engine::KeyValueStore& store = **opened;
     store.SetString("Old", "kept in the copy");
     const std::string text = game::WriteSaveText(Sample());
 

@@ -21,9 +21,9 @@ using game::ShellSettings;
 
 // The running game goes on in a save file in the folder (the harness starts in memory).
 void SaveIn(const testsupport::TempFolder& folder) {
-    engine::StoreOpenResult opened = engine::KeyValueStore::OpenFile(folder.Path() / "save.db");
+    auto opened = engine::KeyValueStore::OpenFile(folder.Path() / "save.db");
     ASSERT_TRUE(opened);
-    engine::KeyValueStore::SetCurrent(opened.TakeStore());
+    engine::KeyValueStore::SetCurrent(std::move(opened).value());
 }
 
 TEST(SettingsWindow, EveryChoiceIsStoredAndSurvivesARestart) {
