@@ -21,12 +21,13 @@ public:
 
     explicit operator bool() const { return target_ && *alive_; }
     T* get() const { return *this ? target_ : nullptr; }
+    // Hands the target to code that takes a plain pointer: nullptr once it is gone, never the
+    // freed memory.
+    operator T*() const { return get(); }
 
     // Using a reference whose target is gone is a programming error; it stops the program.
     T* operator->() const { return &Checked(); }
     T& operator*() const { return Checked(); }
-
-    friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
 
 private:
     T& Checked() const {

@@ -6,6 +6,10 @@
 #include "engine/scene/GameObject.h"
 
 namespace engine {
+
+const Lifetime& Transform::lifetime() const {
+    return owner_.lifetime();
+}
 namespace {
 
 Vec3 RotatedZ(Vec3 v, float degrees) {

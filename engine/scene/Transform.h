@@ -1,6 +1,7 @@
 #pragma once
 // Where an object sits: position, scale and z rotation relative to its parent, and the same
 // in world space through the parent chain. Every GameObject has exactly one.
+#include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneChanges.h"
 #include "engine/scene/Vec3.h"
 
@@ -15,6 +16,8 @@ public:
     Transform& operator=(const Transform&) = delete;
 
     GameObject& gameObject() const { return owner_; }
+    // A transform lives and dies with its object; references watch this.
+    const Lifetime& lifetime() const;
 
     Vec3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 position) { Set(localPosition_, position); }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/base/Payload.h"
 #include "game/base/SendType.h"
@@ -31,18 +32,18 @@ public:
     void FreshMerge();
     void OnUnlockClick();
 
-    engine::GameObject* ItemGO;
-    engine::Transform* Trans;
-    engine::Button* btnShop;
-    engine::Button* btnSpin;
-    engine::Button* btnMission;
-    engine::Button* btnMerge;
-    engine::Text* txtMissionTip;
-    engine::GameObject* missionTipTR;
-    engine::Button* btnCEO;
-    engine::UiImage* imgMergeTip;
-    engine::UiImage* imgMergeADTip;
-    engine::UiImage* imgIcon;
+    engine::Ref<engine::GameObject> ItemGO;
+    engine::Ref<engine::Transform> Trans;
+    engine::Ref<engine::Button> btnShop;
+    engine::Ref<engine::Button> btnSpin;
+    engine::Ref<engine::Button> btnMission;
+    engine::Ref<engine::Button> btnMerge;
+    engine::Ref<engine::Text> txtMissionTip;
+    engine::Ref<engine::GameObject> missionTipTR;
+    engine::Ref<engine::Button> btnCEO;
+    engine::Ref<engine::UiImage> imgMergeTip;
+    engine::Ref<engine::UiImage> imgMergeADTip;
+    engine::Ref<engine::UiImage> imgIcon;
 
 private:
     void FreshMissionTip();

@@ -1,6 +1,7 @@
 #pragma once
 // One button of the hired-CEO row: the CEO's portrait; a tap opens the CEO's detail window.
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 
 namespace engine {
@@ -27,9 +28,9 @@ private:
 
     engine::GameObject& itemGO_;
     CEOInfo* info_ = nullptr;
-    engine::Button* btnCeo_ = nullptr;
+    engine::Ref<engine::Button> btnCeo_;
     engine::ButtonConnection click_;
-    engine::UiImage* imgIcon_ = nullptr;
+    engine::Ref<engine::UiImage> imgIcon_;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "game/base/Payload.h"
 #include "game/base/Subscriptions.h"
 #include "game/screens/CEOPanelBtnView.h"
@@ -30,8 +31,8 @@ public:
 private:
     void OnCEOUpgrade(const Payload& payload);
 
-    engine::GameObject* itemGO_;
-    engine::GameObject* btnTemplate_ = nullptr;
+    engine::Ref<engine::GameObject> itemGO_;
+    engine::Ref<engine::GameObject> btnTemplate_;
     std::vector<std::unique_ptr<CEOPanelBtnView>> buttons_;
     bool listening_ = false;
     Subscriptions subs_;

@@ -1,6 +1,7 @@
 #pragma once
 // One CEO in detail: name, icon, description, skill lines and the level-up button with its
 // price ("Max" once the CEO is at the top level).
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/base/Payload.h"
 #include "game/base/Subscriptions.h"
@@ -34,14 +35,14 @@ private:
     void OnCEOUpgrade(const Payload& payload);
 
     CEOInfo* info_ = nullptr;
-    engine::Button* btnClose_ = nullptr;
-    engine::Text* txtTitle_ = nullptr;
-    engine::UiImage* imgIcon_ = nullptr;
-    engine::Text* txtDesc_ = nullptr;
-    engine::Text* txtSkill_ = nullptr;
-    engine::Button* btnUpgrade_ = nullptr;
-    engine::Text* txtCost_ = nullptr;
-    engine::ParticleBurst* fxDiamond_ = nullptr;
+    engine::Ref<engine::Button> btnClose_;
+    engine::Ref<engine::Text> txtTitle_;
+    engine::Ref<engine::UiImage> imgIcon_;
+    engine::Ref<engine::Text> txtDesc_;
+    engine::Ref<engine::Text> txtSkill_;
+    engine::Ref<engine::Button> btnUpgrade_;
+    engine::Ref<engine::Text> txtCost_;
+    engine::Ref<engine::ParticleBurst> fxDiamond_;
     engine::ButtonConnection closeListener_;
     engine::ButtonConnection upgradeListener_;
     Subscriptions subs_;

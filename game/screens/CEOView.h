@@ -2,6 +2,7 @@
 // One row of the CEO list: icon, level, name, skill lines and the level-up button with its
 // price; the lock image covers a CEO not hired yet.
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 
 namespace engine {
@@ -31,15 +32,15 @@ private:
 
     engine::GameObject& row_;
     CEOInfo* info_ = nullptr;
-    engine::UiImage* imgIcon_ = nullptr;
-    engine::Text* txtLevel_ = nullptr;
-    engine::Text* txtName_ = nullptr;
-    engine::Text* txtSkill_ = nullptr;
-    engine::Button* btnUpgrade_ = nullptr;
+    engine::Ref<engine::UiImage> imgIcon_;
+    engine::Ref<engine::Text> txtLevel_;
+    engine::Ref<engine::Text> txtName_;
+    engine::Ref<engine::Text> txtSkill_;
+    engine::Ref<engine::Button> btnUpgrade_;
     engine::ButtonConnection click_;
-    engine::Text* txtCost_ = nullptr;
-    engine::ParticleBurst* fxDiamond_ = nullptr;
-    engine::GameObject* unactive_ = nullptr;
+    engine::Ref<engine::Text> txtCost_;
+    engine::Ref<engine::ParticleBurst> fxDiamond_;
+    engine::Ref<engine::GameObject> unactive_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/base/Payload.h"
 #include "game/base/Subscriptions.h"
@@ -39,12 +40,12 @@ private:
     void RefreshHire();
     void RefreshList();
 
-    engine::Button* btnClose_ = nullptr;
-    engine::GameObject* hire_ = nullptr;
-    engine::Button* btnHire_ = nullptr;
-    engine::Text* txtHireCost_ = nullptr;
-    engine::ParticleBurst* fxHire_ = nullptr;
-    engine::GameObject* rowTemplate_ = nullptr;
+    engine::Ref<engine::Button> btnClose_;
+    engine::Ref<engine::GameObject> hire_;
+    engine::Ref<engine::Button> btnHire_;
+    engine::Ref<engine::Text> txtHireCost_;
+    engine::Ref<engine::ParticleBurst> fxHire_;
+    engine::Ref<engine::GameObject> rowTemplate_;
     std::vector<std::unique_ptr<CEOView>> views_;
     engine::ButtonConnection closeListener_;
     engine::ButtonConnection hireListener_;

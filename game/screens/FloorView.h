@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/Tween.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Vec3.h"
 #include "engine/ui/Button.h"
 #include "game/base/Payload.h"
@@ -53,41 +54,41 @@ public:
     void ClickAnim(engine::Transform& target);
     void GoldChange(const Payload& o);
 
-    engine::GameObject* ItemGO;
-    engine::Transform* Trans;
+    engine::Ref<engine::GameObject> ItemGO;
+    engine::Ref<engine::Transform> Trans;
     game::FloorInfo* FloorInfo = nullptr;
     ItemState State = ItemState::None;
-    engine::RectTransform* rect;
-    engine::GameObject* animEarn;
+    engine::Ref<engine::RectTransform> rect;
+    engine::Ref<engine::GameObject> animEarn;
     std::vector<FxEarnProxy*> earnProxyList;
-    engine::UiImage* imgIcon;
-    engine::Button* btnSwitch;
-    engine::UiImage* imgParent1;
-    engine::UiImage* imgParent2;
-    engine::Text* txtLevel;
-    engine::Text* txtIncome;
-    engine::Button* btnUpgrade;
-    engine::UiImage* imgUpgrade;
-    engine::Shadow* shadowUpgrade;
-    engine::Text* txtCost;
-    engine::Button* btnReset;
-    engine::GameObject* imgMax;
-    engine::UiImage* imgRank;
+    engine::Ref<engine::UiImage> imgIcon;
+    engine::Ref<engine::Button> btnSwitch;
+    engine::Ref<engine::UiImage> imgParent1;
+    engine::Ref<engine::UiImage> imgParent2;
+    engine::Ref<engine::Text> txtLevel;
+    engine::Ref<engine::Text> txtIncome;
+    engine::Ref<engine::Button> btnUpgrade;
+    engine::Ref<engine::UiImage> imgUpgrade;
+    engine::Ref<engine::Shadow> shadowUpgrade;
+    engine::Ref<engine::Text> txtCost;
+    engine::Ref<engine::Button> btnReset;
+    engine::Ref<engine::GameObject> imgMax;
+    engine::Ref<engine::UiImage> imgRank;
     const std::string lightColor = "#55CF73";
     const std::string lightShadowColor = "#27893F";
     const std::string greyColor = "#D1D1D1";
     const std::string greyShadowColor = "#989898";
     const std::string lightStarColor = "#FFED00";
     const std::string greyStarColor = "#8C8C8C";
-    engine::GameObject* star;
-    engine::UiImage* imgStarProgress;
-    std::vector<engine::UiImage*> starList;
-    engine::UiImage* imgIncome;
+    engine::Ref<engine::GameObject> star;
+    engine::Ref<engine::UiImage> imgStarProgress;
+    std::vector<engine::Ref<engine::UiImage>> starList;
+    engine::Ref<engine::UiImage> imgIncome;
     engine::Tween tween;
     const engine::Vec3 maxScale{1.2f, 1.2f, 1.2f};
     const engine::Vec3 minScale{0.8f, 0.8f, 0.8f};
     const float scaleTime = 0.1f;
-    engine::Button* btnBG;
+    engine::Ref<engine::Button> btnBG;
 
 private:
     void AddListeners();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/Tween.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Vec3.h"
 #include "engine/ui/Button.h"
 #include "game/base/Payload.h"
@@ -47,9 +48,9 @@ public:
 
     engine::GameObject& ItemGO;
     engine::Transform& Trans;
-    engine::Button* btnReward = nullptr;
-    engine::UiImage* imgIcon = nullptr;
-    std::vector<engine::GameObject*> rewardModelList;
+    engine::Ref<engine::Button> btnReward;
+    engine::Ref<engine::UiImage> imgIcon;
+    std::vector<engine::Ref<engine::GameObject>> rewardModelList;
     int dir = 1;
     float startTime = 0.0f;
     engine::Vec3 offsetPos{0.0f, -1.0f, 0.0f};

@@ -3,6 +3,7 @@
 // rewarded advert. Closing forfeits it, unless its advert has started: a watched advert pays.
 #include <cstdint>
 
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/features/FlyRewardOffer.h"
 #include "game/ui/BaseWindowWrapper.h"
@@ -44,16 +45,16 @@ private:
     FlyRewardOffer offer_;
     // Counts the openings, so a late advert knows whether its bonus is still shown.
     std::uint64_t opening_ = 0;
-    engine::Button* btnClose_ = nullptr;
-    engine::Text* txtTitle_ = nullptr;
-    engine::UiImage* imgIcon_ = nullptr;
-    engine::Text* txtDesc_ = nullptr;
-    engine::Text* txtCount_ = nullptr;
-    engine::Button* btnCollect_ = nullptr;
-    engine::Button* btnGet_ = nullptr;
-    engine::Button* btnDoubleIncome_ = nullptr;
-    engine::GameObject* imgFusion_ = nullptr;
-    engine::UiImage* imgFusionIcon_ = nullptr;
+    engine::Ref<engine::Button> btnClose_;
+    engine::Ref<engine::Text> txtTitle_;
+    engine::Ref<engine::UiImage> imgIcon_;
+    engine::Ref<engine::Text> txtDesc_;
+    engine::Ref<engine::Text> txtCount_;
+    engine::Ref<engine::Button> btnCollect_;
+    engine::Ref<engine::Button> btnGet_;
+    engine::Ref<engine::Button> btnDoubleIncome_;
+    engine::Ref<engine::GameObject> imgFusion_;
+    engine::Ref<engine::UiImage> imgFusionIcon_;
     engine::ButtonConnection closeListener_;
     engine::ButtonConnection collectListener_;
     engine::ButtonConnection getListener_;

@@ -18,7 +18,7 @@ void Show(engine::GameObject* object, bool shown) {
 }
 
 template <typename T>
-engine::GameObject* ObjectOf(T* control) {
+engine::GameObject* ObjectOf(const engine::Ref<T>& control) {
     return control ? &control->gameObject() : nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/base/Payload.h"
 #include "game/base/Subscriptions.h"
@@ -42,25 +43,25 @@ public:
     // "Max" over an unlocked animal that has nothing left to merge with the picked one.
     void FusionCheck(bool isMax);
 
-    engine::GameObject* go;
-    engine::Transform* Trans;
-    engine::Button* btnSelect;
+    engine::Ref<engine::GameObject> go;
+    engine::Ref<engine::Transform> Trans;
+    engine::Ref<engine::Button> btnSelect;
     FusionInfo* fusionInfo = nullptr;
-    engine::UiImage* imgIcon;
-    engine::UiImage* imgLock;
-    engine::Button* btnUnlock;
-    engine::UiImage* imgUnlock;
-    engine::Shadow* shadowUnlock;
-    engine::Transform* lockTF;
-    engine::Text* txtCost;
-    engine::UiImage* imgRing;
+    engine::Ref<engine::UiImage> imgIcon;
+    engine::Ref<engine::UiImage> imgLock;
+    engine::Ref<engine::Button> btnUnlock;
+    engine::Ref<engine::UiImage> imgUnlock;
+    engine::Ref<engine::Shadow> shadowUnlock;
+    engine::Ref<engine::Transform> lockTF;
+    engine::Ref<engine::Text> txtCost;
+    engine::Ref<engine::UiImage> imgRing;
     const std::string greyColor = "#D1D1D1";
     const std::string greyShadowColor = "#989898";
     const std::string lightColor = "#BB5FFF";
     const std::string lightShadowColor = "#9300FF";
     bool hasSelect = false;
-    engine::Text* txtMax;
-    engine::RectTransform* rect;
+    engine::Ref<engine::Text> txtMax;
+    engine::Ref<engine::RectTransform> rect;
     int index;
 
 private:

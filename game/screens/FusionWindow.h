@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/base/Payload.h"
 #include "game/base/Subscriptions.h"
@@ -64,27 +65,27 @@ public:
     const std::string& FusionIndex() const { return m_FusionIndex; }
     void SetFusionIndex(std::string value);
 
-    engine::Button* btnClose = nullptr;
-    engine::Button* btnMerge = nullptr;
-    engine::UiImage* imgMerge = nullptr;
-    engine::Shadow* shadowMerge = nullptr;
-    engine::Text* txtCost = nullptr;
-    engine::UiImage* imgBG = nullptr;
-    engine::UiImage* imgIcon = nullptr;
-    engine::Button* btnADMerge = nullptr;
-    engine::Transform* select = nullptr;
-    engine::RectTransform* viewPort = nullptr;
-    engine::ScrollRect* scroll = nullptr;
+    engine::Ref<engine::Button> btnClose;
+    engine::Ref<engine::Button> btnMerge;
+    engine::Ref<engine::UiImage> imgMerge;
+    engine::Ref<engine::Shadow> shadowMerge;
+    engine::Ref<engine::Text> txtCost;
+    engine::Ref<engine::UiImage> imgBG;
+    engine::Ref<engine::UiImage> imgIcon;
+    engine::Ref<engine::Button> btnADMerge;
+    engine::Ref<engine::Transform> select;
+    engine::Ref<engine::RectTransform> viewPort;
+    engine::Ref<engine::ScrollRect> scroll;
     std::vector<std::unique_ptr<SelectPanel>> selectList;
     std::vector<std::unique_ptr<FusionPanel>> fusionList;
-    engine::GameObject* itemTemplate = nullptr;
+    engine::Ref<engine::GameObject> itemTemplate;
     const std::string lightColor = "#BB5FFF";
     const std::string lightShadowColor = "#9300FF";
     const std::string greyColor = "#D1D1D1";
     const std::string greyShadowColor = "#989898";
     std::string preKey;
     std::string lastKey;
-    engine::UiImage* imgOcclusion = nullptr;
+    engine::Ref<engine::UiImage> imgOcclusion;
     std::string m_FusionIndex;
     bool isShowAD = false;
 

@@ -6,6 +6,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Vec3.h"
 #include "engine/ui/PointerHandlers.h"
 
@@ -32,7 +33,7 @@ public:
 
     void OnPointerEnter(const engine::PointerEventData& data) override { PointerEnter(data); }
 
-    engine::UiImage* imgCoin = nullptr;
+    engine::Ref<engine::UiImage> imgCoin;
     engine::Vec3 spawnPos;
     engine::Vec3 flyPos;
     engine::Vec3 targetPos;

@@ -4,6 +4,7 @@
 // goes back to the pool after two seconds.
 #include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Vec3.h"
 #include "game/economy/ItemState.h"
 
@@ -31,11 +32,11 @@ public:
     void ClearData();
     engine::Routine Delay();
 
-    engine::Text* txtEarn = nullptr;
+    engine::Ref<engine::Text> txtEarn;
     ItemState State = ItemState::None;
     game::FloorView* FloorView = nullptr;
     engine::Vec3 offset;
-    engine::Transform* coinCount = nullptr;
+    engine::Ref<engine::Transform> coinCount;
 
 protected:
     void Awake() override;
@@ -45,7 +46,7 @@ private:
     // The number's own animation: the text rises and fades out towards the end.
     void Animate();
 
-    engine::CanvasGroup* group_ = nullptr;
+    engine::Ref<engine::CanvasGroup> group_;
     float shownFor_ = 0.0f;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 // The treasure chest: sold for a sum of cash, followed by an interstitial request.
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/ui/BaseWindowWrapper.h"
 
@@ -28,11 +29,11 @@ public:
     void ClearMsg() override;
     void Refresh();
 
-    engine::Button* btnSell = nullptr;
-    engine::Text* txtTitle = nullptr;
-    engine::Text* txtDesc = nullptr;
-    engine::Text* txtCount = nullptr;
-    engine::UiImage* imgIcon = nullptr;
+    engine::Ref<engine::Button> btnSell;
+    engine::Ref<engine::Text> txtTitle;
+    engine::Ref<engine::Text> txtDesc;
+    engine::Ref<engine::Text> txtCount;
+    engine::Ref<engine::UiImage> imgIcon;
     TipGiftInfo* tipGiftInfo = nullptr;
     int factoryID = 0;
     double reward = 0.0;

@@ -18,13 +18,9 @@ GroupItemView::GroupItemView(engine::GameObject& row)
       txtPrice(Util::GetChildControl<engine::Text>(row, "BG/btnBuy/txtCount")),
       fxDiamond(Util::GetChildControl<engine::ParticleBurst>(row, "BG/btnBuy/Fx_Diamond")) {
     if (btnBuy) buyListener_ = btnBuy->AddListener([this] { OnClick(); });
-    buyButton_ = btnBuy;
 }
 
-// The row's button is usually gone with the window already.
-GroupItemView::~GroupItemView() {
-    buyListener_.Disconnect();
-}
+GroupItemView::~GroupItemView() = default;
 
 void GroupItemView::SetData(ShopItemInfo& info) {
     itemInfo_ = &info;

@@ -37,16 +37,15 @@ public:
 protected:
     engine::GameObject& row_;
     ShopItemInfo* itemInfo_ = nullptr;
-    engine::Text* txtTitle = nullptr;
-    engine::UiImage* imgIcon = nullptr;
-    engine::Text* txtMul = nullptr;
-    engine::Button* btnBuy = nullptr;
-    engine::Text* txtPrice = nullptr;
-    engine::ParticleBurst* fxDiamond = nullptr;
+    engine::Ref<engine::Text> txtTitle;
+    engine::Ref<engine::UiImage> imgIcon;
+    engine::Ref<engine::Text> txtMul;
+    engine::Ref<engine::Button> btnBuy;
+    engine::Ref<engine::Text> txtPrice;
+    engine::Ref<engine::ParticleBurst> fxDiamond;
 
 private:
     engine::ButtonConnection buyListener_;
-    engine::Ref<engine::Button> buyButton_;  // tells whether the button outlived the row
 };
 
 }  // namespace game

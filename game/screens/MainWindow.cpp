@@ -77,14 +77,6 @@ void MainWindow::ClearMsg() {
     unlockListener_.Disconnect();
 }
 
-void MainWindow::OnDestroy() {
-    floorList.clear();
-    flyRewardProxy.reset();
-    bottomPanelProxy.reset();
-    topPanelProxy.reset();
-    timePanelProxy.reset();
-}
-
 void MainWindow::Update() {
     if (timePanelProxy) timePanelProxy->Update();
     if (flyRewardProxy) flyRewardProxy->Update();

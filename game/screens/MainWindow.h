@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/base/Payload.h"
 #include "game/base/Subscriptions.h"
@@ -51,23 +52,21 @@ public:
     bool isShowBtn = false;
     std::unique_ptr<BottomPanelProxy> bottomPanelProxy;
     std::vector<std::unique_ptr<FloorView>> floorList;
-    engine::GameObject* floorTemplate = nullptr;
-    engine::UiImage* imgUnlock = nullptr;
-    engine::Button* btnUnlock = nullptr;
-    engine::Text* txtCoin = nullptr;
-    engine::GameObject* leftPanel = nullptr;
-    engine::GameObject* timeProgress = nullptr;
+    engine::Ref<engine::GameObject> floorTemplate;
+    engine::Ref<engine::UiImage> imgUnlock;
+    engine::Ref<engine::Button> btnUnlock;
+    engine::Ref<engine::Text> txtCoin;
+    engine::Ref<engine::GameObject> leftPanel;
+    engine::Ref<engine::GameObject> timeProgress;
     std::unique_ptr<TimePanelProxy> timePanelProxy;
     std::unique_ptr<TopPanelProxy> topPanelProxy;
     std::unique_ptr<FlyRewardProxy> flyRewardProxy;
-    engine::GameObject* Finger = nullptr;
-    engine::GameObject* coinCount = nullptr;
-    engine::RectTransform* viewPort = nullptr;
+    engine::Ref<engine::GameObject> Finger;
+    engine::Ref<engine::GameObject> coinCount;
+    engine::Ref<engine::RectTransform> viewPort;
 
 protected:
     void Update() override;
-    // The rows and panels let go of their controls while those still exist.
-    void OnDestroy() override;
 
 private:
     void OnFloorUnlock(const Payload& o);

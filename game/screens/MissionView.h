@@ -4,6 +4,7 @@
 // the right, takes the slot's new mission and slides back in from the left.
 #include "engine/anim/Tween.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 
 namespace engine {
@@ -42,13 +43,13 @@ private:
 
     engine::GameObject& row_;
     MissionInfo* info_ = nullptr;
-    engine::GameObject* bg_ = nullptr;
-    engine::Text* txtDesc_ = nullptr;
-    engine::UiImage* imgFill_ = nullptr;
-    engine::Button* btnCollect_ = nullptr;
+    engine::Ref<engine::GameObject> bg_;
+    engine::Ref<engine::Text> txtDesc_;
+    engine::Ref<engine::UiImage> imgFill_;
+    engine::Ref<engine::Button> btnCollect_;
     engine::ButtonConnection click_;
-    engine::Text* txtReward_ = nullptr;
-    engine::GameObject* collectUnactive_ = nullptr;
+    engine::Ref<engine::Text> txtReward_;
+    engine::Ref<engine::GameObject> collectUnactive_;
     engine::Tween slide_;
     bool sliding_ = false;
 };

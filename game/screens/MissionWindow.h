@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/base/Payload.h"
 #include "game/base/Subscriptions.h"
@@ -35,8 +36,8 @@ private:
     void OnMissionValueChange(const Payload& payload);
     void OnMissionComplete(const Payload& payload);
 
-    engine::Button* btnClose_ = nullptr;
-    engine::GameObject* rowTemplate_ = nullptr;
+    engine::Ref<engine::Button> btnClose_;
+    engine::Ref<engine::GameObject> rowTemplate_;
     std::vector<std::unique_ptr<MissionView>> views_;
     engine::ButtonConnection closeListener_;
     Subscriptions subs_;

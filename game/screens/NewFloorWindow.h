@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/anim/Tween.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/ui/BaseWindowWrapper.h"
 
@@ -30,14 +31,14 @@ public:
     void InitMsg() override;
     void ClearMsg() override;
 
-    engine::Button* btnOK = nullptr;
-    engine::UiImage* imgIcon = nullptr;
+    engine::Ref<engine::Button> btnOK;
+    engine::Ref<engine::UiImage> imgIcon;
     bool isUnlock = false;
-    engine::UiImage* imgIcon1 = nullptr;
-    engine::UiImage* imgIcon2 = nullptr;
-    engine::UiImage* imgMergeIcon = nullptr;
-    engine::Animator* synthesis = nullptr;
-    engine::UiImage* imgBG = nullptr;
+    engine::Ref<engine::UiImage> imgIcon1;
+    engine::Ref<engine::UiImage> imgIcon2;
+    engine::Ref<engine::UiImage> imgMergeIcon;
+    engine::Ref<engine::Animator> synthesis;
+    engine::Ref<engine::UiImage> imgBG;
     const float time = 0.5f;
 
 private:

@@ -3,6 +3,7 @@
 // after a rewarded advert, three times for diamonds. Whichever button closes it pays.
 #include <cstdint>
 
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/ui/BaseWindowWrapper.h"
 
@@ -24,14 +25,14 @@ public:
     void InitMsg() override;
     void ClearMsg() override;
 
-    engine::Button* btnClose = nullptr;
-    engine::Text* txtCount = nullptr;
-    engine::Button* btnAD = nullptr;
-    engine::Button* btnDiamond = nullptr;
-    engine::Text* txtCost = nullptr;
+    engine::Ref<engine::Button> btnClose;
+    engine::Ref<engine::Text> txtCount;
+    engine::Ref<engine::Button> btnAD;
+    engine::Ref<engine::Button> btnDiamond;
+    engine::Ref<engine::Text> txtCost;
     const int diamondCost = 50;
     double reward = 0.0;
-    engine::ParticleBurst* diamondFX = nullptr;
+    engine::Ref<engine::ParticleBurst> diamondFX;
 
 private:
     // Pays reward × mul once per opening and lets the coins fly.

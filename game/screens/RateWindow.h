@@ -1,6 +1,7 @@
 #pragma once
 // The one-time question whether the player wants to rate the game: yes hands over to the
 // platform's rating dialog, no just closes.
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/ui/BaseWindowWrapper.h"
 
@@ -20,8 +21,8 @@ public:
     void OnNoClick();
 
 private:
-    engine::Button* btnYes_ = nullptr;
-    engine::Button* btnNo_ = nullptr;
+    engine::Ref<engine::Button> btnYes_;
+    engine::Ref<engine::Button> btnNo_;
     engine::ButtonConnection yesListener_;
     engine::ButtonConnection noListener_;
 };

@@ -3,6 +3,7 @@
 // a rewarded advert performs the prestige.
 #include <cstdint>
 
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/ui/BaseWindowWrapper.h"
 
@@ -26,12 +27,12 @@ public:
     void InitMsg() override;
     void ClearMsg() override;
 
-    engine::Text* txtCurStage = nullptr;
-    engine::Text* txtNextStage = nullptr;
-    engine::Text* txtProfit = nullptr;
-    engine::UiImage* imgIcon = nullptr;
-    engine::Button* btnClose = nullptr;
-    engine::Button* btnReset = nullptr;
+    engine::Ref<engine::Text> txtCurStage;
+    engine::Ref<engine::Text> txtNextStage;
+    engine::Ref<engine::Text> txtProfit;
+    engine::Ref<engine::UiImage> imgIcon;
+    engine::Ref<engine::Button> btnClose;
+    engine::Ref<engine::Button> btnReset;
     FloorInfo* floorInfo = nullptr;
 
 private:

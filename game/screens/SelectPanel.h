@@ -3,6 +3,7 @@
 // empties it.
 #include <cstdint>
 
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 
 namespace engine {
@@ -36,11 +37,11 @@ public:
         return item && hasIcon && fusionPanel == item;
     }
 
-    engine::GameObject* go;
-    engine::Transform* Trans;
-    engine::Button* btnSelect;
-    engine::UiImage* imgIcon;
-    engine::UiImage* imgRing;
+    engine::Ref<engine::GameObject> go;
+    engine::Ref<engine::Transform> Trans;
+    engine::Ref<engine::Button> btnSelect;
+    engine::Ref<engine::UiImage> imgIcon;
+    engine::Ref<engine::UiImage> imgRing;
     bool hasIcon = false;
     FusionPanel* fusionPanel = nullptr;
     int animalID = 0;

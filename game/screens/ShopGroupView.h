@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/Ref.h"
 #include "game/screens/GroupItemView.h"
 
 namespace engine {
@@ -34,8 +35,8 @@ private:
     // A new row copied from the template, or nullptr without one.
     engine::GameObject* NewRow();
 
-    engine::Text* txtTitle_ = nullptr;
-    engine::GameObject* itemTemplate_ = nullptr;
+    engine::Ref<engine::Text> txtTitle_;
+    engine::Ref<engine::GameObject> itemTemplate_;
     std::vector<std::unique_ptr<GroupItemView>> views_;
 };
 

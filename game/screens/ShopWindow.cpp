@@ -34,9 +34,4 @@ void ShopWindow::ClearMsg() {
     subs_.Clear();
 }
 
-void ShopWindow::OnDestroy() {
-    timeWarpGroup_.reset();
-    boostGroup_.reset();
-}
-
 }  // namespace game

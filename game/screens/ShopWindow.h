@@ -3,6 +3,7 @@
 // refreshed each time the window opens, not after a purchase.
 #include <memory>
 
+#include "engine/scene/Ref.h"
 #include "game/base/Payload.h"
 #include "game/base/Subscriptions.h"
 #include "game/screens/BoostGroup.h"
@@ -26,8 +27,6 @@ public:
     void OnOpen() override;
     void InitMsg() override;
     void ClearMsg() override;
-    // The rows let go of their buttons before the buttons are freed.
-    void OnDestroy() override;
 
     TimeWarpGroup* timeWarpGroup() const { return timeWarpGroup_.get(); }
     BoostGroup* boostGroup() const { return boostGroup_.get(); }
@@ -36,7 +35,7 @@ private:
     // Purchases change nothing on the open window.
     void OnItemChange(const Payload&) {}
 
-    engine::ScrollRect* scroll_ = nullptr;
+    engine::Ref<engine::ScrollRect> scroll_;
     std::unique_ptr<TimeWarpGroup> timeWarpGroup_;
     std::unique_ptr<BoostGroup> boostGroup_;
     Subscriptions subs_;

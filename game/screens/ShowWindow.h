@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/ui/BaseWindowWrapper.h"
 
@@ -24,17 +25,17 @@ public:
     void InitMsg() override;
     void ClearMsg() override;
 
-    engine::Button* btnOK = nullptr;
-    engine::UiImage* imgIcon = nullptr;
-    engine::Button* btnClose = nullptr;
-    engine::Button* btnSwitch = nullptr;
-    engine::UiImage* imgIcon1 = nullptr;
-    engine::UiImage* imgIcon2 = nullptr;
+    engine::Ref<engine::Button> btnOK;
+    engine::Ref<engine::UiImage> imgIcon;
+    engine::Ref<engine::Button> btnClose;
+    engine::Ref<engine::Button> btnSwitch;
+    engine::Ref<engine::UiImage> imgIcon1;
+    engine::Ref<engine::UiImage> imgIcon2;
     std::string preKey;   // the larger parent ID
     std::string lastKey;  // the smaller parent ID
     bool hasSkin = false;
     bool isOnSkin = false;
-    engine::Button* btnADOK = nullptr;
+    engine::Ref<engine::Button> btnADOK;
 
 private:
     void OnSwitchClick();

@@ -2,6 +2,7 @@
 // One slice of the prize wheel: turned to its place on the wheel, with the icon and amount of
 // its spin table row.
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 class Text;
@@ -28,8 +29,8 @@ public:
 
 private:
     engine::GameObject& itemGO_;
-    engine::UiImage* imgIcon_ = nullptr;
-    engine::Text* txtCount_ = nullptr;
+    engine::Ref<engine::UiImage> imgIcon_;
+    engine::Ref<engine::Text> txtCount_;
 };
 
 }  // namespace game

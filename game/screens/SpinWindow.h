@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/Tween.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/screens/SpinView.h"
 #include "game/ui/BaseWindowWrapper.h"
@@ -39,9 +40,9 @@ public:
     engine::Transform* wheel() const;
 
     engine::Tween tweener;
-    engine::Button* btnSpin = nullptr;
-    engine::Button* btnClose = nullptr;
-    engine::GameObject* spinParent = nullptr;
+    engine::Ref<engine::Button> btnSpin;
+    engine::Ref<engine::Button> btnClose;
+    engine::Ref<engine::GameObject> spinParent;
     std::vector<std::unique_ptr<SpinView>> viewList;
 
 private:

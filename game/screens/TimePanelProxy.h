@@ -3,6 +3,7 @@
 // refreshed once a second while the panel is shown.
 #include <vector>
 
+#include "engine/scene/Ref.h"
 #include "game/base/Payload.h"
 #include "game/base/Subscriptions.h"
 #include "game/screens/TimeProgressView.h"
@@ -25,8 +26,8 @@ public:
     void ClearData();
     void Update();
 
-    engine::GameObject* ItemGO;
-    engine::Transform* Trans;
+    engine::Ref<engine::GameObject> ItemGO;
+    engine::Ref<engine::Transform> Trans;
     float curTime = 0.0f;
     const float refreshTime = 1.0f;
     std::vector<TimeProgressView> viewList;

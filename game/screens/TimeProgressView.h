@@ -1,5 +1,6 @@
 #pragma once
 // One countdown row of the timer panel: an icon and the time left of one reward.
+#include "engine/scene/Ref.h"
 #include "game/features/FlyRewardType.h"
 
 namespace engine {
@@ -18,11 +19,11 @@ public:
     void Show(bool show);
     void Refresh();
 
-    engine::GameObject* ItemGO;
+    engine::Ref<engine::GameObject> ItemGO;
     FlyRewardType FLyType;
     bool IsShow = false;
-    engine::UiImage* imgIcon;
-    engine::Text* txtTime;
+    engine::Ref<engine::UiImage> imgIcon;
+    engine::Ref<engine::Text> txtTime;
 };
 
 }  // namespace game

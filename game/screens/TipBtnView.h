@@ -2,6 +2,7 @@
 // One tip button of the main screen's tip column. While it shows a tip, a tap opens the tip's
 // window (cash gift, chest or guide hint); the button then forgets the tip and hides, ready to
 // be reused for the next one.
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 
 namespace engine {
@@ -29,8 +30,8 @@ public:
     engine::GameObject& go;
     TipInfo* tipInfo = nullptr;
     bool isShow = false;
-    engine::Button* btnTip = nullptr;
-    engine::UiImage* imgIcon = nullptr;
+    engine::Ref<engine::Button> btnTip;
+    engine::Ref<engine::UiImage> imgIcon;
     int factoryID = 0;
     TipPanelProxy* tipPanel = nullptr;
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/Routine.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/features/TipInfo.h"
 #include "game/ui/TipInfoWindow.h"
@@ -39,19 +40,19 @@ public:
     void Refresh() override;
 
     TipGiftInfo* tipGiftInfo = nullptr;
-    engine::UiImage* imgRewardIcon = nullptr;
-    engine::UiImage* imgCountIcon = nullptr;
-    engine::Text* txtDesc = nullptr;
-    engine::Text* txtRewardCount = nullptr;
+    engine::Ref<engine::UiImage> imgRewardIcon;
+    engine::Ref<engine::UiImage> imgCountIcon;
+    engine::Ref<engine::Text> txtDesc;
+    engine::Ref<engine::Text> txtRewardCount;
     int factoryID = 0;
     double reward = 0.0;
     float adMul = 10.0f;
-    engine::Button* btnAD = nullptr;
-    engine::UiImage* imgAD = nullptr;
-    engine::Text* txtAdMul = nullptr;
-    engine::Text* txtADReward = nullptr;
+    engine::Ref<engine::Button> btnAD;
+    engine::Ref<engine::UiImage> imgAD;
+    engine::Ref<engine::Text> txtAdMul;
+    engine::Ref<engine::Text> txtADReward;
     engine::RoutineHandle coDelay;
-    engine::ParticleBurst* diamondFX = nullptr;
+    engine::Ref<engine::ParticleBurst> diamondFX;
 
 private:
     engine::Routine ShowOKDelay();

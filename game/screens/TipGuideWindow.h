@@ -1,6 +1,7 @@
 #pragma once
 // A guide hint: its text and icon, and a button that goes to the place it talks about (the
 // wheel, the shop) or just closes.
+#include "engine/scene/Ref.h"
 #include "game/features/TipInfo.h"
 #include "game/ui/TipInfoWindow.h"
 
@@ -24,7 +25,7 @@ public:
     void Refresh() override;
 
     TipGuideInfo* tipGuideInfo = nullptr;
-    engine::Text* txtDesc = nullptr;
+    engine::Ref<engine::Text> txtDesc;
 };
 
 }  // namespace game

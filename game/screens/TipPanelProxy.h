@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/Ref.h"
 #include "game/base/Payload.h"
 #include "game/base/Subscriptions.h"
 #include "game/screens/TipBtnView.h"
@@ -27,8 +28,8 @@ public:
     // ShowTip: [TipInfo].
     void ShowTip(const Payload& o);
 
-    engine::GameObject* ItemGO;
-    engine::GameObject* templateView;
+    engine::Ref<engine::GameObject> ItemGO;
+    engine::Ref<engine::GameObject> templateView;
     std::vector<std::unique_ptr<TipBtnView>> viewList;
 
 private:

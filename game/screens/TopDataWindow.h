@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/Ref.h"
 #include "engine/scene/Vec3.h"
 #include "engine/ui/Button.h"
 #include "game/base/Payload.h"
@@ -33,13 +34,13 @@ public:
     void InitMsg() override;
     void ClearMsg() override;
 
-    engine::Text* txtCurrency = nullptr;
-    engine::Text* txtDiamond = nullptr;
-    engine::UiImage* imgCoin = nullptr;
-    engine::UiImage* imgDiamond = nullptr;
-    engine::Button* btnAddMoney = nullptr;
-    engine::Button* btnAddDiamond = nullptr;
-    engine::Button* btnClose = nullptr;
+    engine::Ref<engine::Text> txtCurrency;
+    engine::Ref<engine::Text> txtDiamond;
+    engine::Ref<engine::UiImage> imgCoin;
+    engine::Ref<engine::UiImage> imgDiamond;
+    engine::Ref<engine::Button> btnAddMoney;
+    engine::Ref<engine::Button> btnAddDiamond;
+    engine::Ref<engine::Button> btnClose;
     std::string closeWindowName;
     bool isShowOtherWindow = false;
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/base/Payload.h"
 #include "game/base/SendType.h"
@@ -33,13 +34,13 @@ public:
     void OnClose();
     void RefreshBoost();
 
-    engine::GameObject* ItemGO;
-    engine::Transform* Trans;
-    engine::Text* txtMultiple;
-    engine::Button* btnMultiple;
+    engine::Ref<engine::GameObject> ItemGO;
+    engine::Ref<engine::Transform> Trans;
+    engine::Ref<engine::Text> txtMultiple;
+    engine::Ref<engine::Button> btnMultiple;
     std::unique_ptr<CEOPanelProxy> ceoPanelProxy;
     std::unique_ptr<TipPanelProxy> tipPanelProxy;
-    engine::RectTransform* recMul;
+    engine::Ref<engine::RectTransform> recMul;
     const float width = 75.0f;
 
 private:

@@ -51,8 +51,8 @@ public:
     engine::Ref<engine::GameObject> emptyClose;  // the close-on-empty button, once made
     std::shared_ptr<MaskItemView> mask;          // lent while the window is open
     bool hasOpen = false;
-    engine::Tween tweener;                       // the animation whose end completes the step
-    engine::CanvasGroup* canvasGroup = nullptr;  // faded by the alpha animations
+    engine::Tween tweener;                         // the animation whose end completes the step
+    engine::Ref<engine::CanvasGroup> canvasGroup;  // faded by the alpha animations
 
 protected:
     BaseWindow() = default;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "game/base/Payload.h"
 #include "game/base/Subscriptions.h"
 
@@ -23,7 +24,7 @@ public:
 
     std::string key;      // from the template; empty by default
     std::string langKey;  // the key in use
-    engine::Text* txt = nullptr;
+    engine::Ref<engine::Text> txt;
 
     // Template field: "key".
     static void Read(LangProxy& proxy, const engine::FieldReader& fields);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/core/TextFormat.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/ui/BaseWindowWrapper.h"
 
@@ -32,9 +33,9 @@ public:
     void InitMsg() override;
     void ClearMsg() override;
 
-    engine::Text* txtTitle = nullptr;    // "Root/imgBG/txtTitle"
-    engine::Animator* m_anim = nullptr;  // "Root/imgBG"
-    engine::Button* btnClose = nullptr;  // "Root/btnClose"
+    engine::Ref<engine::Text> txtTitle;    // "Root/imgBG/txtTitle"
+    engine::Ref<engine::Animator> m_anim;  // "Root/imgBG"
+    engine::Ref<engine::Button> btnClose;  // "Root/btnClose"
     float curTime = 0.0f;
     float closeTime = 1.5f;
     engine::RoutineHandle coDelay;

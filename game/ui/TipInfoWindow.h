@@ -2,6 +2,7 @@
 // The base of the tip windows: the five common controls under "Root/BG", the tip shown, and
 // its close and OK buttons wired to OnCloseClick and OnOKClick while the window is open.
 // Closing the window recycles the tip, which frees its source's slot.
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -44,11 +45,11 @@ public:
         okListener_.Disconnect();
     }
 
-    engine::Button* btnClose = nullptr;
-    engine::Button* btnOK = nullptr;
-    engine::Text* txtTitle = nullptr;
-    engine::Text* txtBtn = nullptr;
-    engine::UiImage* imgIcon = nullptr;
+    engine::Ref<engine::Button> btnClose;
+    engine::Ref<engine::Button> btnOK;
+    engine::Ref<engine::Text> txtTitle;
+    engine::Ref<engine::Text> txtBtn;
+    engine::Ref<engine::UiImage> imgIcon;
     Info* tipInfo = nullptr;
 
 private:

@@ -24,10 +24,10 @@ public:
     // nothing.
     void SortWindow(engine::Transform& winTransform, WindowType winType);
 
-    engine::GameObject* normalCanvas = nullptr;  // "NormalPanel"
-    engine::GameObject* modalCanvas = nullptr;   // "ModalPanel"
-    engine::GameObject* tipCanvas = nullptr;     // "TipsPanel"
-    engine::GameObject* systemCanvas = nullptr;  // "SystemPanel"
+    engine::Ref<engine::GameObject> normalCanvas;  // "NormalPanel"
+    engine::Ref<engine::GameObject> modalCanvas;   // "ModalPanel"
+    engine::Ref<engine::GameObject> tipCanvas;     // "TipsPanel"
+    engine::Ref<engine::GameObject> systemCanvas;  // "SystemPanel"
 
 protected:
     // A second root removes itself; the first finds its canvases and stays across loads.

@@ -36,6 +36,9 @@ TEST_F(RefTest, ReportsTheTargetGoneFromTheDestroyOnAndAfterItIsFreed) {
     Scene::EndFrame();  // freed: the references must not touch the memory (sanitizer build)
     EXPECT_EQ(childRef.get(), nullptr);
     EXPECT_EQ(panelRef.get(), nullptr);
+    // Code that takes a plain pointer is handed nullptr, not the freed object.
+    const Panel* plain = panelRef;
+    EXPECT_EQ(plain, nullptr);
 }
 
 TEST_F(RefTest, ARemovedComponentIsGoneWhileItsObjectLives) {
