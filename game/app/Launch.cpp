@@ -32,7 +32,6 @@
 #include "game/screens/FeatureScreenViews.h"
 #include "game/screens/WindowViews.h"
 #include "game/shell/DesktopShell.h"
-#include "game/shell/ShellSettings.h"
 #include "game/ui/ObjectPool.h"
 
 namespace game {
@@ -68,7 +67,6 @@ engine::Routine Launch::InitClient() {
 void Launch::InitLogic() {
     // Every manager's Init, in this order; later ones may read the earlier ones.
     SettingsMgr::Instance().Init();  //  1
-    ShellSettings::Instance().Init();
     ObjectPool::Instance().Init();   //  2
     GuideMgr::Instance().Init();     //  3
     BattleMgr::Instance().Init();    //  4

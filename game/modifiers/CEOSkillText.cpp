@@ -2,6 +2,7 @@
 
 #include "engine/core/NumberFormat.h"
 #include "engine/core/TextFormat.h"
+#include "game/shell/TextTable.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ std::string CEOSkillText(const CEOInfo& info) {
         std::string number = engine::FormatGeneral(value, 7);
         if (value >= 0.0) number = "+" + number;
         if (i > 0) text += '\n';
-        text += engine::FormatComposite(skill.Desc, number);
+        text += engine::FormatComposite(Tr(skill.Desc), number);
     }
     return text;
 }

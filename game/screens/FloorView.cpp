@@ -107,9 +107,10 @@ void FloorView::Fresh() {
     const ToolMgr& tools = ToolMgr::Instance();
     const int level = FloorInfo->Level();
     const int prestige = FloorInfo->PrestigeLv();
-    if (txtLevel) txtLevel->SetText("等级" + std::to_string(level));
+    Util::SetTextFormat(txtLevel, "等级{0}", level);
     if (txtIncome)
-        txtIncome->SetText(tools.ACNum(FloorInfo->GetPerSecondIncome(), false, 3) + "/秒");
+        Util::SetTextFormat(txtIncome, "{0}/秒",
+                            tools.ACNum(FloorInfo->GetPerSecondIncome(), false, 3));
     if (txtCost) txtCost->SetText(tools.ACNum(FloorInfo->GetUpgradeCost(), false, 3));
     int cap = FloorInfo->RefFloor.FloorID % 10;
     if (cap == 0) cap = 10;

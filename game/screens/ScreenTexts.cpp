@@ -4,6 +4,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/economy/ToolMgr.h"
+#include "game/shell/TextTable.h"
 #include "game/ui/MsgTipWindow.h"
 
 namespace game {
@@ -17,7 +18,7 @@ std::string DiamondText(double amount) {
 }
 
 void SetLabel(engine::Text* text, std::string content) {
-    if (text) text->SetText(std::move(content));
+    if (text) text->SetText(std::string(Tr(content)));
 }
 
 }  // namespace game

@@ -14,7 +14,8 @@ void ShowNotEnoughDiamonds();
 // A diamond amount as the screens show it (the short notation).
 std::string DiamondText(double amount);
 
-// Sets a label as it stands (no format placeholders); nothing without a label.
+// Sets a label in the player's language (Tr), as it stands (no format placeholders); nothing
+// without a label.
 void SetLabel(engine::Text* text, std::string content);
 
 }  // namespace game

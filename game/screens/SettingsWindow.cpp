@@ -148,8 +148,6 @@ void SettingsWindow::OnNotationClick() {
     ShellSettings& settings = ShellSettings::Instance();
     settings.SetNotation(settings.notation() == Notation::Scientific ? Notation::Suffix
                                                                      : Notation::Scientific);
-    // Every number on screen is redrawn in the new notation.
-    Send::SendMsg(SendType::LangChange, {});
     Refresh();
 }
 

@@ -5,6 +5,7 @@
 #include "game/screens/MainWindow.h"
 #include "game/screens/SettingsWindow.h"
 #include "game/shell/DesktopKeys.h"
+#include "game/shell/ShellSettings.h"
 #include "game/shell/SoundCues.h"
 #include "game/shell/WindowKeeper.h"
 #include "game/ui/Util.h"
@@ -13,6 +14,8 @@
 namespace game {
 
 void InstallDesktopShell() {
+    // Before the first window is made, so the loading screen already speaks the language.
+    ShellSettings::Instance().Init();
     engine::GameObject& shell = engine::Scene::CreateGameObject("Shell");
     engine::Scene::DontDestroyOnLoad(&shell);
     shell.AddComponent<WindowKeeper>();

@@ -3,7 +3,8 @@
 // that opens the settings.
 namespace game {
 
-// On a fresh "Shell" object, before the first frame: WindowKeeper and DesktopKeys.
+// Before the first frame: the stored settings, and on a fresh "Shell" object the window
+// placement, the keyboard and the sound cues.
 void InstallDesktopShell();
 // Once the main window exists: the music starts and the gear button opens the settings.
 void StartShellViews();

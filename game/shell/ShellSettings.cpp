@@ -6,7 +6,10 @@
 #include "game/app/SoundMgr.h"
 #include "game/base/LocalSave.h"
 #include "game/base/Send.h"
+#include "game/economy/CurrencyMgr.h"
 #include "game/economy/ToolMgr.h"
+#include "game/screens/FactoryView.h"
+#include "game/screens/FactoryViewMgr.h"
 
 namespace game {
 
@@ -39,13 +42,23 @@ void ShellSettings::SetLanguage(Language language) {
     const bool changed = language != language_;
     language_ = language;
     LocalSave::SetInt(LANGUAGE_KEY, static_cast<int>(language));
-    if (changed) Send::SendMsg(SendType::LangChange, {});
+    if (changed) RefreshShownTexts();
 }
 
 void ShellSettings::SetNotation(Notation notation) {
     notation_ = notation;
     LocalSave::SetInt(NOTATION_KEY, static_cast<int>(notation));
     ToolMgr::Instance().scientific = notation == Notation::Scientific;
+    RefreshShownTexts();
+}
+
+void ShellSettings::RefreshShownTexts() const {
+    Send::SendMsg(SendType::LangChange, {});
+    // The main screen's own texts: the floor rows and the two balances.
+    if (FactoryView* rows = FactoryViewMgr::Instance().currentFactoryView) rows->RefreshFloor();
+    const CurrencyMgr& money = CurrencyMgr::Instance();
+    Send::SendMsg(SendType::GoldChange, {Payload::Double(0.0), Payload::Double(money.Gold())});
+    Send::SendMsg(SendType::DiamondChange, {});
 }
 
 void ShellSettings::ToggleMute() {

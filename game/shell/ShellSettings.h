@@ -37,6 +37,9 @@ public:
     void ToggleMute();
     // The channel volumes from the switches and the volume.
     void ApplySound() const;
+    // Every label (LangChange) and the main screen's numbers and rows, after a change of
+    // language or notation.
+    void RefreshShownTexts() const;
 
 private:
     friend class Singleton<ShellSettings>;

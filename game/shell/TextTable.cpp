@@ -7,17 +7,12 @@
 #include "game/shell/ShellSettings.h"
 
 namespace game {
-namespace {
-
-// Texts without any Chinese (numbers, "X", "+") need no entry.
-bool HasCjk(std::string_view text) {
+bool HasChinese(std::string_view text) {
     for (unsigned char c : text) {
         if (c >= 0xE3 && c <= 0xEF) return true;  // lead bytes of U+3000..U+FFFF
     }
     return false;
 }
-
-}  // namespace
 
 const std::map<std::string, std::string, std::less<>>& TextTable::English() {
     if (loaded_) return english_;
@@ -42,7 +37,7 @@ std::string_view TextTable::Tr(std::string_view chinese) {
     if (ShellSettings::Instance().language() != Language::English) return chinese;
     const auto& table = English();
     if (auto found = table.find(chinese); found != table.end()) return found->second;
-    if (HasCjk(chinese) && reportedGaps_.emplace(std::string(chinese), true).second) {
+    if (HasChinese(chinese) && reportedGaps_.emplace(std::string(chinese), true).second) {
         engine::Log::Warning("TEXT: no English for \"" + std::string(chinese) + "\"");
     }
     return chinese;

@@ -30,6 +30,10 @@ private:
     bool loaded_ = false;
 };
 
+// True when the text holds a CJK character or full-width punctuation; texts without (numbers,
+// "X", "+") need no entry in the English table.
+bool HasChinese(std::string_view text);
+
 // The text in the current language (TextTable::Tr).
 std::string_view Tr(std::string_view chinese);
 

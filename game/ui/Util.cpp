@@ -5,13 +5,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/refdata/LocalAssetMgr.h"
+#include "game/shell/TextTable.h"
 
 namespace game {
 
 void Util::SetTextFormat(engine::Text* text, std::string_view str,
                          std::span<const engine::FormatArg> objs) {
     if (!text) return;
-    text->SetText(engine::FormatComposite(str, objs));
+    text->SetText(engine::FormatComposite(Tr(str), objs));
 }
 
 void Util::SetSprite(engine::UiImage* image, std::string_view spriteName,

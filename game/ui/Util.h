@@ -32,8 +32,8 @@ public:
         return obj.AddComponent<T>();
     }
 
-    // Sets the text to `str` formatted with `objs` ({0}, {1}, ...; "{{" for a brace). Nothing
-    // without a text.
+    // Sets the text to `str` in the player's language (Tr) formatted with `objs` ({0}, {1},
+    // ...; "{{" for a brace). Nothing without a text.
     static void SetTextFormat(engine::Text* text, std::string_view str,
                               std::span<const engine::FormatArg> objs = {});
     template <typename... Args>

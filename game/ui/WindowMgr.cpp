@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/TemplateLibrary.h"
 #include "game/refdata/LocalAssetMgr.h"
+#include "game/shell/TemplateText.h"
 #include "game/ui/UIRootTwoD.h"
 #include "game/ui/UiComponentTypes.h"
 #include "game/ui/WindowInfo.h"
@@ -38,6 +39,7 @@ BaseWindow* WindowMgr::InstantiateWin(const std::string& winName) {
         return nullptr;
     }
     object->SetName("Win_" + winName);
+    FollowLanguage(*object);
     object->SetActive(false);
     BaseWindow* window = object->GetComponent<BaseWindow>();
     if (!window) {
