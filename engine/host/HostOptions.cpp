@@ -73,6 +73,14 @@ HostOptionsParse ParseHostOptions(int argc, const char* const* argv, std::ostrea
     app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame on exit")
         ->check(kNonEmpty);
 
+    auto* exportSave =
+        app.add_option("--export-save", o.exportSave, "Write the save as text to FILE and end")
+            ->check(kNonEmpty);
+    app.add_option("--import-save", o.importSave,
+                   "Check the save text in FILE, keep the current save beside it, use it, and end")
+        ->check(CLI::ExistingFile)
+        ->excludes(exportSave);
+
     try {
         app.parse(argc, argv);
         const double framesNeeded =

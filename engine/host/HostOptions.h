@@ -23,6 +23,8 @@ struct HostOptions {
     bool sizeGiven = false;  // --width or --height: the window neither fits nor remembers
     std::string script;      // input actions to replay
     std::string screenshot;  // PNG written on exit
+    std::string exportSave;  // write the save as text to this file, then end
+    std::string importSave;  // replace the save by the text of this file, then end
     // Most draws per second of frame time while no input arrives (a frame with input draws at
     // once); the simulation still runs every frame. 0 never draws.
     float drawRate = 30.0f;

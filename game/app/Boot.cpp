@@ -10,9 +10,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiFrame.h"
+#include "game/ads/AdsHandler.h"
 #include "game/app/Launch.h"
 #include "game/art/GameArt.h"
+#include "game/screens/AdCardWindow.h"
 #include "game/shell/DesktopShell.h"
+#include "game/shell/SaveTransfer.h"
+#include "game/shell/ShellSettings.h"
+#include "game/shell/TextTable.h"
 #include "game/ui/SaveBanner.h"
 
 namespace game {
@@ -63,6 +68,26 @@ void OpenLog(const engine::HostOptions& options) {
     }
 }
 
+// --export-save FILE, --import-save FILE: what happened goes to the terminal.
+bool TransferSaveFromCommandLine(const engine::HostOptions& options) {
+    engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    ShellSettings::Instance().ReadStored();  // the messages in the player's language
+    TransferResult result;
+    if (!options.exportSave.empty()) {
+        result = ExportSave(store, options.exportSave);
+    } else {
+        std::string text;
+        result = ReadTransferFile(options.importSave, text);
+        if (result.ok) result = ImportSave(store, text);
+    }
+    const std::string message(Tr(result.message));
+    std::ostream& out = result.ok ? std::cout : std::cerr;
+    out << "barnstack: " << message;
+    if (!result.file.empty()) out << " " << result.file.string();
+    out << "\n";
+    return result.ok;
+}
+
 }  // namespace
 
 bool Boot(engine::Host& host) {
@@ -76,8 +101,16 @@ bool Boot(engine::Host& host) {
             return false;
         }
     }
+    if (!options.exportSave.empty() || !options.importSave.empty()) {
+        // The save is carried out or in, and the program ends without playing.
+        const bool done = TransferSaveFromCommandLine(options);
+        host.InjectQuit();
+        return done;
+    }
     host.SetWindowIcon("Atlas/UI/app_icon");
     StartGame(host);
+    // The desktop's card over a playing advert; the game's own tests run without it.
+    AdCardWindow::FollowAdverts(AdsHandler::Instance());
     return true;
 }
 

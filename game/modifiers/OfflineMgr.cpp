@@ -29,6 +29,7 @@ void OfflineMgr::OnPause(bool pause) {
         return;
     }
     std::int64_t offTime = CountOffTime();
+    lastAwaySeconds = m_offlineDate != 0 ? TimeMgr::GetTimeStamp(true) - m_offlineDate : 0;
     engine::Log::Info("OffTime :" + std::to_string(offTime));
     SetOfflineDate(TimeMgr::GetTimeStamp(true));
     Send::SendMsg(SendType::OfflineTimeGain, {Payload::Long(offTime)});

@@ -39,6 +39,8 @@ public:
                                    std::span<const BoostUseTime> boosts);
 
     std::int64_t OfflineDate() const { return m_offlineDate; }
+    // Seconds the player was away at the last return, before the cap (0 on a first start).
+    std::int64_t lastAwaySeconds = 0;
     void SetOfflineDate(std::int64_t date);
 
     // Opens the offline window with the seconds away; the screens install it. Called after

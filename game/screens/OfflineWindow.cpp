@@ -1,5 +1,6 @@
 #include "game/screens/OfflineWindow.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/ParticleBurst.h"
@@ -11,6 +12,8 @@
 #include "game/economy/CurrencyType.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/ToolMgr.h"
+#include "game/modifiers/OfflineMgr.h"
+#include "game/screens/ScreenTexts.h"
 #include "game/ui/MsgTipWindow.h"
 #include "game/ui/Util.h"
 
@@ -25,6 +28,10 @@ void OfflineWindow::OpenWindow(std::int64_t offlineTime) {
     paid_ = false;
     Util::SetTextFormat(txtCount, ToolMgr::Instance().ACNum(reward, false, 3));
     Util::SetTextFormat(txtCost, std::to_string(diamondCost));
+    // The cap is no surprise: how long the player was away, and how much of it counted.
+    const std::int64_t away = std::max(OfflineMgr::Instance().lastAwaySeconds, offlineTime);
+    Util::SetTextFormat(txtAway, "离开 {0} · 计入 {1}", DurationText(away),
+                        DurationText(offlineTime));
     WindowMgr::Instance().OpenWindow<OfflineWindow>();
 }
 
@@ -32,6 +39,7 @@ void OfflineWindow::InitCtrl() {
     engine::GameObject& root = gameObject();
     btnClose = Util::GetChildControl<engine::Button>(root, "Root/BG/btnClose");
     txtCount = Util::GetChildControl<engine::Text>(root, "Root/BG/missionsBg/txtCount");
+    txtAway = Util::GetChildControl<engine::Text>(root, "Root/BG/txtAway");
     btnAD = Util::GetChildControl<engine::Button>(root, "Root/BG/btnAD");
     btnDiamond = Util::GetChildControl<engine::Button>(root, "Root/BG/btnDiamond");
     txtCost = Util::GetChildControl<engine::Text>(root, "Root/BG/btnDiamond/txtCount");

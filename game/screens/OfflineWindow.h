@@ -27,6 +27,7 @@ public:
 
     engine::Ref<engine::Button> btnClose;
     engine::Ref<engine::Text> txtCount;
+    engine::Ref<engine::Text> txtAway;  // "away 3 h 12 min · counted 11 min"
     engine::Ref<engine::Button> btnAD;
     engine::Ref<engine::Button> btnDiamond;
     engine::Ref<engine::Text> txtCost;

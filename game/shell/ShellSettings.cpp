@@ -14,6 +14,12 @@
 namespace game {
 
 void ShellSettings::Init() {
+    ReadStored();
+    ToolMgr::Instance().scientific = notation_ == Notation::Scientific;
+    ApplySound();
+}
+
+void ShellSettings::ReadStored() {
     openSound_ = LocalSave::GetBool(SOUND_KEY, true);
     volume_ = std::clamp(LocalSave::GetFloat(VOLUME_KEY, 1.0f), 0.0f, 1.0f);
     const int storedLanguage = LocalSave::GetInt(LANGUAGE_KEY, static_cast<int>(SystemLanguage()));
@@ -22,8 +28,6 @@ void ShellSettings::Init() {
     notation_ = LocalSave::GetInt(NOTATION_KEY, 0) == static_cast<int>(Notation::Scientific)
                     ? Notation::Scientific
                     : Notation::Suffix;
-    ToolMgr::Instance().scientific = notation_ == Notation::Scientific;
-    ApplySound();
 }
 
 void ShellSettings::SetOpenSound(bool open) {

@@ -21,6 +21,8 @@ public:
     // Reads the stored choices (a fresh installation: effects on, full volume, the system's
     // language, short suffixes) and applies them.
     void Init();
+    // The stored choices only, applied to nothing (a run that only carries the save).
+    void ReadStored();
 
     bool OpenSound() const { return openSound_; }
     void SetOpenSound(bool open);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Clock.h"
+#include "engine/ui/Text.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/ToolMgr.h"
 #include "game/screens/NewFloorWindow.h"
 #include "game/screens/OfflineWindow.h"
+#include "game/screens/ScreenTexts.h"
 #include "game/ui/WindowMgr.h"
 #include "tests/game/screens/OverlayTestSupport.h"
 
@@ -122,6 +124,17 @@ TEST_F(OfflineWindowTest, ComingBackAfterTenMinutesOffersTheCappedSum) {
     ASSERT_TRUE(window->hasOpen);
     // Ten minutes away count as the five a new player may be paid for.
     EXPECT_DOUBLE_EQ(window->reward, FactoryMgr::Instance().FactorysPerSecondIncome * 300);
+    EXPECT_EQ(window->txtAway->text(), "离开 10 分 · 计入 5 分") << "the cap is no surprise";
+}
+
+TEST(OfflineAwayText, TheTimeAwayInHoursMinutesAndSeconds) {
+    const std::pair<std::int64_t, const char*> cases[] = {{0, "0 秒"},
+                                                          {40, "40 秒"},
+                                                          {60, "1 分"},
+                                                          {11 * 60 + 59, "11 分"},
+                                                          {3 * 3600 + 12 * 60 + 5, "3 小时 12 分"},
+                                                          {50 * 3600, "50 小时 0 分"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(game::DurationText(seconds), text);
 }
 
 }  // namespace
