@@ -31,7 +31,9 @@ TEST(AdCard, ARewardedAdvertCoversTheScreenCountsDownAndPaysAfterItCloses) {
     // Nothing behind it can be pressed, by pointer or keyboard.
     engine::GameObject* gear = game::MainWindow::Instance()->gameObject().Find("Root/btnSettings");
     ASSERT_NE(gear, nullptr);
-    EXPECT_EQ(engine::EventSystem::Click(*gear).outcome, engine::UiActionResult::Outcome::Blocked);
+    const engine::UiActionResult behind = engine::EventSystem::Click(*gear);
+    ASSERT_FALSE(behind);
+    EXPECT_EQ(behind.error().reason, engine::UiMiss::Reason::Blocked);
     engine::Keys::Queue({engine::Key::Escape});
     game.RunSeconds(1.1);
     EXPECT_TRUE(card.hasOpen) << "Esc does not end an advert";
