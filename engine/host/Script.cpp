@@ -30,15 +30,15 @@ enum class Arg {
     ValueKind
 };
 
-struct CommandSpec {
+struct CommandSyntax {
     std::string_view name;
     Kind kind;
     std::vector<Arg> args;
     int optional = 0;
 };
 
-const std::vector<CommandSpec>& Specs() {
-    static const std::vector<CommandSpec> specs = {
+const std::vector<CommandSyntax>& Syntaxes() {
+    static const std::vector<CommandSyntax> syntaxes = {
         {"frames", Kind::Frames, {Arg::Count}},
         {"seconds", Kind::Seconds, {Arg::Seconds}},
         {"wait-active", Kind::WaitActive, {Arg::Path, Arg::Seconds}, 1},
@@ -65,7 +65,7 @@ const std::vector<CommandSpec>& Specs() {
         {"expect-color", Kind::ExpectColor, {Arg::Path, Arg::HexColor}},
         {"dump", Kind::Dump, {Arg::File}},
     };
-    return specs;
+    return syntaxes;
 }
 
 std::string_view ArgName(Arg arg) {
@@ -100,7 +100,7 @@ std::string_view ArgName(Arg arg) {
     return "?";
 }
 
-std::string Usage(const CommandSpec& syntax) {
+std::string Usage(const CommandSyntax& syntax) {
     std::string usage(syntax.name);
     const int required = static_cast<int>(syntax.args.size()) - syntax.optional;
     for (int i = 0; i < static_cast<int>(syntax.args.size()); ++i) {
@@ -175,7 +175,7 @@ bool FitsKind(const std::string& value, ScriptCommand::ValueKind kind) {
 }
 
 // Checks one argument; the numeric ones go into the command's number.
-void Check(const CommandSpec& syntax, Arg arg, const std::string& value, ScriptCommand& command) {
+void Check(const CommandSyntax& syntax, Arg arg, const std::string& value, ScriptCommand& command) {
     const std::string usage = "usage: " + Usage(syntax);
     double number = 0.0;
     switch (arg) {
@@ -245,8 +245,8 @@ void Check(const CommandSpec& syntax, Arg arg, const std::string& value, ScriptC
 
 ScriptCommand ParseCommand(std::vector<std::string> words, int line) {
     const std::string& name = words.front();
-    const CommandSpec* syntax = nullptr;
-    for (const CommandSpec& candidate : Specs())
+    const CommandSyntax* syntax = nullptr;
+    for (const CommandSyntax& candidate : Syntaxes())
         if (candidate.name == name) syntax = &candidate;
     if (!syntax) {
         std::string known;
@@ -288,7 +288,7 @@ void CheckRemembered(const ScriptCommand& command, std::vector<std::string>& rem
 
 std::vector<std::string_view> ScriptCommandNames() {
     std::vector<std::string_view> names;
-    for (const CommandSpec& spec : Specs()) names.push_back(spec.name);
+    for (const CommandSyntax& syntax : Syntaxes()) names.push_back(syntax.name);
     return names;
 }
 

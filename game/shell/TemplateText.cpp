@@ -2,7 +2,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/base/Send.h"
 #include "game/shell/TextTable.h"
 #include "game/ui/LangProxy.h"
 #include "game/ui/Util.h"
@@ -10,20 +9,11 @@
 namespace game {
 
 void TemplateText::Awake() {
-    txt_ = gameObject().GetComponent<engine::Text>();
+    txt_ = engine::Ref<engine::Text>(gameObject().GetComponent<engine::Text>());
     if (!txt_) return;
     source_ = txt_->text();
     Apply();
-    Send::RegisterMsg(SendType::LangChange,
-                      BroadcastCallBack::Bind(this, &TemplateText::OnLangChange));
-    registered_ = true;
-}
-
-void TemplateText::OnDestroy() {
-    if (registered_) {
-        Send::UnregisterMsg(SendType::LangChange,
-                            BroadcastCallBack::Bind(this, &TemplateText::OnLangChange));
-    }
+    subs_.Add(SendType::LangChange, this, &TemplateText::OnLangChange);
 }
 
 void TemplateText::OnLangChange(const Payload&) {

@@ -6,11 +6,10 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Text.h"
 #include "game/base/Payload.h"
-
-namespace engine {
-class Text;
-}
+#include "game/base/Subscriptions.h"
 
 namespace game {
 
@@ -22,16 +21,15 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnLangChange(const Payload& payload);
     void Apply();
 
-    engine::Text* txt_ = nullptr;
+    engine::Ref<engine::Text> txt_;
     std::string source_;   // the template's Chinese
     std::string applied_;  // what Apply set last
-    bool registered_ = false;
+    Subscriptions subs_;
 };
 
 // Every Text under `root` (inactive ones too) whose text has Chinese gets a TemplateText.
