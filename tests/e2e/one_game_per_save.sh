@@ -26,7 +26,11 @@ second() {
         fail "the second copy did not say the save is in use: $(cat "$work/second.txt")"
 }
 second "$barnstack" --headless --frames 10 --save "$work/save.db"
-if command -v xvfb-run >/dev/null; then
+# In a window on the suite's display when there is one: a second virtual display started per
+# test races the others for its temporary files when many tests run at once.
+if [ -n "${DISPLAY:-}" ]; then
+    second "$barnstack" --frames 10 --save "$work/save.db"
+elif command -v xvfb-run >/dev/null; then
     second xvfb-run -a -s "-screen 0 1280x1024x24" "$barnstack" --frames 10 --save "$work/save.db"
 fi
 kill -0 "$first" 2>/dev/null || fail "the first copy stopped"
