@@ -126,8 +126,8 @@ int RunSimulateCommand(int argc, const char* const* argv) {
         return 1;
     }
 
-    Recorder recorder(csv, std::string(StrategyName(args->strategy)));
-    Simulation simulation(*host, args->strategy, &recorder);
+    PacingCsv pacing(csv, std::string(StrategyName(args->strategy)));
+    Simulation simulation(*host, args->strategy, &pacing);
     simulation.Run(args->hours);
     std::ofstream summary(args->out / "summary.txt");
     simulation.summary().Write(summary);

@@ -38,12 +38,12 @@ std::string_view StrategyName(Strategy strategy) {
     return strategy == Strategy::Idle ? "idle" : "attentive";
 }
 
-Simulation::Simulation(engine::Host& host, Strategy strategy, Recorder* recorder,
+Simulation::Simulation(engine::Host& host, Strategy strategy, PacingCsv* pacing,
                        SimulationOptions options)
     : host_(host),
       strategy_(strategy),
       sessionSeconds_(options.sessionMinutes * 60.0),
-      recorder_(recorder) {
+      pacing_(pacing) {
     summary_.strategy = StrategyName(strategy);
     if (!engine::Clock::IsPinned()) engine::Clock::SetUnixSeconds(engine::Clock::NowUnixSeconds());
     const double frame = host_.options().FixedFrameSeconds();
@@ -69,7 +69,7 @@ void Simulation::Run(double hours) {
             Away(std::min(sessionStart + gap, end) - elapsed_);
         }
     }
-    if (recorder_) recorder_->Sample(elapsed_);
+    if (pacing_) pacing_->Sample(elapsed_);
     if (bot_.AnythingLeft()) NoteWait();
 }
 
@@ -92,8 +92,8 @@ void Simulation::PlaySeconds(double seconds) {
         host_.RunFrames(frames);
         elapsed_ += frames * frame;
         Buy();
-        if (recorder_ && elapsed_ >= nextSample_) {
-            recorder_->Sample(elapsed_);
+        if (pacing_ && elapsed_ >= nextSample_) {
+            pacing_->Sample(elapsed_);
             nextSample_ += kSampleSeconds;
         }
     }
@@ -136,7 +136,7 @@ void Simulation::Buy() {
     for (const Purchase& purchase : bot_.BuyWhatPaysBack()) {
         NoteWait();
         lastPurchase_ = elapsed_;
-        if (recorder_) recorder_->Bought(elapsed_, purchase.what, purchase.cost);
+        if (pacing_) pacing_->Bought(elapsed_, purchase.what, purchase.cost);
     }
     Note();
 }

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "game/sim/Bot.h"
-#include "game/sim/Recorder.h"
+#include "game/sim/PacingCsv.h"
 #include "game/sim/Summary.h"
 
 namespace engine {
@@ -33,7 +33,7 @@ struct SimulationOptions {
 class Simulation {
 public:
     // The host has booted the game; the clock is pinned and moves with the frames from here on.
-    Simulation(engine::Host& host, Strategy strategy, Recorder* recorder,
+    Simulation(engine::Host& host, Strategy strategy, PacingCsv* pacing,
                SimulationOptions options = {});
     ~Simulation();
     Simulation(const Simulation&) = delete;
@@ -56,7 +56,7 @@ private:
     engine::Host& host_;
     Strategy strategy_;
     double sessionSeconds_;
-    Recorder* recorder_;
+    PacingCsv* pacing_;
     Bot bot_;
     Summary summary_;
     double elapsed_ = 0.0;

@@ -58,8 +58,8 @@ TEST(Simulation, AttentiveBuysOnlyWhatItCanPayAndLogsEachPurchase) {
     engine::Clock::SetUnixSeconds(kStart);
     ASSERT_TRUE(game.RunUntilMain());
     std::ostringstream csv;
-    game::sim::Recorder recorder(csv, "attentive");
-    Simulation simulation(game.host(), Strategy::Attentive, &recorder);
+    game::sim::PacingCsv pacing(csv, "attentive");
+    Simulation simulation(game.host(), Strategy::Attentive, &pacing);
     simulation.Run(5.0 / 60.0);
 
     // Floor 2 needs the third animal: it is bought with the merge that uses it.

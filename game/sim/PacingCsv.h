@@ -7,9 +7,9 @@
 
 namespace game::sim {
 
-class Recorder {
+class PacingCsv {
 public:
-    Recorder(std::ostream& out, std::string strategy);
+    PacingCsv(std::ostream& out, std::string strategy);
 
     void Sample(double seconds);
     void Bought(double seconds, std::string_view what, double cost);

@@ -1,4 +1,4 @@
-#include "game/sim/Recorder.h"
+#include "game/sim/PacingCsv.h"
 
 #include <fmt/format.h>
 
@@ -8,21 +8,21 @@
 
 namespace game::sim {
 
-Recorder::Recorder(std::ostream& out, std::string strategy)
+PacingCsv::PacingCsv(std::ostream& out, std::string strategy)
     : out_(out), strategy_(std::move(strategy)) {
     out_ << "time_s,strategy,cash,income_per_s,floors_open,levels,prestige,diamonds,purchase,"
             "cost\n";
 }
 
-void Recorder::Sample(double seconds) {
+void PacingCsv::Sample(double seconds) {
     Row(seconds, "", 0.0);
 }
 
-void Recorder::Bought(double seconds, std::string_view what, double cost) {
+void PacingCsv::Bought(double seconds, std::string_view what, double cost) {
     Row(seconds, what, cost);
 }
 
-void Recorder::Row(double seconds, std::string_view what, double cost) {
+void PacingCsv::Row(double seconds, std::string_view what, double cost) {
     const FactoryMgr& factories = FactoryMgr::Instance();
     const FactoryInfo* factory = factories.GetFacotryInfoFromID(factories.CurFactoryID());
     int open = 0;
