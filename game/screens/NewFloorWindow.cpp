@@ -1,6 +1,7 @@
 #include "game/screens/NewFloorWindow.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/ParticleBurst.h"
 #include "engine/anim/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
@@ -10,6 +11,9 @@
 
 namespace game {
 
+// When the merge clip shows its result.
+constexpr float kMergeRevealSeconds = 1.0f;
+
 void NewFloorWindow::SetData(const std::string& key, const std::string& animalID, bool unlock) {
     isUnlock = unlock;
     Util::SetSprite(imgIcon, key + "/animal" + animalID, "UI", false);
@@ -17,6 +21,7 @@ void NewFloorWindow::SetData(const std::string& key, const std::string& animalID
     if (imgBG) Util::SetExpandActive(&imgBG->gameObject(), true);
     if (synthesis) Util::SetExpandActive(&synthesis->gameObject(), false);
     BtnAnim();
+    Celebrate(0.0f);
 }
 
 void NewFloorWindow::SetData(const std::string& mergeIcon) {
@@ -34,6 +39,7 @@ void NewFloorWindow::SetData(const std::string& mergeIcon) {
     WindowMgr::Instance().OpenWindow<NewFloorWindow>();
     isUnlock = false;
     BtnAnim();
+    Celebrate(kMergeRevealSeconds);
 }
 
 void NewFloorWindow::BtnAnim() {
@@ -42,6 +48,22 @@ void NewFloorWindow::BtnAnim() {
     button.SetLocalScale({0.0f, 0.0f, 0.0f});
     btnTween_.Kill();
     btnTween_ = engine::TweenScale(button, {1.0f, 1.0f, 1.0f}, time);
+}
+
+void NewFloorWindow::Celebrate(float delay) {
+    if (!rays) return;
+    engine::Transform& glow = rays->transform();
+    raysGrow_.Kill();
+    raysTurn_.Kill();
+    glow.SetLocalScale({0.0f, 0.0f, 0.0f});
+    glow.SetLocalRotationZ(0.0f);
+    raysGrow_ = engine::TweenScale(glow, {1.0f, 1.0f, 1.0f}, 0.4f)
+                    .SetEase(engine::Ease::OutBack)
+                    .SetDelay(delay)
+                    .OnComplete([this] {
+                        if (burst) burst->Play();
+                    });
+    raysTurn_ = engine::TweenRotateBy(glow, -30.0f, 3.0f).SetDelay(delay);
 }
 
 void NewFloorWindow::InitCtrl() {
@@ -53,6 +75,8 @@ void NewFloorWindow::InitCtrl() {
     imgMergeIcon = Util::GetChildControl<engine::UiImage>(root, "Root/Synthesis/imgBG/imgIcon");
     synthesis = Util::GetChildControl<engine::Animator>(root, "Root/Synthesis");
     imgBG = Util::GetChildControl<engine::UiImage>(root, "Root/imgBG");
+    rays = Util::GetChildControl<engine::UiImage>(root, "Root/Glow/rays");
+    burst = Util::GetChildControl<engine::ParticleBurst>(root, "Root/burst");
 }
 
 void NewFloorWindow::InitMsg() {

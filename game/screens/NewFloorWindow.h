@@ -1,7 +1,8 @@
 #pragma once
 // The reveal after something new was obtained: a bought animal alone, or the two parents of a
 // merge turning into the result. Confirming asks for an interstitial advert; after a merge it
-// also closes the merge window.
+// also closes the merge window. Light rays grow behind the new animal and a burst of stars
+// greets it; both settle within seconds, so an open reveal costs no frames.
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,7 @@
 namespace engine {
 class Animator;
 class Button;
+class ParticleBurst;
 class UiImage;
 }  // namespace engine
 
@@ -39,13 +41,19 @@ public:
     engine::Ref<engine::UiImage> imgMergeIcon;
     engine::Ref<engine::Animator> synthesis;
     engine::Ref<engine::UiImage> imgBG;
+    engine::Ref<engine::UiImage> rays;
+    engine::Ref<engine::ParticleBurst> burst;
     const float time = 0.5f;
 
 private:
     void OnOKClick();
+    // The rays and the burst, once the new animal shows (`delay` seconds from now).
+    void Celebrate(float delay);
 
     engine::ButtonConnection okListener_;
     engine::Tween btnTween_;
+    engine::Tween raysGrow_;
+    engine::Tween raysTurn_;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/ParticleBurst.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -151,6 +152,13 @@ TEST_F(FusionWindowTest, MergingANewPairOpensTheNextFloorAndItsReveal) {
     // The slots were emptied by the merge.
     for (const auto& slot : window.selectList) EXPECT_FALSE(slot->hasIcon);
     EXPECT_FALSE(PanelOf(window, 1).hasSelect);
+    // The rays grow and the stars fly once the result shows, and all is still again soon.
+    EXPECT_EQ(reveal->rays->transform().localScale().x, 0.0f) << "before the result shows";
+    game->RunSeconds(1.5);
+    EXPECT_FLOAT_EQ(reveal->rays->transform().localScale().x, 1.0f);
+    EXPECT_TRUE(reveal->burst->isPlaying());
+    game->RunSeconds(3.0);
+    EXPECT_FALSE(reveal->burst->isPlaying());
 
     // Confirming a merge reveal asks for an interstitial and closes the merge window too.
     engine::Log::StartCapture();
