@@ -8,6 +8,7 @@
 #include "game/modifiers/BoostInfo.h"
 #include "game/modifiers/BoostMgr.h"
 #include "game/screens/ScreenTexts.h"
+#include "game/ui/Util.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void BoostView::SetData(ShopItemInfo& info) {
         return;
     }
     multiple_ = boost->refBoost.Multiple;
+    Util::SetSprite(imgIcon, boost->refBoost.IconStr, "UI", false);
     Refresh();
 }
 

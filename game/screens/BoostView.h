@@ -1,5 +1,5 @@
 #pragma once
-// A boost row: "x" and the boost's multiple, its text and its diamond price.
+// A boost row: the boost's icon, "x" and its multiple, its text and its diamond price.
 #include "game/screens/GroupItemView.h"
 
 namespace game {

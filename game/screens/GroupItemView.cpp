@@ -13,7 +13,7 @@ GroupItemView::GroupItemView(engine::GameObject& row)
     : row_(row),
       txtTitle(Util::GetChildControl<engine::Text>(row, "BG/txtCount")),
       imgIcon(Util::GetChildControl<engine::UiImage>(row, "BG/bg/icon (1)")),
-      txtMul(Util::GetChildControl<engine::Text>(row, "BG/bg/txtMul")),
+      txtMul(Util::GetChildControl<engine::Text>(row, "BG/bg/pill/txtMul")),
       btnBuy(Util::GetChildControl<engine::Button>(row, "BG/btnBuy")),
       txtPrice(Util::GetChildControl<engine::Text>(row, "BG/btnBuy/txtCount")),
       fxDiamond(Util::GetChildControl<engine::ParticleBurst>(row, "BG/btnBuy/Fx_Diamond")) {

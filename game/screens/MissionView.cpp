@@ -17,9 +17,35 @@
 
 namespace game {
 
+namespace {
+
+// The icon that tells what a mission counts.
+std::string_view TypeIcon(MissionType type) {
+    switch (type) {
+        case MissionType::UnlockFactory:
+            return "mission_unlock";
+        case MissionType::ReachFloor:
+            return "mission_floor";
+        case MissionType::ReachFloorAny:
+            return "mission_floorany";
+        case MissionType::PlayTime:
+            return "mission_time";
+        case MissionType::Earn:
+            return "mission_earn";
+        case MissionType::Spend:
+            return "mission_spend";
+        case MissionType::Null:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
 MissionView::MissionView(engine::GameObject& row)
     : row_(row),
       bg_(row.Find("BG")),
+      imgType_(Util::GetChildControl<engine::UiImage>(row, "BG/icon")),
       txtDesc_(Util::GetChildControl<engine::Text>(row, "BG/Text")),
       imgFill_(Util::GetChildControl<engine::UiImage>(row, "BG/fillBg/fill")),
       btnCollect_(Util::GetChildControl<engine::Button>(row, "BG/btnCollect")),
@@ -43,6 +69,7 @@ void MissionView::Show() {
     const bool present = info.MissionType() != MissionType::Null;
     Util::SetExpandActive(&row_, present);
     if (!present) return;
+    Util::SetSprite(imgType_, TypeIcon(info.MissionType()), "UI", false);
     const std::string target = ToolMgr::Instance().ACNum(info.TargetValue(), false, 3);
     Util::SetTextFormat(txtDesc_, info.GetDesc(), target);
     SetLabel(txtReward_, std::to_string(info.Reward()));

@@ -1,7 +1,7 @@
 #pragma once
-// One mission slot in the mission window: description, reward, progress bar and the collect
-// button (covered while the mission is not done). After a collection the row slides out to
-// the right, takes the slot's new mission and slides back in from the left.
+// One mission slot in the mission window: its type's icon, description, reward, progress bar and
+// the collect button (covered while the mission is not done). After a collection the row slides out
+// to the right, takes the slot's new mission and slides back in from the left.
 #include "engine/anim/Tween.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -44,6 +44,7 @@ private:
     engine::GameObject& row_;
     MissionInfo* info_ = nullptr;
     engine::Ref<engine::GameObject> bg_;
+    engine::Ref<engine::UiImage> imgType_;
     engine::Ref<engine::Text> txtDesc_;
     engine::Ref<engine::UiImage> imgFill_;
     engine::Ref<engine::Button> btnCollect_;

@@ -6,11 +6,16 @@
 #include "game/economy/ToolMgr.h"
 #include "game/features/ShopItemInfo.h"
 #include "game/screens/ScreenTexts.h"
+#include "game/ui/Util.h"
 
 namespace game {
 
+// Time warps share one picture; the table names none.
+constexpr const char* kIcon = "timewarp";
+
 void TimeWarpView::SetData(ShopItemInfo& info) {
     GroupItemView::SetData(info);
+    Util::SetSprite(imgIcon, kIcon, "UI", false);
     Refresh();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A time-warp row: its text, the cash it pays now (seconds × the world's income per second)
-// and its diamond price. Buying it also sends the flying coins from the row.
+// A time-warp row: the hourglass, its text, the cash it pays now (seconds × the world's income per
+// second) and its diamond price. Buying it also sends the flying coins from the row.
 #include "game/screens/GroupItemView.h"
 
 namespace game {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string>
+
 #include "engine/ui/UiImage.h"
 #include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
@@ -8,6 +12,7 @@
 #include "game/screens/MissionWindow.h"
 #include "game/ui/WindowMgr.h"
 #include "tests/game/modifiers/ModifiersTestSupport.h"
+#include "tests/game/screens/OverlayTestSupport.h"
 #include "tests/game/screens/PopupTestSupport.h"
 
 using game::CurrencyMgr;
@@ -17,6 +22,7 @@ using game::MissionType;
 using game::MissionWindow;
 using game::Payload;
 using game::SendType;
+using overlay_test::SpriteAt;
 using popup_test::Click;
 using popup_test::ShownAt;
 using popup_test::TextAt;
@@ -58,6 +64,32 @@ TEST_F(MissionWindowTest, ShowsOneRowPerSlotWithTargetRewardAndProgress) {
     EXPECT_EQ(TextAt(row, "BG/btnCollect/txtCount"), "5");
     EXPECT_FLOAT_EQ(Fill(row), 0.0f);
     EXPECT_TRUE(ShownAt(row, "BG/btnCollect/btnCollectUnactive"));
+}
+
+// Each row's icon tells what its mission counts, and follows the slot to its next mission.
+TEST_F(MissionWindowTest, EachRowShowsTheIconOfItsMissionType) {
+    const std::map<MissionType, std::string> icons = {
+        {MissionType::UnlockFactory, "mission_unlock"},
+        {MissionType::ReachFloor, "mission_floor"},
+        {MissionType::ReachFloorAny, "mission_floorany"},
+        {MissionType::PlayTime, "mission_time"},
+        {MissionType::Earn, "mission_earn"},
+        {MissionType::Spend, "mission_spend"}};
+    MissionWindow& window = Open();
+    const auto& slots = MissionMgr::Instance().CurMissionList;
+    std::set<MissionType> shown;
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        const MissionType type = slots[slot]->MissionType();
+        shown.insert(type);
+        EXPECT_EQ(SpriteAt(Row(window, static_cast<int>(slot)), "BG/icon"), icons.at(type)) << slot;
+    }
+    EXPECT_GE(shown.size(), 2u) << "a fresh game offers missions of more than one type";
+
+    // The slot's next mission of another type brings its own icon.
+    MissionInfo& first = *slots[0];
+    first.SetMissionType(MissionType::Earn);
+    window.GetView(0)->Refresh();
+    EXPECT_EQ(SpriteAt(Row(window, 0), "BG/icon"), "mission_earn");
 }
 
 TEST_F(MissionWindowTest, ProgressRefreshesTheOpenRow) {

@@ -5,9 +5,11 @@
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/ToolMgr.h"
 #include "game/features/ShopMgr.h"
+#include "game/modifiers/BoostInfo.h"
 #include "game/modifiers/BoostMgr.h"
 #include "game/screens/ShopWindow.h"
 #include "game/ui/WindowMgr.h"
+#include "tests/game/screens/OverlayTestSupport.h"
 #include "tests/game/screens/PopupTestSupport.h"
 #include "tests/game/screens/ScreenTestSupport.h"
 #include "tests/support/MessageLog.h"
@@ -17,6 +19,7 @@ using game::ItemType;
 using game::ShopMgr;
 using game::ShopWindow;
 using game::WindowMgr;
+using overlay_test::SpriteAt;
 using popup_test::Click;
 using popup_test::OpenToast;
 using popup_test::TextAt;
@@ -53,18 +56,34 @@ TEST_F(ShopWindowTest, ShowsEveryItemOfEachKindInTableOrder) {
     for (std::size_t i = 0; i < warps.size(); ++i) {
         engine::GameObject& row = TimeWarpRow(window, i);
         EXPECT_TRUE(row.activeInHierarchy());
-        EXPECT_EQ(TextAt(row, "BG/bg/txtMul"), warps[i]->refShop.Desc);
+        EXPECT_EQ(TextAt(row, "BG/bg/pill/txtMul"), warps[i]->refShop.Desc);
         EXPECT_EQ(TextAt(row, "BG/txtCount"),
                   game::ToolMgr::Instance().ACNum(income * warps[i]->refShop.Value, false, 3));
         EXPECT_EQ(TextAt(row, "BG/btnBuy/txtCount"), std::to_string(warps[i]->refShop.Param));
     }
     engine::GameObject& firstBoost = BoostRow(window, 0);
-    EXPECT_EQ(TextAt(firstBoost, "BG/bg/txtMul"), "x2");
+    EXPECT_EQ(TextAt(firstBoost, "BG/bg/pill/txtMul"), "x2");
     EXPECT_EQ(TextAt(firstBoost, "BG/txtCount"), "2倍收益 1小时");
     EXPECT_EQ(TextAt(firstBoost, "BG/btnBuy/txtCount"), "25");
     // The templates themselves are not rows.
     EXPECT_FALSE(window.gameObject().Find("Root/Scroll/groups/TimeWarp/plane/item")->activeSelf());
     EXPECT_FALSE(window.gameObject().Find("Root/Scroll/groups/Boost/plane/item")->activeSelf());
+}
+
+// Each row shows its own kind's picture: a time warp the hourglass, a boost the icon its boost
+// row names (the row template's coin stood in for all of them).
+TEST_F(ShopWindowTest, RowsShowTheIconsOfTheirItems) {
+    ShopWindow& window = Open();
+    const auto warps = ShopMgr::Instance().GetTypeList(ItemType::TimeWarp);
+    for (std::size_t i = 0; i < warps.size(); ++i)
+        EXPECT_EQ(SpriteAt(TimeWarpRow(window, i), "BG/bg/icon (1)"), "timewarp") << i;
+    const auto boosts = ShopMgr::Instance().GetTypeList(ItemType::Boost);
+    for (std::size_t i = 0; i < boosts.size(); ++i) {
+        const game::BoostInfo* boost = game::BoostMgr::Instance().GetInfo(boosts[i]->refShop.Value);
+        ASSERT_NE(boost, nullptr);
+        EXPECT_EQ(SpriteAt(BoostRow(window, i), "BG/bg/icon (1)"), boost->refBoost.IconStr) << i;
+    }
+    EXPECT_EQ(SpriteAt(BoostRow(window, 0), "BG/bg/icon (1)"), "boost_x2");
 }
 
 TEST_F(ShopWindowTest, BuyingABoostTakesItsDiamondsAndStartsIt) {
