@@ -1,6 +1,7 @@
 #include "engine/anim/AnimComponentReaders.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/IdleMotion.h"
 #include "engine/anim/ParticleBurst.h"
 #include "engine/ui/ComponentRegistry.h"
 
@@ -11,6 +12,7 @@ void RegisterAnimComponents() {
         "Animator", [](Animator& a, const FieldReader& f) { a.ReadFields(f); });
     ComponentRegistry::Register<ParticleBurst>(
         "ParticleBurst", [](ParticleBurst& p, const FieldReader& f) { p.ReadFields(f); });
+    ComponentRegistry::Register<IdleMotion>("IdleMotion", IdleMotion::Read);
 }
 
 }  // namespace engine
