@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/IdleMotion.h"
 #include "engine/anim/TransformTweens.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
@@ -83,6 +84,9 @@ void FloorView::SetData(game::FloorInfo* floorInfo) {
     if (animEarn) animEarn->SetActive(true);
     const auto [p0, p1] = SplitKey(FloorInfo->AnimalKey());
     Util::SetSprite(imgIcon, "Fusion/animal" + FloorInfo->AnimalKey(), "UI", false);
+    // Each floor's animal hops on its own beat, so that the rooms never move all at once.
+    if (auto* hop = imgIcon ? imgIcon->gameObject().GetComponent<engine::IdleMotion>() : nullptr)
+        hop->SetPhase(1.7f * static_cast<float>(FloorInfo->GetFloorID()));
     Util::SetSprite(imgParent1, "animal/animal" + p0, "UI", false);
     Util::SetSprite(imgParent2, "animal/animal" + p1, "UI", false);
     if (btnSwitch) Util::SetExpandActive(&btnSwitch->gameObject(), FloorInfo->hasSkin);

@@ -8,6 +8,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/ToolMgr.h"
+#include "game/refdata/records/RefMap.h"
 #include "game/screens/BottomPanelProxy.h"
 #include "game/screens/FloorView.h"
 #include "game/screens/FlyRewardProxy.h"
@@ -42,6 +43,9 @@ void MainWindow::InitCtrl() {
     Finger = self.Find("Root/Guide");
     coinCount = self.Find("Root/coinCount");
     viewPort = Util::GetChildControl<engine::RectTransform>(self, "Root/Scroll/Viewport");
+    barnGround = self.Find("Root/Scroll/Viewport/Ground");
+    txtFactoryName =
+        Util::GetChildControl<engine::Text>(self, "Root/Scroll/Viewport/Roof/Sign/txtName");
     Util::SetExpandActive(floorTemplate, false);
 }
 
@@ -56,6 +60,7 @@ void MainWindow::OnOpen() {
     if (flyRewardProxy) flyRewardProxy->OnOpen();
     for (const auto& row : floorList) row->PointGuide();
     ShowMergeCost();
+    ShowFactoryName();
 }
 
 void MainWindow::OnClose() {
@@ -92,15 +97,21 @@ FloorView* MainWindow::CreateFloorView() {
 }
 
 void MainWindow::FreshUnlock() {
-    if (imgUnlock) {
-        engine::GameObject& unlock = imgUnlock->gameObject();
-        engine::GameObject* parent = unlock.parent();
+    // New rows are added last; the merge room and then the ground go back below them.
+    for (engine::GameObject* last :
+         {imgUnlock ? &imgUnlock->gameObject() : nullptr, barnGround.get()}) {
+        engine::GameObject* parent = last ? last->parent() : nullptr;
         if (parent) {
-            unlock.SetParent(parent->parent());
-            unlock.SetParent(parent);
+            last->SetParent(parent->parent());
+            last->SetParent(parent);
         }
     }
     ShowMergeCost();
+}
+
+void MainWindow::ShowFactoryName() {
+    const RefMap* map = RefMap::GetRef(FactoryMgr::Instance().CurFactoryID());
+    if (txtFactoryName && map) Util::SetTextFormat(txtFactoryName.get(), map->MapName);
 }
 
 void MainWindow::ShowMergeCost() {

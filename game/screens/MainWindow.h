@@ -64,6 +64,9 @@ public:
     engine::Ref<engine::GameObject> Finger;
     engine::Ref<engine::GameObject> coinCount;
     engine::Ref<engine::RectTransform> viewPort;
+    // The barn's ground under the rooms, kept below the merge room as rows are added.
+    engine::Ref<engine::GameObject> barnGround;
+    engine::Ref<engine::Text> txtFactoryName;
 
 protected:
     void Update() override;
@@ -71,6 +74,7 @@ protected:
 private:
     void OnFloorUnlock(const Payload& o);
     void ShowMergeCost();
+    void ShowFactoryName();
 
     engine::ButtonConnection unlockListener_;
     Subscriptions subs_;

@@ -14,7 +14,7 @@ using screens_test::MainScreen;
 
 TEST(MainWindowTest, FloorRowsAreAddedBeforeTheUnlockButtonAsFloorsOpen) {
     MainScreen screen;
-    EXPECT_EQ(screen.listOrder(), "Photo(hidden) Unlock");
+    EXPECT_EQ(screen.listOrder(), "Roof Photo(hidden) Unlock Ground");
     for (const char* bar : {"Root/Bottom/BtnShop", "Root/Bottom/BtnSpin", "Root/Bottom/btnMisson",
                             "Root/Bottom/BtnCEO"}) {
         EXPECT_FALSE(screen.at(bar).activeSelf()) << bar;
@@ -22,7 +22,7 @@ TEST(MainWindowTest, FloorRowsAreAddedBeforeTheUnlockButtonAsFloorsOpen) {
     EXPECT_TRUE(screen.at("Root/Bottom/BtnMerge").activeSelf());
 
     screen.UnlockFloor("1_2");
-    EXPECT_EQ(screen.listOrder(), "Photo(hidden) Photo(Clone) Unlock");
+    EXPECT_EQ(screen.listOrder(), "Roof Photo(hidden) Photo(Clone) Unlock Ground");
     for (const char* bar : {"Root/Bottom/BtnShop", "Root/Bottom/BtnSpin", "Root/Bottom/btnMisson",
                             "Root/Bottom/BtnCEO"}) {
         EXPECT_TRUE(screen.at(bar).activeSelf()) << bar;
@@ -31,7 +31,7 @@ TEST(MainWindowTest, FloorRowsAreAddedBeforeTheUnlockButtonAsFloorsOpen) {
     game::FloorView* first = screen.row(1);
     ASSERT_NE(first, nullptr);
     screen.UnlockFloor("2_3");
-    EXPECT_EQ(screen.listOrder(), "Photo(hidden) Photo(Clone) Photo(Clone) Unlock");
+    EXPECT_EQ(screen.listOrder(), "Roof Photo(hidden) Photo(Clone) Photo(Clone) Unlock Ground");
     EXPECT_EQ(screen.row(1), first) << "the first row keeps its view";
     ASSERT_NE(screen.row(2), nullptr);
     EXPECT_EQ(screen.row(2)->FloorInfo, &screen.floor(2));
@@ -58,7 +58,7 @@ TEST(MainWindowTest, UnlockAllViewBuildsMissingRowsAndRefreshesThemAll) {
     game::Send::SendMsg(game::SendType::UnlockAllView);
     ASSERT_NE(screen.row(2), nullptr);
     EXPECT_EQ(screen.row(1)->txtLevel->text(), "等级9");
-    EXPECT_EQ(screen.listOrder(), "Photo(hidden) Photo(Clone) Photo(Clone) Unlock");
+    EXPECT_EQ(screen.listOrder(), "Roof Photo(hidden) Photo(Clone) Photo(Clone) Unlock Ground");
 }
 
 TEST(MainWindowTest, CreatingTheViewOfTheSameFactoryTwiceGivesNone) {
@@ -77,7 +77,11 @@ TEST(MainWindowTest, FreshViewScrollsToAFloorWithoutPassingTheListHeight) {
     const float height = list.rect().height;
 
     window.FreshView(screen.row(1), false);
-    EXPECT_EQ(list.anchoredPosition().y, 0.0f) << "the first row is at the top already";
+    // The first row, under the roof, is shown with barely a move.
+    const engine::RectTransform& first = *screen.row(1)->rect;
+    EXPECT_FLOAT_EQ(list.anchoredPosition().y,
+                    std::max(0.0f, std::abs(first.anchoredPosition().y) - first.rect().height));
+    EXPECT_LT(list.anchoredPosition().y, first.rect().height / 2);
 
     list.SetAnchoredPosition({0, 0});
     window.FreshView(screen.row(6), false);
