@@ -2,55 +2,23 @@
 // main colour (the colour most of its opaque pixels have), as the art direction asks.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <map>
 #include <string>
 
 #include "engine/assets/AssetRoot.h"
-#include "engine/assets/SpriteStore.h"
 #include "engine/ui/TemplateLibrary.h"
-#include "support/ImageChecks.h"
+#include "support/TextContrast.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::Color;
+using testsupport::Contrast;
+using testsupport::MainColour;
 
 // Pictures whose texts are held to the rule.
 constexpr const char* kButtonPictures[] = {"Atlas/UI/button_green"};
-
-double Luminance(Color c) {
-    auto linear = [](std::uint8_t v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-}
-
-double Contrast(Color a, Color b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-Color MainColour(const std::string& sprite) {
-    engine::SpriteStore store(1);
-    const auto found = store.FromFile(engine::AssetRoot::Folder() / (sprite + ".svg"));
-    EXPECT_TRUE(found) << sprite;
-    if (!found) return {};
-    std::map<std::uint32_t, int> counts;
-    const engine::Image& image = *found->image;
-    for (int y = 0; y < image.Height(); ++y)
-        for (int x = 0; x < image.Width(); ++x) {
-            const Color c = testsupport::PixelAt(image, x, y);
-            if (c.a == 255) ++counts[(std::uint32_t{c.r} << 16) | (c.g << 8) | c.b];
-        }
-    const auto most = std::max_element(counts.begin(), counts.end(),
-                                       [](auto& a, auto& b) { return a.second < b.second; });
-    if (most == counts.end()) return {};
-    return {std::uint8_t(most->first >> 16), std::uint8_t(most->first >> 8),
-            std::uint8_t(most->first), 255};
-}
 
 const engine::TemplateComponent* Find(const engine::TemplateNode& node, const char* type) {
     for (const auto& c : node.components)
