@@ -104,6 +104,7 @@ void Log::SetEchoToStderr(bool echo) {
 void Log::StartCapture() {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
+    state.captured.clear();
     state.capturing = true;
 }
 

@@ -28,7 +28,8 @@ public:
     // Lines to stderr can be silenced (benchmarks); the file and the capture still get them.
     static void SetEchoToStderr(bool echo);
 
-    // Capture: every line written from now on is also kept in memory until StopCapture.
+    // Capture: every line written from now on is also kept in memory, until StopCapture; the
+    // lines stay readable after it, and the next StartCapture begins empty.
     static void StartCapture();
     static void StopCapture();
     static std::vector<LogLine> Captured();
