@@ -5,12 +5,12 @@
 namespace engine {
 namespace {
 std::optional<double> pinned;
+}  // namespace
 
-double SystemUnixSeconds() {
+double Clock::SystemUnixSeconds() {
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
-}  // namespace
 
 double Clock::NowUnixSeconds() {
     return pinned ? *pinned : SystemUnixSeconds();

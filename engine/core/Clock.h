@@ -8,6 +8,8 @@ class Clock {
 public:
     // Seconds since 1970-01-01 00:00:00 UTC, with the fraction.
     static double NowUnixSeconds();
+    // The system's clock, pinned or not (a recording follows it).
+    static double SystemUnixSeconds();
 
     // Pin the clock at a moment; while pinned it only moves through AdvanceSeconds.
     static void SetUnixSeconds(double seconds);

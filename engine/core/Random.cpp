@@ -15,6 +15,16 @@ RandomState& State() {
     static RandomState state;
     return state;
 }
+
+// Uniform in [0, span] by rejection: the draws that would favour low values are thrown away.
+std::uint32_t UniformUpTo(std::mt19937& engine, std::uint32_t span) {
+    if (span == UINT32_MAX) return engine();
+    const std::uint32_t count = span + 1;
+    const std::uint32_t limit = UINT32_MAX - (UINT32_MAX % count + 1) % count;
+    std::uint32_t drawn = engine();
+    while (drawn > limit) drawn = engine();
+    return drawn % count;
+}
 }  // namespace
 
 int Random::Range(int minInclusive, int maxExclusive) {
@@ -30,7 +40,10 @@ int Random::RangeInclusive(int minInclusive, int maxInclusive) {
         state.scriptedInts.pop_front();
         return std::clamp(value, minInclusive, maxInclusive);
     }
-    return std::uniform_int_distribution<int>(minInclusive, maxInclusive)(state.engine);
+    const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxInclusive) -
+                                                 static_cast<std::int64_t>(minInclusive));
+    return static_cast<int>(static_cast<std::int64_t>(minInclusive) +
+                            UniformUpTo(state.engine, span));
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
@@ -41,8 +54,10 @@ float Random::Range(float minInclusive, float maxInclusive) {
         state.scriptedFloats.pop_front();
         return std::clamp(value, minInclusive, maxInclusive);
     }
-    float unit = std::generate_canonical<float, 24>(state.engine);
-    return minInclusive + (maxInclusive - minInclusive) * unit;
+    // 24 random bits over 2^24 - 1: both ends can be drawn, as the range promises.
+    const float unit = static_cast<float>(state.engine() >> 8) / static_cast<float>(0xFFFFFF);
+    return std::clamp(minInclusive + (maxInclusive - minInclusive) * unit, minInclusive,
+                      maxInclusive);
 }
 
 float Random::Value() {
@@ -51,6 +66,12 @@ float Random::Value() {
 
 void Random::Seed(std::uint32_t seed) {
     State().engine.seed(seed);
+}
+
+std::uint32_t Random::SeedFromDevice() {
+    const std::uint32_t seed = std::random_device{}();
+    Seed(seed);
+    return seed;
 }
 
 void Random::ScriptInts(std::vector<int> values) {

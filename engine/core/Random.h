@@ -1,5 +1,8 @@
 #pragma once
-// Uniform random numbers, seedable; tests can script the next draws.
+// Uniform random numbers from one seeded generator: every random draw of the game comes from
+// here, so a seed and the player's input repeat a session (a recording's replay). The draws
+// are computed here rather than by the standard library's distributions, whose results
+// differ between library versions. Tests can script the next draws.
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +20,8 @@ public:
     static float Value();
 
     static void Seed(std::uint32_t seed);
+    // Seeds from the system's entropy and returns the seed (a recording writes it down).
+    static std::uint32_t SeedFromDevice();
 
     // Test hook: the next int draws return these values in order (clamped into the asked
     // range), the next float draws these; once used up, draws are random again.

@@ -130,11 +130,40 @@ void Host::FitFrameInto(const WindowRect& usable) {
 }
 
 void Host::InjectFocus(bool hasFocus) {
-    pendingEvents_.push_back({AppEvent::Kind::Focus, hasFocus});
+    pendingEvents_.push_back({{AppEvent::Kind::Focus, hasFocus}, !inFrame_});
 }
 
 void Host::InjectQuit() {
-    pendingEvents_.push_back({AppEvent::Kind::Quit});
+    pendingEvents_.push_back({{AppEvent::Kind::Quit}, !inFrame_});
+}
+
+void Host::SetFrameInputWatcher(std::function<void(const FrameInput&)> watcher) {
+    frameInputWatcher_ = std::move(watcher);
+}
+
+std::vector<PointerEvent> Host::InRendererPixels(const std::vector<PointerEvent>& events) const {
+    std::vector<PointerEvent> scaled = events;
+    if (!window_ || events.empty()) return scaled;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w <= 0 || h <= 0) return scaled;
+    const float sx = static_cast<float>(renderer_->Width()) / static_cast<float>(w);
+    const float sy = static_cast<float>(renderer_->Height()) / static_cast<float>(h);
+    for (PointerEvent& e : scaled) {
+        e.x *= sx;
+        e.y *= sy;
+    }
+    return scaled;
+}
+
+void Host::TellFrameInput(const std::vector<PendingEvent>& events) {
+    FrameInput input;
+    input.frame = framesRun_;
+    input.pointers = InRendererPixels(Input::pointerEvents());
+    input.keys = Keys::presses();
+    for (const PendingEvent& pending : events)
+        if (pending.fromOutside) input.appEvents.push_back(pending.event);
+    frameInputWatcher_(input);
 }
 
 void Host::DeliverFocusNow(bool hasFocus) {
@@ -236,19 +265,22 @@ float Host::NextFrameSeconds() {
 void Host::RunOneFrame() {
     if (quitting_) return;
     if (window_) PollWindowEvents();
+    inFrame_ = true;
     Input::BeginFrame();
     Keys::BeginFrame();
     const bool hadInput =
         !Input::pointerEvents().empty() || !Keys::presses().empty() || !pendingEvents_.empty();
     // Taken out first: a component's hook may inject the next event, for the next frame.
-    std::vector<AppEvent> events;
+    std::vector<PendingEvent> events;
     events.swap(pendingEvents_);
-    for (const AppEvent& event : events) {
-        if (event.kind == AppEvent::Kind::Focus) {
-            SceneUpdater::ApplicationFocus(event.hasFocus);
+    if (frameInputWatcher_) TellFrameInput(events);
+    for (const PendingEvent& pending : events) {
+        if (pending.event.kind == AppEvent::Kind::Focus) {
+            SceneUpdater::ApplicationFocus(pending.event.hasFocus);
         } else {
             SceneUpdater::ApplicationQuit();
             quitting_ = true;
+            inFrame_ = false;
             return;
         }
     }
@@ -267,6 +299,7 @@ void Host::RunOneFrame() {
         ++framesDrawn_;
     }
     ++framesRun_;
+    inFrame_ = false;
 #ifndef __EMSCRIPTEN__  // the browser paces its animation frames itself
     if (window_) PaceFrame();
 #endif

@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "engine/host/HostOptions.h"
+#include "engine/host/Input.h"
+#include "engine/host/Keys.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
@@ -34,6 +36,21 @@ struct WindowRect;
 
 class Host {
 public:
+    struct AppEvent {
+        enum class Kind { Focus, Quit } kind;
+        bool hasFocus = false;
+
+        friend bool operator==(const AppEvent&, const AppEvent&) = default;
+    };
+    // What reaches one frame from outside the game (the window, the platform, a test) before
+    // the game hears of it; what the game injects itself is left out.
+    struct FrameInput {
+        long frame = 0;                      // counted from 0
+        std::vector<PointerEvent> pointers;  // in the renderer's pixels
+        std::vector<KeyPress> keys;
+        std::vector<AppEvent> appEvents;  // in the order they are delivered
+    };
+
     // nullptr (and a logged error) when the window cannot be opened. One host at a time.
     static std::unique_ptr<Host> Create(const HostOptions& options);
     // The host alive now, or nullptr.
@@ -52,7 +69,8 @@ public:
     void RunOneFrame();
     bool quitting() const { return quitting_; }
 
-    // Delivered at the start of the next frame, in the order injected.
+    // Delivered at the start of the next frame, in the order injected. Injected between frames
+    // they count as coming from outside the game (FrameInput), during a frame as its own.
     void InjectFocus(bool hasFocus);
     void InjectQuit();
     // Delivered now, from a frame hook (scripts): the components hear of it before the call
@@ -72,6 +90,14 @@ public:
     // A second hook under a name already used replaces it in place.
     void AddFrameHook(std::string name, std::function<void()> hook);
     void RemoveFrameHook(std::string_view name);
+
+    // Told of each frame's input from outside (a recording), or nobody with nullptr.
+    void SetFrameInputWatcher(std::function<void(const FrameInput&)> watcher);
+    // Frames run to their end (a frame that quit is not counted).
+    long framesRun() const { return framesRun_; }
+    // Pointer events as the UI takes them: window pixels scaled to the renderer's, which are
+    // more on a high-density display.
+    std::vector<PointerEvent> InRendererPixels(const std::vector<PointerEvent>& events) const;
 
     const HostOptions& options() const { return options_; }
     Renderer& renderer() { return *renderer_; }
@@ -96,9 +122,9 @@ public:
     bool SetWindowIcon(std::string_view assetName);
 
 private:
-    struct AppEvent {
-        enum class Kind { Focus, Quit } kind;
-        bool hasFocus = false;
+    struct PendingEvent {
+        AppEvent event;
+        bool fromOutside = true;
     };
     struct FrameHook {
         std::uint64_t id;
@@ -113,6 +139,7 @@ private:
     float NextFrameSeconds();
     bool LimitReached() const;
     void RunFrameHooks();
+    void TellFrameInput(const std::vector<PendingEvent>& events);
     void PaceFrame();
     bool DrawDue(float frameSeconds, bool hadInput);
 
@@ -120,7 +147,9 @@ private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     DrawList drawList_;
-    std::vector<AppEvent> pendingEvents_;
+    std::vector<PendingEvent> pendingEvents_;
+    std::function<void(const FrameInput&)> frameInputWatcher_;
+    bool inFrame_ = false;  // between the window's events and the frame's end
     std::vector<FrameHook> frameHooks_;
     std::function<void(DrawList&)> buildDrawList_;
     std::string builderHook_;

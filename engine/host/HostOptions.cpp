@@ -68,18 +68,46 @@ HostOptionsParse ParseHostOptions(int argc, const char* const* argv, std::ostrea
         app.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(1, 16384));
     auto* height = app.add_option("--height", o.height, "Window height in pixels")
                        ->check(CLI::Range(1, 16384));
-    app.add_option("--script", o.script, "Replay the input actions of this file")
-        ->check(CLI::ExistingFile);
-    app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame on exit")
-        ->check(kNonEmpty);
+    auto* script = app.add_option("--script", o.script, "Replay the input actions of this file")
+                       ->check(CLI::ExistingFile);
+    auto* screenshot =
+        app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame on exit")
+            ->check(kNonEmpty);
 
     auto* exportSave =
         app.add_option("--export-save", o.exportSave, "Write the save as text to FILE and end")
             ->check(kNonEmpty);
-    app.add_option("--import-save", o.importSave,
-                   "Check the save text in FILE, keep the current save beside it, use it, and end")
-        ->check(CLI::ExistingFile)
-        ->excludes(exportSave);
+    auto* importSave =
+        app.add_option(
+               "--import-save", o.importSave,
+               "Check the save text in FILE, keep the current save beside it, use it, and end")
+            ->check(CLI::ExistingFile)
+            ->excludes(exportSave);
+    // A script's own actions are not input from outside: it is a replay of its own.
+    auto* record = app.add_option("--record", o.record,
+                                  "Write the seed, the starting save and every input to FILE")
+                       ->check(kNonEmpty & kInExistingFolder)
+                       ->excludes(script)
+                       ->excludes(exportSave)
+                       ->excludes(importSave);
+    // The recording says how the game ran; the replay's own options could only differ.
+    app.add_option("--replay", o.replay,
+                   "Play the session recorded in FILE headless and compare the save it ends with")
+        ->check(kNonEmpty)
+        ->excludes(record)
+        ->excludes(script)
+        ->excludes(save)
+        ->excludes(memorySave)
+        ->excludes(exportSave)
+        ->excludes(importSave)
+        ->excludes(screenshot)
+        ->excludes(width)
+        ->excludes(height)
+        ->excludes(speed)
+        ->excludes(app.get_option("--frames"))
+        ->excludes(app.get_option("--seconds"))
+        ->excludes(app.get_option("--dt"))
+        ->excludes(app.get_option("--restore-backup"));
 
     try {
         app.parse(argc, argv);
@@ -90,6 +118,13 @@ HostOptionsParse ParseHostOptions(int argc, const char* const* argv, std::ostrea
                                        "with --seconds it must be high enough for game time to "
                                        "reach the limit within 1e9 frames");
         o.sizeGiven = width->count() > 0 || height->count() > 0;
+        if (!o.record.empty()) {
+            // Fixed frame steps, as a headless replay takes them, in a window of a set size
+            // that is not remembered in the save.
+            o.dt = o.FixedFrameSeconds();
+            o.sizeGiven = true;
+        }
+        if (!o.replay.empty()) o.headless = true;
     } catch (const CLI::Success& done) {  // --help, --version
         result.exitCode = app.exit(done, out, err);
     } catch (const CLI::ParseError& error) {

@@ -25,6 +25,8 @@ struct HostOptions {
     std::string screenshot;  // PNG written on exit
     std::string exportSave;  // write the save as text to this file, then end
     std::string importSave;  // replace the save by the text of this file, then end
+    std::string record;      // write the session's seed, start and input to this file
+    std::string replay;      // play this recorded session headless and compare its end
     // Most draws per second of frame time while no input arrives (a frame with input draws at
     // once); the simulation still runs every frame. 0 never draws.
     float drawRate = 30.0f;

@@ -27,6 +27,15 @@ std::unique_ptr<KeyValueStore>& CurrentSlot() {
     return slot;
 }
 
+struct InstallWatcher {
+    std::uint64_t id = 0;
+    std::function<void(KeyValueStore&)> installed;
+};
+InstallWatcher& Watcher() {
+    static InstallWatcher watcher;
+    return watcher;
+}
+
 std::filesystem::path HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
     std::vector<char> buffer(16384);
@@ -85,6 +94,28 @@ KeyValueStore& KeyValueStore::Current() {
 void KeyValueStore::SetCurrent(std::unique_ptr<KeyValueStore> store) {
     assert(store && "SetCurrent needs a store; use ResetCurrentForTests for a fresh in-memory one");
     CurrentSlot() = std::move(store);
+    if (Watcher().installed) Watcher().installed(*CurrentSlot());
+}
+
+StoreInstallWatch KeyValueStore::WatchInstalls(std::function<void(KeyValueStore&)> installed) {
+    InstallWatcher& watcher = Watcher();
+    watcher.installed = std::move(installed);
+    return StoreInstallWatch(++watcher.id);
+}
+
+StoreInstallWatch::StoreInstallWatch(StoreInstallWatch&& other) noexcept
+    : id_(std::exchange(other.id_, 0)) {}
+
+StoreInstallWatch& StoreInstallWatch::operator=(StoreInstallWatch&& other) noexcept {
+    if (this != &other) {
+        StoreInstallWatch ended(std::move(*this));
+        id_ = std::exchange(other.id_, 0);
+    }
+    return *this;
+}
+
+StoreInstallWatch::~StoreInstallWatch() {
+    if (id_ != 0 && Watcher().id == id_) Watcher().installed = nullptr;
 }
 
 void KeyValueStore::ResetCurrentForTests() {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,7 +23,22 @@
 
 namespace engine {
 
+class KeyValueStore;
 class KeyValueStoreWriter;
+
+// Hears of each store installed as the current one while it lives (KeyValueStore::WatchInstalls).
+class [[nodiscard]] StoreInstallWatch {
+public:
+    StoreInstallWatch() = default;
+    StoreInstallWatch(StoreInstallWatch&& other) noexcept;
+    StoreInstallWatch& operator=(StoreInstallWatch&& other) noexcept;
+    ~StoreInstallWatch();
+
+private:
+    friend class KeyValueStore;
+    explicit StoreInstallWatch(std::uint64_t id) : id_(id) {}
+    std::uint64_t id_ = 0;
+};
 
 class KeyValueStore {
 public:
@@ -47,6 +63,10 @@ public:
     static void SetCurrent(std::unique_ptr<KeyValueStore> store);
     // Tests: replace the current store by a fresh in-memory one.
     static void ResetCurrentForTests();
+    // `installed` is told of each store SetCurrent installs, before anything else reads it:
+    // a recording keeps the save a session starts from, a replay puts it back. One watch at
+    // a time (a new one replaces the old); it ends with the returned object.
+    static StoreInstallWatch WatchInstalls(std::function<void(KeyValueStore&)> installed);
 
     // Flushes what is dirty and waits for the writer to finish.
     ~KeyValueStore();

@@ -1,7 +1,5 @@
 #include "engine/ui/UiFrame.h"
 
-#include <SDL.h>
-
 #include <memory>
 #include <vector>
 
@@ -21,23 +19,6 @@ void TakeRendererSize(Renderer& renderer) {
         {static_cast<float>(renderer.Width()), static_cast<float>(renderer.Height())});
 }
 
-// Pointer events come in window coordinates; the canvases are laid out in the renderer's
-// pixels, which are more on a high-density display.
-std::vector<PointerEvent> InRendererPixels(Host& host, const std::vector<PointerEvent>& events) {
-    std::vector<PointerEvent> scaled = events;
-    if (host.window() == nullptr || events.empty()) return scaled;
-    int w = 0, h = 0;
-    SDL_GetWindowSize(host.window(), &w, &h);
-    if (w <= 0 || h <= 0) return scaled;
-    const float sx = static_cast<float>(host.renderer().Width()) / static_cast<float>(w);
-    const float sy = static_cast<float>(host.renderer().Height()) / static_cast<float>(h);
-    for (PointerEvent& e : scaled) {
-        e.x *= sx;
-        e.y *= sy;
-    }
-    return scaled;
-}
-
 }  // namespace
 
 void UiFrame::Install(Host& host) {
@@ -47,7 +28,7 @@ void UiFrame::Install(Host& host) {
     auto builder = std::make_shared<UiDrawListBuilder>();
     host.AddFrameHook(kHookName, [&host] {
         TakeRendererSize(host.renderer());
-        EventSystem::Process(InRendererPixels(host, Input::pointerEvents()));
+        EventSystem::Process(host.InRendererPixels(Input::pointerEvents()));
     });
     host.SetDrawListBuilder(kHookName, [builder](DrawList& list) { builder->Build(list); });
 }

@@ -70,6 +70,21 @@ TEST(HostOptions, EveryOptionIsReadIntoItsField) {
     std::filesystem::remove(script);
 }
 
+// What a headless replay reproduces: fixed frame steps, and a window that neither fits the
+// display nor writes its place into the save.
+TEST(HostOptions, ARecordedSessionStepsFixedFramesInAWindowOfAGivenSize) {
+    const engine::HostOptions recorded = Parse({"--record", "r.txt"}).result.options;
+    EXPECT_EQ(recorded.record, "r.txt");
+    EXPECT_FALSE(recorded.headless);
+    ASSERT_TRUE(recorded.dt);
+    EXPECT_FLOAT_EQ(*recorded.dt, 1.0f / 60.0f);
+    EXPECT_TRUE(recorded.sizeGiven);
+    EXPECT_FLOAT_EQ(*Parse({"--record", "r.txt", "--dt", "0.02"}).result.options.dt, 0.02f);
+    const engine::HostOptions replayed = Parse({"--replay", "r.txt"}).result.options;
+    EXPECT_EQ(replayed.replay, "r.txt");
+    EXPECT_TRUE(replayed.headless);
+}
+
 TEST(HostOptions, HelpAndVersionPrintAndEndWithZero) {
     const Parsed version = Parse({"--version"});
     EXPECT_EQ(version.result.exitCode, 0);
@@ -109,6 +124,15 @@ TEST(HostOptions, BadOptionsEndWithTwoAndSayWhy) {
         {{"--seconds", "inf"}, "--seconds"},
         {{"--speed", "0", "--seconds", "1"}, "--speed"},
         {{"--speed", "1e-60", "--seconds", "1"}, "--speed"},
+        // A recording holds the input from outside only, and a replay runs as it was recorded.
+        {{"--record", ""}, "--record"},
+        {{"--record", "/no/such/folder/r.txt"}, "/no/such/folder"},
+        {{"--record", "r.txt", "--export-save", "s.txt"}, "excludes"},
+        {{"--replay", "r.txt", "--record", "s.txt"}, "excludes"},
+        {{"--replay", "r.txt", "--save", "a.db"}, "excludes"},
+        {{"--replay", "r.txt", "--speed", "2"}, "excludes"},
+        {{"--replay", "r.txt", "--frames", "9"}, "excludes"},
+        {{"--replay", ""}, "--replay"},
     };
     for (const auto& c : cases) {
         const Parsed parsed = Parse(c.args);
