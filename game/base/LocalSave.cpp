@@ -6,7 +6,7 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/core/NumberParse.h"
 #include "engine/platform/KeyValueStore.h"
-#include "game/ui/Util.h"
+#include "game/base/StoredDouble.h"
 
 namespace game {
 namespace {
@@ -47,7 +47,7 @@ void LocalSave::SetBool(std::string_view key, bool value) {
 
 double LocalSave::GetDouble(std::string_view key, std::string_view defaultText) {
     double value = 0.0;
-    Util::TryDoubleParse(GetString(key, defaultText), value);
+    TryDoubleParse(GetString(key, defaultText), value);
     return value;
 }
 void LocalSave::SetDouble(std::string_view key, double value) {

@@ -1,7 +1,6 @@
 #include "game/ui/Util.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/NumberParse.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/refdata/LocalAssetMgr.h"
@@ -30,14 +29,6 @@ void Util::SetSprite(engine::UiImage* image, std::string_view spriteName,
 
 void Util::SetExpandActive(engine::GameObject* obj, bool active) {
     if (obj && obj->activeSelf() != active) obj->SetActive(active);
-}
-
-bool Util::TryDoubleParse(std::string_view str, double& value) {
-    std::string error;
-    if (engine::TryParseDouble(str, value, &error)) return true;
-    value = 0.0;
-    engine::Log::Error(std::string(str) + " Error:" + error);
-    return false;
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 // Small static helpers the views and models share: child controls by path, sprites by atlas
-// and name, texts from composite formats, active flags and stored numbers.
+// and name, texts from composite formats and active flags.
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,9 +51,6 @@ public:
 
     // Sets the object's own active flag only when it differs.
     static void SetExpandActive(engine::GameObject* obj, bool active);
-
-    // Parse a stored double; on failure value := 0, the error is logged, and false returned.
-    static bool TryDoubleParse(std::string_view str, double& value);
 };
 
 }  // namespace game

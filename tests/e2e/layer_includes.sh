@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Each layer includes only what lies below it: engine/ nothing of the game, and game/base (the
+# layer every part of the game includes) nothing of the game above it.
+set -euo pipefail
+cd "$2"
+failed=0
+refuse() {  # FOLDER INCLUDED-PATH-PATTERN WHAT
+    local found
+    if found=$(grep -rnP "^\\s*#\\s*include\\s*[\"<]$2" "$1"); then
+        echo "$1/ includes $3:"
+        echo "$found"
+        failed=1
+    fi
+}
+refuse engine 'game/' 'game/'
+refuse game/base 'game/(?!base/)' 'the game above it'
+exit "$failed"
