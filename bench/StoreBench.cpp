@@ -33,6 +33,12 @@ public:
         std::filesystem::remove_all(folder_);
     }
     KeyValueStore& store() { return *store_; }
+    // Writes what is dirty; a failed write stops the benchmark, whose figure would mean nothing.
+    bool Save(benchmark::State& state) {
+        engine::Result<void> saved = store_->Save();
+        if (!saved) state.SkipWithError(saved.error().message.c_str());
+        return saved.ok();
+    }
     const std::string& key(std::size_t i) const { return keys_[i % keys_.size()]; }
 
 private:
@@ -44,7 +50,7 @@ private:
 void BM_StoreGetInt(benchmark::State& state) {
     ScratchStore scratch;
     for (int i = 0; i < kKeys; ++i) scratch.store().SetInt(scratch.key(i), i);
-    scratch.store().Save();
+    if (!scratch.Save(state)) return;
     std::size_t i = 0;
     for (auto _ : state) benchmark::DoNotOptimize(scratch.store().GetInt(scratch.key(i++)));
 }
@@ -53,7 +59,7 @@ BENCHMARK(BM_StoreGetInt);
 void BM_StoreGetString(benchmark::State& state) {
     ScratchStore scratch;
     for (int i = 0; i < kKeys; ++i) scratch.store().SetString(scratch.key(i), "123456789012345");
-    scratch.store().Save();
+    if (!scratch.Save(state)) return;
     std::size_t i = 0;
     for (auto _ : state) benchmark::DoNotOptimize(scratch.store().GetString(scratch.key(i++), "0"));
 }
@@ -99,7 +105,7 @@ void BM_StoreFlushIfDueHandsOver1000Keys(benchmark::State& state) {
         state.ResumeTiming();
         benchmark::DoNotOptimize(scratch.store().FlushIfDue(frameTime));
         state.PauseTiming();
-        scratch.store().Save();  // let the writer finish before the next round
+        if (!scratch.Save(state)) return;  // let the writer finish before the next round
         state.ResumeTiming();
     }
 }
@@ -116,7 +122,7 @@ void BM_StoreSave1000Keys(benchmark::State& state) {
         ++value;
         for (int i = 0; i < kKeys; ++i) scratch.store().SetInt(scratch.key(i), value);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(scratch.store().Save());
+        if (!scratch.Save(state)) return;
     }
 }
 BENCHMARK(BM_StoreSave1000Keys)->Unit(benchmark::kMillisecond)->Iterations(200);

@@ -21,4 +21,4 @@ echo "== tests under AddressSanitizer + UndefinedBehaviorSanitizer =="
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DBARNSTACK_SANITIZE=ON -DBARNSTACK_BENCH=OFF
 echo "== the browser build in headless Chromium =="
-bash tests/e2e/web.sh
+BARNSTACK_WERROR=ON bash tests/e2e/web.sh

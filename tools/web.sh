@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Barnstack for the browser into build-web/ and serves it on http://127.0.0.1:PORT/
-# (8000 unless PORT is set; JOBS sets the build's parallel jobs). `--build-only` stops after the
-# build. The page is the folder build-web/page/ (index.html, barnstack.js, .wasm, .data): copy
-# it to any static web host.
+# (8000 unless PORT is set; JOBS sets the build's parallel jobs, BARNSTACK_WERROR=ON makes
+# warnings errors). `--build-only` stops after the build. The page is the folder
+# build-web/page/ (index.html, barnstack.js, .wasm, .data): copy it to any static web host.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh web
@@ -11,10 +11,9 @@ out=build-web
 bash tools/web/fetch-sources.sh "$PWD/$out/deps/src"
 # Emscripten's JavaScript optimizer runs on node and needs Debian's acorn.
 export NODE_PATH=/usr/share/nodejs
-if [ ! -f "$out/CMakeCache.txt" ]; then
-    emcmake cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release \
-        -DWEB_DEPS_SOURCES="$PWD/$out/deps/src" >/dev/null
-fi
+# BARNSTACK_WERROR=ON (as CI sets it) makes warnings errors, as in the desktop builds.
+emcmake cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release \
+    -DBARNSTACK_WERROR="${BARNSTACK_WERROR:-OFF}" -DWEB_DEPS_SOURCES="$PWD/$out/deps/src" >/dev/null
 cmake --build "$out" -j "${JOBS:-$(nproc)}"
 
 [ "${1:-}" = --build-only ] && exit 0

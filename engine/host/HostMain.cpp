@@ -121,11 +121,10 @@ int RunHostMain(int argc, const char* const* argv, const std::function<bool(Host
     // Everything the game wrote while quitting reaches the disk before the program ends, or
     // the program says that it did not.
     KeyValueStore& store = KeyValueStore::Current();
-    if (!store.SaveWithRetries(kFinalSaveAttempts, kFinalSavePause)) {
-        const std::string message = "progress could not be saved to " + store.Path().string() +
-                                    " (" + store.LastWriteFailure() +
-                                    "); what was played since the last save is lost";
-        Log::Error("STORE: " + message);
+    if (Result<void> saved = store.SaveWithRetries(kFinalSaveAttempts, kFinalSavePause); !saved) {
+        const std::string message =
+            saved.error().message + "; what was played since the last save is lost";
+        Log::Error(message);
         std::cerr << "barnstack: " << message << "\n";
         return 1;
     }

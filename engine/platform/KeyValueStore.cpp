@@ -222,17 +222,17 @@ bool KeyValueStore::FlushIfDue(SteadyTime now) {
     return true;
 }
 
-bool KeyValueStore::Save() {
-    if (!writer_) return true;
+Result<void> KeyValueStore::Save() {
+    if (!writer_) return {};
     const std::uint64_t ticket = writer_->Submit(std::exchange(dirty_, {}), WaitForDisk::Yes);
     lastFlush_ = std::chrono::steady_clock::now();
     return writer_->WaitFor(ticket);
 }
 
-bool KeyValueStore::SaveWithRetries(int attempts, std::chrono::milliseconds pause) {
+Result<void> KeyValueStore::SaveWithRetries(int attempts, std::chrono::milliseconds pause) {
     for (int attempt = 1;; ++attempt) {
-        if (Save()) return true;
-        if (attempt >= attempts) return false;
+        Result<void> saved = Save();
+        if (saved || attempt >= attempts) return saved;
         std::this_thread::sleep_for(pause);
     }
 }
@@ -243,10 +243,6 @@ std::uint64_t KeyValueStore::FlushesWritten() const {
 
 StoreWriteState KeyValueStore::WriteState() const {
     return writer_ ? writer_->State() : StoreWriteState::Writing;
-}
-
-std::string KeyValueStore::LastWriteFailure() const {
-    return writer_ ? writer_->LastFailure() : std::string();
 }
 
 }  // namespace engine

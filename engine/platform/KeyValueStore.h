@@ -96,18 +96,18 @@ public:
     // Costs a clock read when nothing is due, and moving one map when something is.
     bool FlushIfDue();
     bool FlushIfDue(SteadyTime now);
-    // Write everything dirty now and wait until it would survive a power cut. False when
-    // the write failed (logged; the changes stay queued for the next flush).
-    bool Save();
+    // Write everything dirty now and wait until it would survive a power cut. A failed write
+    // says why ("STORE: cannot write to save file ..."); its changes stay queued for the next
+    // flush. The writer also logs a run of failures, flushes' included, once.
+    Result<void> Save();
     // Save, tried `attempts` times with `pause` between while it fails (a full disk may get
-    // room); true once a try worked.
-    bool SaveWithRetries(int attempts, std::chrono::milliseconds pause);
+    // room); the last try's failure when none worked.
+    Result<void> SaveWithRetries(int attempts, std::chrono::milliseconds pause);
 
     // How many hand-overs to the writer (FlushIfDue or Save) are known to be in the file.
     std::uint64_t FlushesWritten() const;
-    // How the last write went (Writing for an in-memory store), and why it failed.
+    // How the last write went (Writing for an in-memory store).
     StoreWriteState WriteState() const;
-    std::string LastWriteFailure() const;
     // The save file; empty for an in-memory store.
     const std::filesystem::path& Path() const { return path_; }
 

@@ -60,26 +60,25 @@ private:
 
 // Puts the newest good backup in place of the save. The copy is locked before it takes the
 // save's name, so no other copy of the game gets in between; the file it replaces (with its
-// log) is kept under a new name. Empty on success, else why not.
-std::string RestoreNewestBackup(const std::filesystem::path& path,
-                                std::unique_ptr<SaveFileLock>& lock) {
+// log) is kept under a new name. The lock is then the copy's.
+Result<void> RestoreNewestBackup(const std::filesystem::path& path,
+                                 std::unique_ptr<SaveFileLock>& lock) {
     const std::optional<std::filesystem::path> backup = NewestGoodBackup(path);
     if (!backup)
-        return fmt::format("STORE: no good backup of save file {} was found beside it",
-                           path.string());
+        return Fail(fmt::format("STORE: no good backup of save file {} was found beside it",
+                                path.string()));
     const std::filesystem::path copy = path.string() + ".restore-in-progress";
     std::error_code ec;
     std::filesystem::copy_file(*backup, copy, std::filesystem::copy_options::overwrite_existing,
                                ec);
     if (ec)
-        return fmt::format("STORE: backup {} cannot be copied to restore save file {} ({})",
-                           backup->string(), path.string(), ec.message());
-    std::string error;
-    std::unique_ptr<SaveFileLock> copyLock = SaveFileLock::Acquire(copy, error);
+        return Fail(fmt::format("STORE: backup {} cannot be copied to restore save file {} ({})",
+                                backup->string(), path.string(), ec.message()));
+    Result<std::unique_ptr<SaveFileLock>> copyLock = SaveFileLock::Acquire(copy);
     std::error_code ignored;
     if (!copyLock) {
         std::filesystem::remove(copy, ignored);
-        return error;
+        return Fail(std::move(copyLock).error());
     }
     const std::filesystem::path aside = UnusedStampedName(path.string() + ".before-restore");
     std::filesystem::rename(path, aside, ec);
@@ -92,10 +91,10 @@ std::string RestoreNewestBackup(const std::filesystem::path& path,
     }
     if (ec) {
         std::filesystem::remove(copy, ignored);
-        return fmt::format("STORE: save file {} cannot be replaced by backup {} ({})",
-                           path.string(), backup->string(), ec.message());
+        return Fail(fmt::format("STORE: save file {} cannot be replaced by backup {} ({})",
+                                path.string(), backup->string(), ec.message()));
     }
-    lock = std::move(copyLock);
+    lock = std::move(copyLock).value();
     Log::Warning(fmt::format(
         "STORE: save file {} was restored from backup {}; the file it replaced is kept as {}",
         path.string(), backup->string(), aside.string()));
@@ -156,12 +155,12 @@ Result<StoreFileOpening> KeyValueStoreFile::Open(const std::filesystem::path& pa
     // An empty file is a save not yet written, like a missing one.
     bool existed = std::filesystem::exists(path, ec);
     // Taken before the file is looked at: another copy may be writing it.
-    std::string lockRefusal;
-    std::unique_ptr<SaveFileLock> lock = SaveFileLock::Acquire(path, lockRefusal);
-    if (!lock) {
+    Result<std::unique_ptr<SaveFileLock>> locked = SaveFileLock::Acquire(path);
+    if (!locked) {
         leftovers.Remove();
-        return Fail(std::move(lockRefusal));
+        return Fail(std::move(locked).error());
     }
+    std::unique_ptr<SaveFileLock> lock = std::move(locked).value();
     SqliteConnection db;
     auto refuse = [&](std::string error) {
         db.reset();
@@ -171,8 +170,8 @@ Result<StoreFileOpening> KeyValueStoreFile::Open(const std::filesystem::path& pa
     };
 
     if (options.restoreNewestBackup) {
-        std::string error = RestoreNewestBackup(path, lock);
-        if (!error.empty()) return refuse(std::move(error));
+        if (Result<void> restored = RestoreNewestBackup(path, lock); !restored)
+            return refuse(std::move(restored).error().message);
         existed = true;
     }
 
@@ -268,7 +267,7 @@ SqliteFailure KeyValueStoreFile::Write(const StoreBatch& batch, WaitForDisk wait
 
 SqliteFailure KeyValueStoreFile::Apply(const StoreBatch& batch) {
     sqlite3* db = db_.get();
-    auto step = [db](sqlite3_stmt* statement) {
+    auto step = [](sqlite3_stmt* statement) {
         const int rc = sqlite3_step(statement);
         sqlite3_reset(statement);
         return rc == SQLITE_DONE ? SQLITE_OK : rc;

@@ -37,15 +37,12 @@ std::uint64_t KeyValueStoreWriter::Submit(StoreBatch batch, WaitForDisk wait) {
     return ticket;
 }
 
-bool KeyValueStoreWriter::WaitFor(std::uint64_t ticket) {
+Result<void> KeyValueStoreWriter::WaitFor(std::uint64_t ticket) {
     std::unique_lock lock(mutex_);
     tried_.wait(lock, [&] { return triedThrough_ >= ticket; });
-    return writtenThrough_ >= ticket;
-}
-
-std::string KeyValueStoreWriter::LastFailure() const {
-    std::lock_guard lock(mutex_);
-    return lastFailure_;
+    if (writtenThrough_ >= ticket) return {};
+    return Fail(fmt::format("STORE: cannot write to save file {} ({})", file_->Path().string(),
+                            lastFailure_));
 }
 
 std::uint64_t KeyValueStoreWriter::WrittenThrough() const {

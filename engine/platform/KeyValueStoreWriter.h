@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/Result.h"
 #include "engine/platform/KeyValueStoreFile.h"
 
 namespace engine {
@@ -27,15 +28,14 @@ public:
     // Queue a batch (it may be empty: that retries a failed write or syncs). Returns its
     // ticket, counting from 1. Never waits for the disk.
     std::uint64_t Submit(StoreBatch batch, WaitForDisk wait);
-    // Block until the ticket's batch was tried; true when it and all before it are written.
-    bool WaitFor(std::uint64_t ticket);
+    // Block until the ticket's batch was tried: written with all before it, or why not
+    // ("STORE: cannot write to save file ...").
+    Result<void> WaitFor(std::uint64_t ticket);
     // Every batch up to this ticket is in the file.
     std::uint64_t WrittenThrough() const;
     // A write failed and its changes wait for the next try.
     bool HasUnwritten() const { return hasUnwritten_.load(std::memory_order_relaxed); }
     StoreWriteState State() const { return state_.load(std::memory_order_relaxed); }
-    // Why the last try failed; empty while writes succeed.
-    std::string LastFailure() const;
 
 private:
     struct Queued {

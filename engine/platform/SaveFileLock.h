@@ -4,15 +4,15 @@
 // is killed lets go of it. A missing save is created empty to be locked.
 #include <filesystem>
 #include <memory>
-#include <string>
+
+#include "engine/core/Result.h"
 
 namespace engine {
 
 class SaveFileLock {
 public:
-    // Takes the lock, or says why not ("STORE: ..." naming the save) in `error`.
-    static std::unique_ptr<SaveFileLock> Acquire(const std::filesystem::path& save,
-                                                 std::string& error);
+    // Takes the lock, or says why not ("STORE: ..." naming the save).
+    static Result<std::unique_ptr<SaveFileLock>> Acquire(const std::filesystem::path& save);
     // NOTE: to be destroyed only after every SQLite connection to the file is closed: closing
     // a descriptor of a file drops the process's POSIX locks on it, SQLite's included.
     ~SaveFileLock();

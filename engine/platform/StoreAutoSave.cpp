@@ -16,7 +16,8 @@ void StoreAutoSave::Install(Host& host) {
     host.AddFrameHook("store", [autoSave] {
         if (autoSave->saveRequested_) {
             autoSave->saveRequested_ = false;
-            KeyValueStore::Current().Save();
+            // A failure is logged by the store, and its changes wait for the next flush.
+            (void)KeyValueStore::Current().Save();
         } else {
             KeyValueStore::Current().FlushIfDue();
         }

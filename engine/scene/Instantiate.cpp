@@ -30,7 +30,8 @@ GameObject* Instantiate(const GameObject& original, GameObject* parent) {
             if (component->IsDestroyed()) continue;
             std::unique_ptr<Component> clone = component->Clone();
             if (!clone) {
-                Log::Warning("SCENE: " + TypeNameOf(typeid(*component)) + " on " + from->name() +
+                const Component& uncopied = *component;
+                Log::Warning("SCENE: " + TypeNameOf(typeid(uncopied)) + " on " + from->name() +
                              " cannot be copied; the copy goes without it");
                 continue;
             }

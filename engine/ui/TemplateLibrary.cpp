@@ -30,9 +30,12 @@ std::shared_ptr<const TemplateNode> TemplateLibrary::Load(std::string_view path)
         Log::Error("TEMPLATE: no template " + std::string(path));
         return nullptr;
     }
-    std::optional<TemplateNode> parsed = ParseTemplate(*text, path, ReadTemplateText);
-    if (!parsed) return nullptr;
-    auto node = std::make_shared<const TemplateNode>(std::move(*parsed));
+    Result<TemplateNode> parsed = ParseTemplate(*text, path, ReadTemplateText);
+    if (!parsed) {
+        Log::Error(parsed.error().message);
+        return nullptr;
+    }
+    auto node = std::make_shared<const TemplateNode>(std::move(parsed).value());
     cache.emplace(std::string(path), node);
     return node;
 }

@@ -264,19 +264,14 @@ TemplateNode ReadNode(const Expander& ex, const json& node) {
 
 }  // namespace
 
-std::optional<TemplateNode> ParseTemplate(std::string_view text, std::string_view path,
-                                          const TemplateTextSource& loadText) {
+Result<TemplateNode> ParseTemplate(std::string_view text, std::string_view path,
+                                   const TemplateTextSource& loadText) {
     const json parsed = json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!parsed.is_object()) {
-        Log::Error("TEMPLATE: " + std::string(path) + ": not a JSON object");
-        return std::nullopt;
-    }
+    if (!parsed.is_object()) return Fail("TEMPLATE: " + std::string(path) + ": not a JSON object");
     Expander expander(path, loadText);
     const json expanded = expander.ExpandNode(parsed);
-    if (!expander.Refusal().empty()) {
-        Log::Error("TEMPLATE: " + std::string(path) + ": refused: " + expander.Refusal());
-        return std::nullopt;
-    }
+    if (!expander.Refusal().empty())
+        return Fail("TEMPLATE: " + std::string(path) + ": refused: " + expander.Refusal());
     return ReadNode(expander, expanded);
 }
 

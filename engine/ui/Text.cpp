@@ -26,9 +26,9 @@ void Text::SetFontSize(float size) {
 }
 
 void Text::SetAlignment(HAlign horizontal, VAlign vertical) {
-    const bool changed =
-        SetAndMark(style_.horizontal, horizontal) | SetAndMark(style_.vertical, vertical);
-    if (changed) own_.valid = shadow_.valid = false;
+    const bool horizontalChanged = SetAndMark(style_.horizontal, horizontal);
+    const bool verticalChanged = SetAndMark(style_.vertical, vertical);
+    if (horizontalChanged || verticalChanged) own_.valid = shadow_.valid = false;
 }
 
 void Text::SetWrap(bool wrap) {

@@ -96,7 +96,8 @@ void LocalSave::DeleteAll() {
     Store().DeleteAll();
 }
 void LocalSave::SaveAll() {
-    Store().Save();
+    // A failure is logged by the store, and its changes wait for the next flush.
+    (void)Store().Save();
 }
 
 }  // namespace game

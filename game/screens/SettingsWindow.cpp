@@ -153,7 +153,8 @@ void SettingsWindow::OnNotationClick() {
 
 void SettingsWindow::OnExportClick() {
     engine::KeyValueStore& store = engine::KeyValueStore::Current();
-    store.Save();
+    // The export reads the values in memory; a failed write is the store's to log and retry.
+    (void)store.Save();
     const TransferResult result = ExportSave(store, DefaultTransferFile(store));
     if (result.ok) {
         // Also on the clipboard: the text is made to survive a paste.

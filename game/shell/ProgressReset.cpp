@@ -22,7 +22,8 @@ void ClearProgressKeepingSettings(engine::KeyValueStore& store) {
         if (auto value = store.Get(key)) settings.emplace_back(std::string(key), *value);
     }
     ReplaceEntries(store, settings);
-    store.Save();
+    // A failure is logged by the store, and its changes wait for the next flush.
+    (void)store.Save();
 }
 
 }  // namespace game

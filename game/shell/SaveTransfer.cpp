@@ -78,7 +78,8 @@ TransferResult ImportSave(engine::KeyValueStore& store, const std::string& text)
         }
     }
     ReplaceEntries(store, *read.entries);
-    store.Save();
+    // A failure is logged by the store; the imported values are kept and written on its next flush.
+    (void)store.Save();
     engine::Log::Info("SAVE: imported; the replaced save is kept as " + backup.string());
     return {true, "存档已导入。", backup};
 }

@@ -49,7 +49,7 @@ wait "$game" || status=$?
 [ "$status" -eq 1 ] || fail "the game exited $status with its progress unsaved"
 grep -qF "STORE: cannot write to save file $save (the disk is full)" "$work/play.log" ||
     fail "the log does not say the disk is full"
-grep -qF "barnstack: progress could not be saved to $save (the disk is full)" "$work/play.txt" ||
+grep -qF "barnstack: STORE: cannot write to save file $save (the disk is full)" "$work/play.txt" ||
     fail "the exit does not say the progress was not saved: $(tail -3 "$work/play.txt")"
 
 # Started on the full disk (what the game left free filled too, log folded in first so

@@ -1,5 +1,7 @@
 #include "tests/support/GameHarness.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -45,7 +47,7 @@ void ResetGame() {
 
 void ResetGameKeepingSave() {
     ResetProcessState();
-    engine::KeyValueStore::Current().Save();
+    ASSERT_TRUE(engine::KeyValueStore::Current().Save());
 }
 
 HeadlessGame::HeadlessGame(engine::HostOptions options) : options_(std::move(options)) {

@@ -21,7 +21,8 @@ void Stop() {
         theDriver->HostStopped();
         if (theDriver->failed()) exitCode = 1;
     }
-    KeyValueStore::Current().Save();
+    // A failure is logged by the store; the page has nothing more to tell.
+    (void)KeyValueStore::Current().Save();
     theDriver.reset();
     theHost.reset();
     BrowserPage::GameExited(exitCode);

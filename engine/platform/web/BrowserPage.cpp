@@ -92,7 +92,8 @@ EMSCRIPTEN_KEEPALIVE void barnstack_page_hidden() {
     engine::hidden = true;
     engine::attached->InjectFocus(false);
     engine::attached->RunOneFrame();
-    engine::KeyValueStore::Current().Save();
+    // A failure is logged by the store, and its changes wait for the next flush.
+    (void)engine::KeyValueStore::Current().Save();
 }
 
 EMSCRIPTEN_KEEPALIVE void barnstack_page_shown() {

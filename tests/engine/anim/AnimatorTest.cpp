@@ -218,7 +218,7 @@ TEST_F(AnimatorTest, ATemplateAnimatorClosesAToast) {
             "transitions": [ { "trigger": "Close", "to": "Close" } ] } ] } ]
     })",
                               "ui/Win_Toast", [](std::string_view) { return std::nullopt; });
-    ASSERT_TRUE(node.has_value());
+    ASSERT_TRUE(node) << node.error().message;
     GameObject& toast = engine::Instantiate(*node, nullptr, "ui/Win_Toast");
     GameObject& background = *toast.Find("imgBG");
     Animator* anim = background.GetComponent<Animator>();

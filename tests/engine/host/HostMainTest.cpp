@@ -67,9 +67,9 @@ TEST_F(HostMainTest, AFinalSaveThatFailsEndsWithAnErrorNamingTheFile) {
         });
     std::cerr.rdbuf(realErr);
     EXPECT_EQ(exitCode, 1);
-    EXPECT_NE(
-        err.str().find("progress could not be saved to " + path.string() + " (the disk is full)"),
-        std::string::npos)
+    EXPECT_NE(err.str().find("barnstack: STORE: cannot write to save file " + path.string() +
+                             " (the disk is full); what was played since the last save is lost"),
+              std::string::npos)
         << err.str();
     engine::KeyValueStore::ResetCurrentForTests();
 }

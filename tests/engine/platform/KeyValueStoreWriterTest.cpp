@@ -40,12 +40,14 @@ TEST(KeyValueStoreWriter, AFailedWriteIsLoggedOnceKeptAndWrittenOnALaterFlush) {
         for (int i = 0; i < 50; ++i) store->SetString("big" + std::to_string(i), big);
         EXPECT_FALSE(store->Save());
         store->SetInt("during", 2);
-        EXPECT_FALSE(store->Save());
+        engine::Result<void> saved = store->Save();
+        ASSERT_FALSE(saved);
+        EXPECT_EQ(saved.error().message,
+                  "STORE: cannot write to save file " + path.string() + " (the disk is full)");
         EXPECT_EQ(ErrorLinesNaming(path), 1u) << "a run of failures is logged once";
         EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, "STORE: cannot write"));
         EXPECT_EQ(store->GetString("big0"), big) << "the game goes on with its values";
         EXPECT_EQ(store->WriteState(), engine::StoreWriteState::DiskFull);
-        EXPECT_EQ(store->LastWriteFailure(), "the disk is full");
     }
     disk.SetFree(1 << 20);
     // Space again: the next flush is due on its own, though nothing new was written.
@@ -53,7 +55,6 @@ TEST(KeyValueStoreWriter, AFailedWriteIsLoggedOnceKeptAndWrittenOnALaterFlush) {
     ASSERT_TRUE(store->Save());
     EXPECT_TRUE(Log::CapturedContains(LogLevel::Info, "takes writes again"));
     EXPECT_EQ(store->WriteState(), engine::StoreWriteState::Writing);
-    EXPECT_EQ(store->LastWriteFailure(), "");
     store.reset();
 
     store = OpenOrFail(path);

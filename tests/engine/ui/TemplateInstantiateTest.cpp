@@ -110,6 +110,10 @@ TEST_F(TemplateInstantiateTest, TemplatesAreParsedOnceAndMissingOnesAreReported)
     EXPECT_EQ(TemplateLibrary::Instantiate("ui/Win_Nothing", root), nullptr);
     EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, "TEMPLATE: no template ui/Win_Nothing"));
     EXPECT_EQ(TemplateLibrary::Load("../outside"), nullptr);
+    assets.Write("ui/Win_Broken.json", "[1, 2]");
+    EXPECT_EQ(TemplateLibrary::Instantiate("ui/Win_Broken", root), nullptr);
+    EXPECT_TRUE(
+        Log::CapturedContains(LogLevel::Error, "TEMPLATE: ui/Win_Broken: not a JSON object"));
 }
 
 TEST_F(TemplateInstantiateTest, CopiesOfLiveObjectsAreIndependent) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,7 +14,7 @@ protected:
     void SetUp() override { Log::StartCapture(); }
     void TearDown() override { Log::StopCapture(); }
 
-    std::optional<TemplateNode> Parse(std::string_view text) {
+    Result<TemplateNode> Parse(std::string_view text) {
         return ParseTemplate(text, "ui/Test", [this](std::string_view path) {
             auto it = files.find(std::string(path));
             return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
@@ -124,10 +125,12 @@ TEST_F(TemplateParserTest, BrokenPartsAreLoggedAndSkipped) {
     }
 }
 
-TEST_F(TemplateParserTest, TextThatIsNoObjectGivesNone) {
-    EXPECT_FALSE(Parse("[1, 2]"));
-    EXPECT_FALSE(Parse("{ broken"));
-    EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, "TEMPLATE: ui/Test: not a JSON object"));
+TEST_F(TemplateParserTest, TextThatIsNoObjectGivesTheReason) {
+    for (const char* text : {"[1, 2]", "{ broken"}) {
+        const auto parsed = Parse(text);
+        ASSERT_FALSE(parsed) << text;
+        EXPECT_EQ(parsed.error().message, "TEMPLATE: ui/Test: not a JSON object") << text;
+    }
 }
 
 // Each level includes the next one twice: thirteen levels expand to 2^13 copies of the last,
@@ -144,13 +147,13 @@ TEST_F(TemplateParserTest, IncludesThatExpandPastTheBoundsAreRefusedByName) {
             level == 19 ? leaf
                         : R"({"include": "Prefab/Deep)" + std::to_string(level + 1) + R"("})";
     }
-    EXPECT_FALSE(Parse(R"({"include": "Prefab/Wide6"})"));
-    EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, "TEMPLATE: ui/Test: refused"));
-    EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, "objects"));
-    Log::ClearCapture();
-    EXPECT_FALSE(Parse(R"({"include": "Prefab/Deep0"})"));
-    EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, "TEMPLATE: ui/Test: refused"));
-    EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, "deep"));
+    for (const auto& [root, named] : {std::pair{R"({"include": "Prefab/Wide6"})", "objects"},
+                                      std::pair{R"({"include": "Prefab/Deep0"})", "deep"}}) {
+        const auto parsed = Parse(root);
+        ASSERT_FALSE(parsed) << root;
+        EXPECT_THAT(parsed.error().message, ::testing::StartsWith("TEMPLATE: ui/Test: refused"));
+        EXPECT_THAT(parsed.error().message, ::testing::HasSubstr(named));
+    }
 
     // Within the bounds, the same shapes load.
     Log::ClearCapture();
@@ -158,7 +161,7 @@ TEST_F(TemplateParserTest, IncludesThatExpandPastTheBoundsAreRefusedByName) {
     ASSERT_TRUE(wide);
     EXPECT_EQ(wide->children.size(), 2u);
     EXPECT_TRUE(Parse(R"({"include": "Prefab/Deep10"})"));
-    EXPECT_FALSE(Log::CapturedContains(LogLevel::Error, "refused"));
+    EXPECT_FALSE(Log::CapturedContains(LogLevel::Error, "TEMPLATE"));
 }
 
 }  // namespace
