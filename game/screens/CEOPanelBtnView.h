@@ -20,13 +20,13 @@ public:
 
     void SetData(CEOInfo& info);
 
-    engine::GameObject& gameObject() const { return itemGO_; }
+    engine::GameObject& gameObject() const { return *itemGO_; }
     CEOInfo* info() const { return info_; }
 
 private:
     void OnClick();
 
-    engine::GameObject& itemGO_;
+    engine::Ref<engine::GameObject> itemGO_;
     CEOInfo* info_ = nullptr;
     engine::Ref<engine::Button> btnCeo_;
     engine::ButtonConnection click_;

@@ -24,13 +24,13 @@ public:
     void SetData(CEOInfo& info);
     void Refresh();
 
-    engine::GameObject& gameObject() const { return row_; }
+    engine::GameObject& gameObject() const { return *row_; }
     CEOInfo* info() const { return info_; }
 
 private:
     void OnUpgradeClick();
 
-    engine::GameObject& row_;
+    engine::Ref<engine::GameObject> row_;
     CEOInfo* info_ = nullptr;
     engine::Ref<engine::UiImage> imgIcon_;
     engine::Ref<engine::Text> txtLevel_;

@@ -21,7 +21,6 @@ engine::Vec3 Plus(engine::Vec3 a, engine::Vec3 b) {
 
 FlyRewardProxy::FlyRewardProxy(engine::GameObject& itemGO)
     : ItemGO(itemGO),
-      Trans(itemGO.transform()),
       btnReward(Util::GetChildControl<engine::Button>(itemGO, "Button")),
       imgIcon(Util::GetChildControl<engine::UiImage>(itemGO, "Button/fly/Bonus_3/icon")),
       spawnPos(Plus({4.0f, 0.0f, Z_POS}, offsetPos)),
@@ -32,11 +31,11 @@ FlyRewardProxy::FlyRewardProxy(engine::GameObject& itemGO)
         for (const auto& child : models->children()) rewardModelList.push_back(child.get());
     // A flyer shown before anything earns carries this first, cash, bonus.
     ShowModel();
-    Util::SetExpandActive(&ItemGO, false);
+    Util::SetExpandActive(ItemGO, false);
 }
 
 void FlyRewardProxy::OnOpen() {
-    Util::SetExpandActive(&ItemGO, false);
+    Util::SetExpandActive(ItemGO, false);
     if (open_) return;
     open_ = true;
     if (btnReward) clickListener_ = btnReward->AddListener([this] { OnRewardClick(); });
@@ -52,7 +51,7 @@ void FlyRewardProxy::OnClose() {
 }
 
 bool FlyRewardProxy::Visible() const {
-    return ItemGO.activeSelf();
+    return ItemGO && ItemGO->activeSelf();
 }
 
 void FlyRewardProxy::Update() {
@@ -62,7 +61,7 @@ void FlyRewardProxy::Update() {
     }
     if (Visible() && !isRecycle && engine::Time::time() - startTime >= REWARD_DISAPPEAR_TIME)
         Leave();
-    if (BoostMgr::Instance().IsShowFly && !Visible()) Util::SetExpandActive(&ItemGO, true);
+    if (BoostMgr::Instance().IsShowFly && !Visible()) Util::SetExpandActive(ItemGO, true);
 }
 
 void FlyRewardProxy::OnShowFlyReward(const Payload&) {
@@ -77,20 +76,20 @@ void FlyRewardProxy::Show() {
     if (offer_.curRewardType == FlyRewardType::FreeAnimal)
         Util::SetSprite(imgIcon, offer_.AnimalSprite(), "UI", false);
     ShowModel();
-    Util::SetExpandActive(&ItemGO, true);
+    Util::SetExpandActive(ItemGO, true);
 }
 
 void FlyRewardProxy::ShowModel() {
     const std::string model = offer_.ModelName();
-    for (engine::GameObject* child : rewardModelList)
-        Util::SetExpandActive(child, child->name() == model);
+    for (const engine::Ref<engine::GameObject>& child : rewardModelList)
+        if (child) Util::SetExpandActive(child, child->name() == model);
 }
 
 void FlyRewardProxy::OnFusionUnlock(const Payload& o) {
     if (!Visible() || !offer_.Offers(o.GetRef<FusionInfo>(0))) return;
     Send::SendMsg(SendType::HideFlyReward);
     StopMotion();
-    Util::SetExpandActive(&ItemGO, false);
+    Util::SetExpandActive(ItemGO, false);
 }
 
 void FlyRewardProxy::OnRewardClick() {
@@ -104,7 +103,7 @@ void FlyRewardProxy::OnRewardClick() {
 void FlyRewardProxy::Hide() {
     Send::SendMsg(SendType::HideFlyReward);
     StopMotion();
-    Util::SetExpandActive(&ItemGO, false);
+    Util::SetExpandActive(ItemGO, false);
 }
 
 void FlyRewardProxy::StopMotion() {
@@ -116,10 +115,10 @@ void FlyRewardProxy::StopMotion() {
 void FlyRewardProxy::Reset() {
     StopMotion();
     RandomPos();
-    Trans.SetLocalPosition(ToCanvas({spawnPos})[0]);
+    Trans().SetLocalPosition(ToCanvas({spawnPos})[0]);
     startTime = static_cast<float>(engine::Time::time());
     dir = 1;
-    moveTW = engine::TweenMove(Trans, ToCanvas({repePos})[0], 2.0f)
+    moveTW = engine::TweenMove(Trans(), ToCanvas({repePos})[0], 2.0f)
                  .SetEase(engine::Ease::InOutQuad)
                  .OnComplete([this] { RepeMove(); });
 }
@@ -127,7 +126,7 @@ void FlyRewardProxy::Reset() {
 void FlyRewardProxy::RepeMove() {
     RandomPos();
     dir = -dir;
-    repeTW = engine::TweenPath(Trans, ToCanvas(GetMovePath(Position(), repePos, 5)), ANIM_TIME)
+    repeTW = engine::TweenPath(Trans(), ToCanvas(GetMovePath(Position(), repePos, 5)), ANIM_TIME)
                  .SetEase(engine::Ease::InOutQuad);
     repeatIn_ = ANIM_TIME + WAIT_TIME;
 }
@@ -144,7 +143,7 @@ void FlyRewardProxy::Leave() {
     isRecycle = true;
     StopMotion();
     const engine::Vec3 exit{spawnPos.x * dir, spawnPos.y, spawnPos.z};
-    moveTW = engine::TweenPath(Trans, ToCanvas(GetMovePath(Position(), exit, 6)), 2.0f)
+    moveTW = engine::TweenPath(Trans(), ToCanvas(GetMovePath(Position(), exit, 6)), 2.0f)
                  .SetEase(engine::Ease::InOutQuad)
                  .OnComplete([this] { Hide(); });
 }
@@ -164,8 +163,12 @@ std::vector<engine::Vec3> FlyRewardProxy::GetMovePath(engine::Vec3 start, engine
     return points;
 }
 
+engine::Transform& FlyRewardProxy::Trans() const {
+    return ItemGO->transform();
+}
+
 engine::Vec3 FlyRewardProxy::Position() const {
-    const engine::Vec3 at = Trans.localPosition();
+    const engine::Vec3 at = Trans().localPosition();
     return {at.x / UNIT, at.y / UNIT, Z_POS};
 }
 

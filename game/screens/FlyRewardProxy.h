@@ -46,8 +46,7 @@ public:
     bool Visible() const;
     const FlyRewardOffer& offer() const { return offer_; }
 
-    engine::GameObject& ItemGO;
-    engine::Transform& Trans;
+    engine::Ref<engine::GameObject> ItemGO;
     engine::Ref<engine::Button> btnReward;
     engine::Ref<engine::UiImage> imgIcon;
     std::vector<engine::Ref<engine::GameObject>> rewardModelList;
@@ -71,6 +70,7 @@ private:
     void RepeMove();
     void RandomPos();
     void Leave();
+    engine::Transform& Trans() const;
     // The flyer's position in flight units.
     engine::Vec3 Position() const;
     static std::vector<engine::Vec3> ToCanvas(std::vector<engine::Vec3> points);

@@ -24,16 +24,16 @@ GroupItemView::~GroupItemView() = default;
 
 void GroupItemView::SetData(ShopItemInfo& info) {
     itemInfo_ = &info;
-    Util::SetExpandActive(&row_, true);
+    Util::SetExpandActive(row_, true);
 }
 
 void GroupItemView::Clear() {
-    Util::SetExpandActive(&row_, false);
+    Util::SetExpandActive(row_, false);
 }
 
 void GroupItemView::OnClick() {
     if (!itemInfo_) return;
-    if (itemInfo_->TryBuy(row_.transform().position()) && fxDiamond) fxDiamond->Play();
+    if (itemInfo_->TryBuy(row_->transform().position()) && fxDiamond) fxDiamond->Play();
 }
 
 }  // namespace game

@@ -31,11 +31,11 @@ public:
     // The buy button.
     virtual void OnClick();
 
-    engine::GameObject& gameObject() const { return row_; }
+    engine::GameObject& gameObject() const { return *row_; }
     ShopItemInfo* itemInfo() const { return itemInfo_; }
 
 protected:
-    engine::GameObject& row_;
+    engine::Ref<engine::GameObject> row_;
     ShopItemInfo* itemInfo_ = nullptr;
     engine::Ref<engine::Text> txtTitle;
     engine::Ref<engine::UiImage> imgIcon;

@@ -67,7 +67,7 @@ void MissionView::Show() {
     if (!info_) return;
     const MissionInfo& info = *info_;
     const bool present = info.MissionType() != MissionType::Null;
-    Util::SetExpandActive(&row_, present);
+    Util::SetExpandActive(row_, present);
     if (!present) return;
     Util::SetSprite(imgType_, TypeIcon(info.MissionType()), "UI", false);
     const std::string target = ToolMgr::Instance().ACNum(info.TargetValue(), false, 3);
@@ -88,7 +88,7 @@ void MissionView::OnCollectClick() {
 }
 
 float MissionView::SlideDistance() const {
-    if (const auto* rect = row_.GetComponent<engine::RectTransform>()) {
+    if (const auto* rect = row_ ? row_->GetComponent<engine::RectTransform>() : nullptr) {
         return std::max(rect->rect().width, 1.0f);
     }
     return 1000.0f;

@@ -33,7 +33,7 @@ public:
     void StopExchange();
 
     bool IsSliding() const { return sliding_; }
-    engine::GameObject& gameObject() const { return row_; }
+    engine::GameObject& gameObject() const { return *row_; }
     MissionInfo* info() const { return info_; }
 
 private:
@@ -41,7 +41,7 @@ private:
     void Show();
     float SlideDistance() const;
 
-    engine::GameObject& row_;
+    engine::Ref<engine::GameObject> row_;
     MissionInfo* info_ = nullptr;
     engine::Ref<engine::GameObject> bg_;
     engine::Ref<engine::UiImage> imgType_;

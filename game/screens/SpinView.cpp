@@ -15,16 +15,16 @@ SpinView::SpinView(engine::GameObject& itemGO)
 void SpinView::SetData(SpinInfo& info, float angleDegrees) {
     spinInfo = &info;
     angle = angleDegrees;
-    itemGO_.transform().SetLocalRotationZ(angle);
+    if (itemGO_) itemGO_->transform().SetLocalRotationZ(angle);
     // An item's slice keeps the picture and label the wheel's art gave it.
     if (const auto icon = info.GetIconStr()) Util::SetSprite(imgIcon_, *icon, "UI", false);
     if (const auto text = info.GetValueText(); text && txtCount_) txtCount_->SetText(*text);
-    Util::SetExpandActive(&itemGO_, true);
+    Util::SetExpandActive(itemGO_, true);
 }
 
 void SpinView::Clear() {
     spinInfo = nullptr;
-    Util::SetExpandActive(&itemGO_, false);
+    Util::SetExpandActive(itemGO_, false);
 }
 
 }  // namespace game

@@ -22,13 +22,13 @@ public:
     // A slice the table has no row for.
     void Clear();
 
-    engine::GameObject& gameObject() const { return itemGO_; }
+    engine::GameObject& gameObject() const { return *itemGO_; }
 
     SpinInfo* spinInfo = nullptr;
     float angle = 0.0f;
 
 private:
-    engine::GameObject& itemGO_;
+    engine::Ref<engine::GameObject> itemGO_;
     engine::Ref<engine::UiImage> imgIcon_;
     engine::Ref<engine::Text> txtCount_;
 };

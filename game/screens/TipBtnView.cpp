@@ -21,10 +21,6 @@ TipBtnView::TipBtnView(engine::GameObject& gameObject, TipPanelProxy* owner)
     if (btnTip) clickListener_ = btnTip->AddListener([this] { OnClick(); });
 }
 
-TipBtnView::~TipBtnView() {
-    clickListener_.Disconnect();
-}
-
 void TipBtnView::Show(TipInfo* tip) {
     tipInfo = tip;
     isShow = true;
@@ -33,8 +29,8 @@ void TipBtnView::Show(TipInfo* tip) {
         const std::string icon = tip->GetIconStr(true, factoryID);
         if (imgIcon->spriteName() != icon) Util::SetSprite(imgIcon, icon, "UI", false);
     }
-    go.SetAsLastSibling();
-    Util::SetExpandActive(&go, true);
+    if (go) go->SetAsLastSibling();
+    Util::SetExpandActive(go, true);
 }
 
 void TipBtnView::OnClick() {
@@ -62,7 +58,7 @@ void TipBtnView::OnClick() {
 void TipBtnView::Hide() {
     tipInfo = nullptr;
     isShow = false;
-    Util::SetExpandActive(&go, false);
+    Util::SetExpandActive(go, false);
 }
 
 }  // namespace game

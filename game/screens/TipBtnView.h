@@ -19,7 +19,6 @@ class TipBtnView {
 public:
     // Finds "BtnInformation" and its image below `go` and listens for taps.
     TipBtnView(engine::GameObject& go, TipPanelProxy* owner);
-    ~TipBtnView();
     TipBtnView(const TipBtnView&) = delete;
     TipBtnView& operator=(const TipBtnView&) = delete;
 
@@ -27,7 +26,7 @@ public:
     void Show(TipInfo* tip);
     void OnClick();
 
-    engine::GameObject& go;
+    engine::Ref<engine::GameObject> go;
     TipInfo* tipInfo = nullptr;
     bool isShow = false;
     engine::Ref<engine::Button> btnTip;

@@ -64,7 +64,7 @@ protected:
     }
     void TapFlyer() {
         game->RunSeconds(2.5);  // arrived at its first waypoint
-        Click(Flyer().ItemGO, "Button");
+        Click(*Flyer().ItemGO, "Button");
         game->RunSeconds(0.5);  // past the window's opening
         ASSERT_TRUE(Window().hasOpen);
     }
@@ -73,9 +73,9 @@ protected:
 
 TEST_F(FlyRewardTest, TappingTheFlyerOpensItsCashBonus) {
     Summon(0);
-    EXPECT_TRUE(ShownAt(Flyer().ItemGO, "Button/fly/Bonus_2"));
-    EXPECT_FALSE(ShownAt(Flyer().ItemGO, "Button/fly/Bonus_1"));
-    EXPECT_FALSE(ShownAt(Flyer().ItemGO, "Button/fly/Bonus_3"));
+    EXPECT_TRUE(ShownAt(*Flyer().ItemGO, "Button/fly/Bonus_2"));
+    EXPECT_FALSE(ShownAt(*Flyer().ItemGO, "Button/fly/Bonus_1"));
+    EXPECT_FALSE(ShownAt(*Flyer().ItemGO, "Button/fly/Bonus_3"));
     const double income = FactoryMgr::Instance().FactorysPerSecondIncome;
     ASSERT_GT(income, 0.0);
 
@@ -140,7 +140,7 @@ TEST_F(FlyRewardTest, CollectingAfterTheAdvertPaysTheCashAndCloses) {
 
 TEST_F(FlyRewardTest, TheDoubleIncomeBonusStartsDoubleIncome) {
     Summon(1);
-    EXPECT_TRUE(ShownAt(Flyer().ItemGO, "Button/fly/Bonus_1"));
+    EXPECT_TRUE(ShownAt(*Flyer().ItemGO, "Button/fly/Bonus_1"));
     TapFlyer();
     ASSERT_EQ(Window().offer().curRewardType, FlyRewardType::DoubleIncome);
 
@@ -155,7 +155,7 @@ TEST_F(FlyRewardTest, TheFreeAnimalIsUnlockedForTheAdvertButOnlyOnce) {
     Summon(2);
     game::FusionInfo* animal = Flyer().offer().fusionInfo;
     ASSERT_NE(animal, nullptr);
-    EXPECT_EQ(SpriteAt(Flyer().ItemGO, "Button/fly/Bonus_3/icon"),
+    EXPECT_EQ(SpriteAt(*Flyer().ItemGO, "Button/fly/Bonus_3/icon"),
               "animal/animal" + std::to_string(animal->refAnimal.AnimalID));
     TapFlyer();
 
@@ -273,9 +273,9 @@ TEST_F(FlyRewardBeforeIncomeTest, AFlyerDueBeforeAnythingEarnsShowsTheCashBonus)
     Frame();
 
     EXPECT_TRUE(flyer.Visible());
-    EXPECT_TRUE(ShownAt(flyer.ItemGO, "Button/fly/Bonus_2"));
-    EXPECT_FALSE(ShownAt(flyer.ItemGO, "Button/fly/Bonus_1"));
-    EXPECT_FALSE(ShownAt(flyer.ItemGO, "Button/fly/Bonus_3"));
+    EXPECT_TRUE(ShownAt(*flyer.ItemGO, "Button/fly/Bonus_2"));
+    EXPECT_FALSE(ShownAt(*flyer.ItemGO, "Button/fly/Bonus_1"));
+    EXPECT_FALSE(ShownAt(*flyer.ItemGO, "Button/fly/Bonus_3"));
 }
 
 }  // namespace

@@ -48,14 +48,14 @@ protected:
     static std::vector<game::TipBtnView*> Shown(game::TipType type) {
         std::vector<game::TipBtnView*> shown;
         for (const auto& view : Panel().viewList)
-            if (view->isShow && view->go.activeInHierarchy() && view->tipInfo->tipType == type)
+            if (view->isShow && view->go->activeInHierarchy() && view->tipInfo->tipType == type)
                 shown.push_back(view.get());
         return shown;
     }
     static std::vector<game::TipBtnView*> Gifts() { return Shown(game::TipType::Gift); }
     void Tap(game::TipBtnView& button) {
         Frame();
-        Click(button.go, "BtnInformation");
+        Click(*button.go, "BtnInformation");
         game->RunSeconds(0.5);  // past the opening animation
     }
     static game::TipGuideInfo& Guide(game::TipGuideType type) {
@@ -173,7 +173,7 @@ TEST_F(TipPanelProxyTest, ChestIsSoldForThreeTimesItsDraw) {
     std::vector<game::TipBtnView*> shown = Gifts();
     ASSERT_EQ(shown.size(), 2u);  // the cash gift at 130 s, the chest at 180 s
     game::TipBtnView& chest = *shown.back();
-    EXPECT_EQ(&chest.go, chest.go.parent()->children().back().get());  // last in the column
+    EXPECT_EQ(chest.go.get(), chest.go->parent()->children().back().get());  // last in the column
 
     engine::Random::ScriptInts({20});
     Tap(chest);
