@@ -71,20 +71,51 @@ Color Button::CurrentTint() const {
 
 namespace {
 
-std::function<void()>& PressObserver() {
-    static std::function<void()> observer;
-    return observer;
+struct PressObserver {
+    std::uint64_t id;
+    std::function<void()> call;
+};
+
+std::vector<PressObserver>& PressObservers() {
+    static std::vector<PressObserver> observers;
+    return observers;
 }
 
 }  // namespace
 
-void Button::SetPressObserver(std::function<void()> observer) {
-    PressObserver() = std::move(observer);
+PressObservation::PressObservation(PressObservation&& other) noexcept
+    : id_(std::exchange(other.id_, 0)) {}
+
+PressObservation& PressObservation::operator=(PressObservation&& other) noexcept {
+    if (this != &other) {
+        End();
+        id_ = std::exchange(other.id_, 0);
+    }
+    return *this;
+}
+
+void PressObservation::End() {
+    if (id_ == 0) return;
+    std::erase_if(PressObservers(), [this](const PressObserver& o) { return o.id == id_; });
+    id_ = 0;
+}
+
+PressObservation Button::ObservePresses(std::function<void()> observer) {
+    static std::uint64_t nextId = 1;
+    const std::uint64_t id = nextId++;
+    PressObservers().push_back({id, std::move(observer)});
+    return PressObservation(id);
 }
 
 void Button::OnPointerClick(const PointerEventData&) {
     if (!interactable_ || !isActiveAndEnabled()) return;
-    if (PressObserver()) PressObserver()();
+    // Over a copy: an observer may end itself or another.
+    const std::vector<PressObserver> observers = PressObservers();
+    for (const PressObserver& observer : observers) {
+        const bool live = std::any_of(PressObservers().begin(), PressObservers().end(),
+                                      [&](const PressObserver& o) { return o.id == observer.id; });
+        if (live && observer.call) observer.call();
+    }
     const std::vector<Listener> snapshot = listeners_;
     for (const Listener& listener : snapshot) {
         // A listener removed by an earlier one in this click does not run.

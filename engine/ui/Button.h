@@ -41,6 +41,23 @@ private:
     std::uint64_t id_ = 0;
 };
 
+// An observer of every button's presses, held by the code that set it; it ends with the object.
+class [[nodiscard]] PressObservation {
+public:
+    PressObservation() = default;
+    PressObservation(PressObservation&& other) noexcept;
+    PressObservation& operator=(PressObservation&& other) noexcept;
+    ~PressObservation() { End(); }
+
+    void End();
+
+private:
+    friend class Button;
+    explicit PressObservation(std::uint64_t id) : id_(id) {}
+
+    std::uint64_t id_ = 0;
+};
+
 class Button final : public CopyableComponent<Button, UiComponent>, public PointerClickHandler {
 public:
     // The listener stays while the connection does.
@@ -57,8 +74,9 @@ public:
     // What the graphics of the object are multiplied by now.
     Color CurrentTint() const;
 
-    // Told of every press that reaches a button's listeners (a click sound); nullptr: none.
-    static void SetPressObserver(std::function<void()> observer);
+    // Told of every press that reaches a button's listeners (a click sound) while the
+    // observation lives; observers are told in the order they were set.
+    static PressObservation ObservePresses(std::function<void()> observer);
 
     // The event system, once it has checked that the click may happen.
     void OnPointerClick(const PointerEventData& data) override;

@@ -1,6 +1,5 @@
 #include "game/shell/SoundCues.h"
 
-#include "engine/ui/Button.h"
 #include "game/ads/AdsHandler.h"
 #include "game/app/SoundMgr.h"
 #include "game/base/Send.h"
@@ -40,20 +39,13 @@ void SoundCues::StartMusic() {
 }
 
 void SoundCues::Start() {
-    engine::Button::SetPressObserver([] { Play("tap"); });
+    pressSound_ = engine::Button::ObservePresses([] { Play("tap"); });
     subs_.Add(SendType::ShowFlyCoin, this, &SoundCues::OnFlyCoin);
     subs_.Add(SendType::FloorUpgrade, this, &SoundCues::OnFloorUpgrade);
     subs_.Add(SendType::FloorPrestigeUpgrade, this, &SoundCues::OnPrestige);
     subs_.Add(SendType::OnFusionUnlock, this, &SoundCues::OnMerge);
     // The back end outlives every view; the cue needs nothing but the sound manager.
     AdsHandler::Instance().OnRVRewardUserEvent.Subscribe([] { Play("reward"); });
-    registered_ = true;
-}
-
-void SoundCues::OnDestroy() {
-    if (!registered_) return;
-    engine::Button::SetPressObserver(nullptr);
-    subs_.Clear();
 }
 
 void SoundCues::Update() {

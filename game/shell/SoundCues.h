@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Button.h"
 #include "game/base/Payload.h"
 #include "game/base/Subscriptions.h"
 
@@ -26,7 +27,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void OnFlyCoin(const Payload& payload);
@@ -34,10 +34,10 @@ private:
     void OnPrestige(const Payload& payload);
     void OnMerge(const Payload& payload);
 
-    bool registered_ = false;
     bool toastShown_ = false;
     bool revealShown_ = false;
     bool spinning_ = false;
+    engine::PressObservation pressSound_;
     Subscriptions subs_;
 };
 

@@ -8,7 +8,7 @@
 #include "game/app/GameStateMgr.h"
 #include "game/app/Launch.h"
 #include "game/base/CoDelegator.h"
-#include "game/base/Send.h"
+#include "game/base/Subscriptions.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempFolder.h"
 
@@ -69,8 +69,8 @@ TEST_F(LaunchTest, EachFocusLossAndTheQuitSendSaveGame) {
     testsupport::HeadlessGame game;
     ASSERT_TRUE(game.RunUntilMain());
     SaveGameCounter counter;
-    game::Send::RegisterMsg(game::SendType::SaveGame,
-                            game::BroadcastCallBack::Bind(&counter, &SaveGameCounter::OnSaveGame));
+    game::Subscriptions subs;
+    subs.Add(game::SendType::SaveGame, &counter, &SaveGameCounter::OnSaveGame);
     game.LoseFocus();
     game.LoseFocus();
     EXPECT_EQ(counter.heard, 2);
@@ -79,9 +79,6 @@ TEST_F(LaunchTest, EachFocusLossAndTheQuitSendSaveGame) {
     EXPECT_EQ(counter.heard, 2);
     game.Quit();
     EXPECT_EQ(counter.heard, 3);
-    game::Send::UnregisterMsg(
-        game::SendType::SaveGame,
-        game::BroadcastCallBack::Bind(&counter, &SaveGameCounter::OnSaveGame));
 }
 
 TEST_F(LaunchTest, ARestartOnTheSameSaveFileKeepsWhatWasStored) {

@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/KeyValueStore.h"
 #include "game/app/TimeMgr.h"
-#include "game/base/Send.h"
+#include "game/base/Subscriptions.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/refdata/enums/MissionType.h"
 #include "tests/support/GameHarness.h"
@@ -27,9 +27,7 @@ protected:
     void SetUp() override {
         testsupport::ResetGame();
         TimeMgr::Instance().Init();
-        game::Send::RegisterMsg(
-            game::SendType::MissionValueAdd,
-            game::BroadcastCallBack::Bind(&listener, &MissionListener::OnMissionValueAdd));
+        subs.Add(game::SendType::MissionValueAdd, &listener, &MissionListener::OnMissionValueAdd);
     }
     void TearDown() override { testsupport::ResetGame(); }
 
@@ -39,6 +37,7 @@ protected:
     }
 
     MissionListener listener;
+    game::Subscriptions subs;
 };
 
 TEST_F(TimeMgrTest, AFullMinuteDropsTheExcessSavesAndReportsPlayTime) {

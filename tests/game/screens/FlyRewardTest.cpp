@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "game/base/Send.h"
+#include "game/base/Subscriptions.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/FusionInfo.h"
@@ -33,13 +34,10 @@ namespace {
 
 // Counts the flyer's goodbyes to the boost manager.
 struct HideListener {
-    HideListener() { game::Send::RegisterMsg(game::SendType::HideFlyReward, Callback()); }
-    ~HideListener() { game::Send::UnregisterMsg(game::SendType::HideFlyReward, Callback()); }
-    game::BroadcastCallBack Callback() {
-        return game::BroadcastCallBack::Bind(this, &HideListener::On);
-    }
+    HideListener() { subs.Add(game::SendType::HideFlyReward, this, &HideListener::On); }
     void On(const game::Payload&) { ++hides; }
     int hides = 0;
+    game::Subscriptions subs;
 };
 
 class FlyRewardTest : public overlay_test::OverlayTest {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/scene/Scene.h"
 #include "game/app/SoundMgr.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/refdata/LocalAssetMgr.h"
@@ -43,6 +44,24 @@ TEST(SoundCues, TheGamePlaysItsEffectsAtTheirMoments) {
     game::MsgTipWindow::ShowTip("请等待");
     screen.game.RunFrames(2);
     EXPECT_TRUE(Played("refuse"));
+}
+
+// The cues end their press sound and their bus messages themselves when their object is freed.
+TEST(SoundCues, FreedTheyPlayNothingMore) {
+    screens_test::MainScreen screen;
+    auto* cues = engine::Scene::FindObjectOfType<game::SoundCues>();
+    ASSERT_NE(cues, nullptr);
+    engine::Scene::Destroy(&cues->gameObject());
+    screen.UnlockFloor("1_2");
+    game::CurrencyMgr::Instance().SetGold(1e9);
+    screen.game.RunFrames(2);
+    game::SoundMgr::Instance().playRecord.clear();
+
+    game::FloorView* row = screen.row(1);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(screen.click(row->btnUpgrade->gameObject()));
+    EXPECT_FALSE(Played("tap"));
+    EXPECT_FALSE(Played("upgrade"));
 }
 
 TEST(SoundCues, TheSettingsSetTheChannelVolumes) {
