@@ -7,7 +7,8 @@ A developer tool: the SVG files are committed, so builds never run it. Standard 
 
 wheel_face    the turning disc: eight slices with light borders, slice i centred on i * 45
               degrees clockwise from the top (the order the spin table lays its rows out)
-wheel_rim     the standing ring around it, with its lights
+wheel_rim     the standing ring around it, with its lights; wheel_rim_alt lights the others
+              (the two take turns while the wheel turns)
 wheel_hub     the cap over the centre
 wheel_pointer the arrow at the top that reads the result
 rays          the light rays behind a revealed animal
@@ -69,7 +70,7 @@ def ring(cx, cy, outer, inner, fill):
     return f'<path fill-rule="evenodd" fill="{fill}" d="{circle(outer)} {circle(inner)}"/>'
 
 
-def rim():
+def rim(lit_parity=0):
     # Drawn at 820 units around the 720-unit face: the ring covers the face's outer edge.
     size = 820
     c = size / 2
@@ -83,7 +84,7 @@ def rim():
     for i in range(lights):
         x, y = c + (c - 30) * math.sin(math.radians(i * 360 / lights + 360 / lights / 2)), \
             c - (c - 30) * math.cos(math.radians(i * 360 / lights + 360 / lights / 2))
-        lit = i % 2 == 0
+        lit = i % 2 == lit_parity
         if lit:
             body.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="20" fill="#FFE066" '
                         f'fill-opacity="0.45"/>')
@@ -139,7 +140,8 @@ def rays():
 
 
 def main():
-    for name, text in [("wheel_face", face()), ("wheel_rim", rim()), ("wheel_hub", hub()),
+    for name, text in [("wheel_face", face()), ("wheel_rim", rim()), ("wheel_rim_alt", rim(1)),
+                       ("wheel_hub", hub()),
                        ("wheel_pointer", pointer()), ("rays", rays())]:
         with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as out:
             out.write(text)

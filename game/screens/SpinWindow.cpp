@@ -1,17 +1,25 @@
 #include "game/screens/SpinWindow.h"
 
 #include "engine/anim/TransformTweens.h"
+#include "engine/ui/UiImage.h"
 #include "game/features/RewardAd.h"
 #include "game/features/SpinMgr.h"
 #include "game/ui/Util.h"
 
 namespace game {
 
+namespace {
+constexpr float kLightStepSeconds = 0.15f;
+constexpr const char* kRim = "wheel_rim";
+constexpr const char* kRimAlternate = "wheel_rim_alt";
+}  // namespace
+
 void SpinWindow::InitCtrl() {
     engine::GameObject& root = gameObject();
     btnClose = Util::GetChildControl<engine::Button>(root, "Root/BG/btnClose");
     btnSpin = Util::GetChildControl<engine::Button>(root, "Root/BG/layout/btnHire");
     spinParent = root.Find("Root/BG/spinBg");
+    rim = Util::GetChildControl<engine::UiImage>(root, "Root/BG/rim");
     viewList.clear();
     if (!spinParent) return;
     for (const auto& child : spinParent->children())
@@ -73,6 +81,16 @@ void SpinWindow::StartSpin() {
                 tweener = {};
                 SpinMgr::Instance().PaySpin(index, gameObject().transform().position());
             });
+    StartRoutine(ENGINE_ROUTINE(ChaseLights()));
+}
+
+engine::Routine SpinWindow::ChaseLights() {
+    bool alternate = false;
+    while (Spinning()) {
+        co_await engine::WaitSeconds{kLightStepSeconds};
+        alternate = !alternate && Spinning();
+        Util::SetSprite(rim, alternate ? kRimAlternate : kRim, "UI", false);
+    }
 }
 
 void SpinWindow::OnCloseClick() {

@@ -1,11 +1,12 @@
 #pragma once
 // The prize wheel: one slice per spin table row. Each spin costs a rewarded advert; the prize
 // is drawn first, the wheel turns three times and stops on it, and the prize is paid when it
-// stops. Spin and close do nothing while the wheel turns.
+// stops. Spin and close do nothing while the wheel turns; meanwhile the rim's lights take turns.
 #include <memory>
 #include <vector>
 
 #include "engine/anim/Tween.h"
+#include "engine/core/Routine.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/screens/SpinView.h"
@@ -13,7 +14,8 @@
 
 namespace engine {
 class Transform;
-}
+class UiImage;
+}  // namespace engine
 
 namespace game {
 
@@ -43,9 +45,13 @@ public:
     engine::Ref<engine::Button> btnSpin;
     engine::Ref<engine::Button> btnClose;
     engine::Ref<engine::GameObject> spinParent;
+    engine::Ref<engine::UiImage> rim;
     std::vector<std::unique_ptr<SpinView>> viewList;
 
 private:
+    // Swaps the rim's lit and unlit lights until the wheel stops.
+    engine::Routine ChaseLights();
+
     engine::ButtonConnection spinListener_;
     engine::ButtonConnection closeListener_;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "engine/core/Random.h"
 #include "game/economy/CurrencyMgr.h"
@@ -89,6 +91,21 @@ TEST_F(SpinWindowTest, TheAdvertedSpinStopsOnTheDrawnSliceAndPaysThen) {
     EXPECT_NEAR(Dial(window.wheel()->localRotationZ()), 315.0f, 0.01f);
     EXPECT_GT(window.wheel()->localRotationZ(), before + 720.0f);
     EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Diamond(), diamonds + 50);
+}
+
+TEST_F(SpinWindowTest, TheRimsLightsTakeTurnsOnlyWhileTheWheelTurns) {
+    SpinWindow& window = Open();
+    EXPECT_EQ(SpriteAt(window.gameObject(), "Root/BG/rim"), "wheel_rim");
+    SpinFor(window, 30);
+    std::set<std::string> shown;
+    for (int i = 0; i < 10; ++i) {
+        game->RunSeconds(0.1);
+        shown.insert(SpriteAt(window.gameObject(), "Root/BG/rim"));
+    }
+    EXPECT_EQ(shown, (std::set<std::string>{"wheel_rim", "wheel_rim_alt"}));
+    game->RunSeconds(3.0);
+    ASSERT_FALSE(window.Spinning());
+    EXPECT_EQ(SpriteAt(window.gameObject(), "Root/BG/rim"), "wheel_rim") << "at rest, as drawn";
 }
 
 TEST_F(SpinWindowTest, SpinAndCloseAreIgnoredWhileTheWheelTurns) {
