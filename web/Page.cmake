@@ -28,7 +28,7 @@ add_custom_command(OUTPUT ${FONT_FILES}
 add_custom_target(page_fonts DEPENDS ${FONT_FILES})
 add_dependencies(barnstack page_fonts)
 
-# The page is the folder build-web/page/: index.html, barnstack.js, .wasm and .data.
+# The page is the folder build-web/page/: index.html, favicon.svg, barnstack.js, .wasm and .data.
 set_target_properties(barnstack PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page)
 target_link_options(barnstack PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1
@@ -40,7 +40,9 @@ target_link_options(barnstack PRIVATE
 set_property(TARGET barnstack APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html
   ${FONT_FILES} ${CHARACTER_SOURCES})
 add_custom_command(TARGET barnstack POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html $<TARGET_FILE_DIR:barnstack>/index.html)
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html $<TARGET_FILE_DIR:barnstack>/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/assets/Atlas/UI/app_icon.svg
+          $<TARGET_FILE_DIR:barnstack>/favicon.svg)
 
 # Every source file reads much the same standard and JSON headers: parsed once, the browser
 # build compiles in about half the time.

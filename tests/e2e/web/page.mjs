@@ -96,6 +96,17 @@ try {
   await waitForMain(page, 90);
   figures.loadToMainSeconds = (Date.now() - loadStart) / 1000;
 
+  // The tab shows the game's icon: the page names it and it is served as an SVG.
+  const icon = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel="icon"]');
+    if (!link) return { missing: true };
+    const reply = await fetch(link.href);
+    return { status: reply.status, start: (await reply.text()).slice(0, 200) };
+  });
+  if (icon.missing) fail("the page names no icon");
+  else if (icon.status !== 200 || !icon.start.includes("<svg"))
+    fail(`the page's icon is not served as an SVG (status ${icon.status})`);
+
   // Frame time on the main screen: what the game spends per frame, over three seconds.
   const before = await page.evaluate(() => window.barnstack.frameFigures());
   await new Promise((resolve) => setTimeout(resolve, 3000));
