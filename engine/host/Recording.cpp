@@ -15,6 +15,8 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kMagic = "barnstack-recording";
+// As many frames as --frames allows; a damaged number must not make a replay run for months.
+constexpr long kMostFrames = 1'000'000'000;
 
 constexpr std::array<std::pair<Key, std::string_view>, 6> kKeyNames{{{Key::Escape, "escape"},
                                                                      {Key::Tab, "tab"},
@@ -181,7 +183,7 @@ StoredKey KeyOf(const std::vector<std::string>& words) {
 RecordedEvent EventOf(const std::vector<std::string>& words) {
     RecordedEvent event;
     const long frame = Number<long>(words[0], "the frame");
-    if (frame < 0) throw LineError{"the frame must not be negative"};
+    if (frame > kMostFrames) throw LineError{"a frame beyond " + std::to_string(kMostFrames)};
     event.frame = frame;
     if (words.size() < 2) throw LineError{"a frame wants an event after it"};
     const std::string& what = words[1];
@@ -414,6 +416,8 @@ Result<Recording> ParseRecording(std::string_view text, const std::string& sourc
                 Expect(words, 3, "end FRAMES quit|stop");
                 if (words[2] != "quit" && words[2] != "stop") throw LineError{"wants quit or stop"};
                 RecordingEnd end{Number<long>(words[1], "the frame count"), words[2] == "quit", {}};
+                if (end.frames > kMostFrames)
+                    throw LineError{"a frame beyond " + std::to_string(kMostFrames)};
                 const long lastFrame = recording.events.empty() ? 0 : recording.events.back().frame;
                 if (end.frames < lastFrame)
                     throw LineError{"the end comes before frame " + std::to_string(lastFrame)};

@@ -1,5 +1,6 @@
 #include "engine/host/SessionRecorder.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
 
@@ -12,6 +13,7 @@ namespace engine {
 Result<std::unique_ptr<SessionRecorder>> SessionRecorder::Start(Host& host,
                                                                 const std::filesystem::path& file,
                                                                 std::optional<std::uint32_t> seed) {
+    assert(host.framesRun() == 0 && "a recording starts before the first frame: its replay does");
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) return Fail("RECORDING: cannot write " + file.string());
     return std::unique_ptr<SessionRecorder>(new SessionRecorder(host, std::move(out), file, seed));

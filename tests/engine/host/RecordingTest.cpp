@@ -153,6 +153,8 @@ TEST(Recording, ABadRecordingIsRefusedWithWhereAndWhy) {
         {head + "3 quit\nseed 9\n", "is a start line, among the events"},
         {head + "9 quit\nend 8 quit\n", "the end comes before frame 9"},
         {head + "end 8 crashed\n", "quit or stop"},
+        {head + "1000000001 reached\n", "a frame beyond 1000000000"},
+        {head + "end 99999999999 stop\n", "a frame beyond 1000000000"},
         {head + "end 8 stop\n9 quit\n", "only end-key lines follow the end"},
         // A line cut short where the disk filled up.
         {head + "3 dow", ":8: no such event: \"dow\""},
