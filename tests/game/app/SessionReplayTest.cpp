@@ -67,6 +67,7 @@ void FreshProcess() {
 // The save a short earlier session left: the first floor open and earning.
 std::vector<engine::StoredKey> EarlierSave() {
     testsupport::HeadlessGame game;
+    engine::Clock::SetUnixSeconds(kStartUnixSeconds);  // the same moment in every run
     EXPECT_TRUE(game.RunUntilMain());
     game::FactoryMgr::Instance().FloorUnlock("1_2", true);
     game::WindowMgr::Instance().CloseWindow<game::NewFloorWindow>();
