@@ -57,8 +57,10 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The defaults mark the component as having no such hook, so that the scene stops calling
+    // it. NOTE: an override must not call them.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationQuit() {}
@@ -78,6 +80,8 @@ private:
     bool enabled_ = true;
     bool enableHookDelivered_ = false;
     bool started_ = false;
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
     bool destroyHookDelivered_ = false;
 };
 

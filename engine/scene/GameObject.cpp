@@ -106,6 +106,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         SceneChanges::StructureChanged();
     }
     if (worldPositionStays) transform_.SetWorldPose(pose);
+    SceneChanges::BranchChanged();  // a new parent chain moves the object and all below it
     SyncHooksInSubtree();
 }
 

@@ -22,18 +22,37 @@ void Collect(const GameObject& object, std::vector<Component*>& out) {
     for (const auto& child : object.children()) Collect(*child, out);
 }
 
+struct Collected {
+    std::vector<Component*> components;
+    // Those that may have an Update or LateUpdate: a started component whose default hook
+    // ran has none.
+    std::vector<Component*> updates;
+    std::vector<Component*> lateUpdates;
+    std::uint64_t at = 0;  // the structure they were collected at
+
+    // Collect put only active and enabled components in the list: while nothing changed the
+    // tree since, they still are, and walking up their parents again is not needed.
+    bool StillActive(const Component& component) const {
+        return at == SceneChanges::Structure() || component.isActiveAndEnabled();
+    }
+};
+
 // The enabled components of the active objects in tree order, collected again only after
 // the scene changed. Shared: a pass keeps the list it began with even if a hook changes the
 // scene meanwhile.
-std::shared_ptr<const std::vector<Component*>> ActiveComponents() {
-    static std::shared_ptr<const std::vector<Component*>> kept;
-    static std::uint64_t keptAt = 0;
-    if (!kept || keptAt != SceneChanges::Structure()) {
-        auto components = std::make_shared<std::vector<Component*>>();
-        components->reserve(kept ? kept->size() : 0);
-        for (const auto& root : Scene::roots()) Collect(*root, *components);
-        kept = std::move(components);
-        keptAt = SceneChanges::Structure();
+std::shared_ptr<const Collected> ActiveComponents() {
+    static std::shared_ptr<const Collected> kept;
+    if (!kept || kept->at != SceneChanges::Structure()) {
+        auto collected = std::make_shared<Collected>();
+        collected->components.reserve(kept ? kept->components.size() : 0);
+        for (const auto& root : Scene::roots()) Collect(*root, collected->components);
+        for (Component* component : collected->components) {
+            if (SceneUpdater::MayUpdate(*component)) collected->updates.push_back(component);
+            if (SceneUpdater::MayLateUpdate(*component))
+                collected->lateUpdates.push_back(component);
+        }
+        collected->at = SceneChanges::Structure();
+        kept = std::move(collected);
     }
     return kept;
 }
@@ -51,10 +70,19 @@ void Guarded(Component& component, const char* hookName, Hook hook) {
 
 }  // namespace
 
+bool SceneUpdater::MayUpdate(const Component& component) {
+    return !component.started_ || !component.noUpdate_;
+}
+
+bool SceneUpdater::MayLateUpdate(const Component& component) {
+    return !component.started_ || !component.noLateUpdate_;
+}
+
 void SceneUpdater::Update() {
-    const auto components = ActiveComponents();
-    for (Component* component : *components) {
-        if (!component->isActiveAndEnabled()) continue;
+    const auto active = ActiveComponents();
+    for (Component* component : active->updates) {
+        if (!MayUpdate(*component)) continue;
+        if (!active->StillActive(*component)) continue;
         if (!component->started_) {
             component->started_ = true;
             Guarded(*component, "Start", [component] { component->Start(); });
@@ -65,26 +93,27 @@ void SceneUpdater::Update() {
 }
 
 void SceneUpdater::LateUpdate() {
-    const auto components = ActiveComponents();
-    for (Component* component : *components) {
-        if (!component->started_ || !component->isActiveAndEnabled()) continue;
+    const auto active = ActiveComponents();
+    for (Component* component : active->lateUpdates) {
+        if (!component->started_ || !MayLateUpdate(*component)) continue;
+        if (!active->StillActive(*component)) continue;
         Guarded(*component, "LateUpdate", [component] { component->LateUpdate(); });
     }
 }
 
 void SceneUpdater::ApplicationFocus(bool hasFocus) {
-    const auto components = ActiveComponents();
-    for (Component* component : *components) {
-        if (!component->isActiveAndEnabled()) continue;
+    const auto active = ActiveComponents();
+    for (Component* component : active->components) {
+        if (!active->StillActive(*component)) continue;
         Guarded(*component, "OnApplicationFocus",
                 [component, hasFocus] { component->OnApplicationFocus(hasFocus); });
     }
 }
 
 void SceneUpdater::ApplicationQuit() {
-    const auto components = ActiveComponents();
-    for (Component* component : *components) {
-        if (!component->isActiveAndEnabled()) continue;
+    const auto active = ActiveComponents();
+    for (Component* component : active->components) {
+        if (!active->StillActive(*component)) continue;
         Guarded(*component, "OnApplicationQuit", [component] { component->OnApplicationQuit(); });
     }
 }

@@ -16,6 +16,10 @@ public:
     static void LateUpdate();
     static void ApplicationFocus(bool hasFocus);
     static void ApplicationQuit();
+
+    // False once a started component's default hook has run: it has none to call.
+    static bool MayUpdate(const Component& component);
+    static bool MayLateUpdate(const Component& component);
 };
 
 }  // namespace engine

@@ -31,6 +31,11 @@ Vec3 Times(Vec3 a, Vec3 b) {
 
 }  // namespace
 
+void Transform::Changed() {
+    SceneChanges::TransformChanged();
+    if (!owner_.children().empty()) SceneChanges::BranchChanged();
+}
+
 const Transform* Transform::parentTransform() const {
     const GameObject* parent = owner_.parent();
     return parent ? &parent->transform() : nullptr;

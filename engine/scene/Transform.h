@@ -52,11 +52,12 @@ public:
 
 private:
     template <typename T>
-    static void Set(T& field, T value) {
+    void Set(T& field, T value) {
         if (field == value) return;
         field = value;
-        SceneChanges::TransformChanged();
+        Changed();
     }
+    void Changed();
     const Transform* parentTransform() const;
 
     GameObject& owner_;

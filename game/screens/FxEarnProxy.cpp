@@ -5,6 +5,7 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -30,6 +31,7 @@ void FxEarnProxy::SetData(double gain, game::FloorView* floorView, engine::Trans
     State = ItemState::InUse;
     coinCount = anchor;
     offset = transform().position() - anchor->position();
+    followedAt_ = {};
     shownFor_ = 0.0f;
     Animate();
 
@@ -60,9 +62,20 @@ void FxEarnProxy::ClearData() {
 
 void FxEarnProxy::Update() {
     if (State != ItemState::InUse) return;
-    if (coinCount) transform().SetPosition(coinCount->position() + offset);
+    if (coinCount) Follow();
     shownFor_ += engine::Time::deltaTime();
     Animate();
+}
+
+// Moves with the row; while no branch of the tree moved, neither the row's anchor nor this
+// number's parent did, and the sum would come out the same.
+void FxEarnProxy::Follow() {
+    const FollowedAt now{engine::SceneChanges::Branches(), coinCount->localPosition(),
+                         transform().localPosition()};
+    if (now == followedAt_) return;
+    transform().SetPosition(coinCount->position() + offset);
+    followedAt_ = {engine::SceneChanges::Branches(), coinCount->localPosition(),
+                   transform().localPosition()};
 }
 
 void FxEarnProxy::Animate() {

@@ -2,6 +2,8 @@
 // The floating "+gain" number that rises from a floor row each time the floor pays. It lives
 // on a pooled copy of the "coinCount" template, follows its row while the list scrolls and
 // goes back to the pool after two seconds.
+#include <cstdint>
+
 #include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -45,6 +47,15 @@ protected:
 private:
     // The number's own animation: the text rises and fades out towards the end.
     void Animate();
+    void Follow();
+
+    struct FollowedAt {
+        std::uint64_t branches = 0;
+        engine::Vec3 anchor;  // the anchor's own place; a leaf's move changes no branch
+        engine::Vec3 self;
+        bool operator==(const FollowedAt&) const = default;
+    };
+    FollowedAt followedAt_;
 
     engine::Ref<engine::CanvasGroup> group_;
     float shownFor_ = 0.0f;
