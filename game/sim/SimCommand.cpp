@@ -64,7 +64,8 @@ std::optional<SimArgs> Parse(int argc, const char* const* argv) {
         } else if (name == "--strategy") {
             std::optional<Strategy> strategy = StrategyFromName(value);
             if (!strategy) {
-                std::cerr << "barnstack: unknown strategy '" << value << "' (attentive or idle)\n";
+                std::cerr << "barnstack: unknown strategy '" << value
+                          << "' (attentive, adverts or idle)\n";
                 return std::nullopt;
             }
             args.strategy = *strategy;

@@ -7,8 +7,11 @@
 #include "engine/host/Host.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiFrame.h"
+#include "game/ads/AdManager.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
+#include "game/modifiers/CEOInfo.h"
+#include "game/modifiers/CEOMgr.h"
 #include "game/screens/OfflineWindow.h"
 #include "game/ui/WindowMgr.h"
 
@@ -31,11 +34,20 @@ const FactoryInfo* CurrentFactory() {
 std::optional<Strategy> StrategyFromName(std::string_view name) {
     if (name == "attentive") return Strategy::Attentive;
     if (name == "idle") return Strategy::Idle;
+    if (name == "adverts") return Strategy::Adverts;
     return std::nullopt;
 }
 
 std::string_view StrategyName(Strategy strategy) {
-    return strategy == Strategy::Idle ? "idle" : "attentive";
+    switch (strategy) {
+        case Strategy::Idle:
+            return "idle";
+        case Strategy::Adverts:
+            return "adverts";
+        case Strategy::Attentive:
+            break;
+    }
+    return "attentive";
 }
 
 Simulation::Simulation(engine::Host& host, Strategy strategy, PacingCsv* pacing,
@@ -43,7 +55,8 @@ Simulation::Simulation(engine::Host& host, Strategy strategy, PacingCsv* pacing,
     : host_(host),
       strategy_(strategy),
       sessionSeconds_(options.sessionMinutes * 60.0),
-      pacing_(pacing) {
+      pacing_(pacing),
+      bonuses_(strategy == Strategy::Adverts) {
     summary_.strategy = StrategyName(strategy);
     if (!engine::Clock::IsPinned()) engine::Clock::SetUnixSeconds(engine::Clock::NowUnixSeconds());
     const double frame = host_.options().FixedFrameSeconds();
@@ -59,7 +72,7 @@ void Simulation::Run(double hours) {
     summary_.hours = hours;
     const double end = hours * 3600.0;
     Note();
-    if (strategy_ == Strategy::Attentive) {
+    if (strategy_ != Strategy::Idle) {
         PlaySeconds(end - elapsed_);
     } else {
         const double gap = kDay / kSessionsPerDay;
@@ -138,6 +151,10 @@ void Simulation::Buy() {
         lastPurchase_ = elapsed_;
         if (pacing_) pacing_->Bought(elapsed_, purchase.what, purchase.cost);
     }
+    // The idle player only buys with cash.
+    if (strategy_ != Strategy::Idle)
+        for (const Purchase& taken : bonuses_.Look(elapsed_, !bot_.AnythingLeft()))
+            if (pacing_) pacing_->Bought(elapsed_, taken.what, taken.cost);
     Note();
 }
 
@@ -145,7 +162,12 @@ void Simulation::Note() {
     const FactoryInfo* factory = CurrentFactory();
     if (!factory) return;
     bool allMax = true;
+    summary_.prestiges = 0;
+    summary_.ceoLevels = 0;
+    for (const auto& ceo : CEOMgr::Instance().infoList) summary_.ceoLevels += ceo->Lv();
+    summary_.rewardedAdverts = AdManager::Instance().RewardAdCount();
     for (const auto& [floorId, floor] : factory->FloorDic()) {
+        summary_.prestiges += floor->PrestigeLv();
         if (floor->Level() > 0) summary_.floorOpened.try_emplace(floorId, elapsed_);
         if (floor->PrestigeLv() > 0 && !summary_.firstPrestige) summary_.firstPrestige = elapsed_;
         allMax = allMax && floor->IsMax();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "game/sim/Bonuses.h"
 #include "game/sim/Bot.h"
 #include "game/sim/PacingCsv.h"
 #include "game/sim/Summary.h"
@@ -16,8 +17,9 @@ class Host;
 namespace game::sim {
 
 enum class Strategy {
-    Attentive,  // plays without a break
+    Attentive,  // plays without a break, and never watches an advert
     Idle,       // three half-hour sessions a day; the clock moves on between them
+    Adverts,    // as attentive, and takes every advert bonus, prestiges included
 };
 
 std::optional<Strategy> StrategyFromName(std::string_view name);
@@ -58,6 +60,7 @@ private:
     double sessionSeconds_;
     PacingCsv* pacing_;
     Bot bot_;
+    Bonuses bonuses_;
     Summary summary_;
     double elapsed_ = 0.0;
     double lastPurchase_ = 0.0;

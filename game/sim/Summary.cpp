@@ -26,6 +26,8 @@ void Summary::Write(std::ostream& out) const {
         << (allFloorsAtMax ? FormatDuration(*allFloorsAtMax) : std::string("not reached")) << "\n";
     out << fmt::format("longest wait with nothing worth buying: {} (ending at {})\n",
                        FormatDuration(longestWait), FormatDuration(longestWaitEnd));
+    out << fmt::format("prestige ranks: {}, CEO levels: {}, rewarded adverts watched: {}\n",
+                       prestiges, ceoLevels, rewardedAdverts);
     if (returns > 0)
         out << fmt::format("returns after an absence: {}, offline earnings collected: {:.4g}\n",
                            returns, offlineEarnings);

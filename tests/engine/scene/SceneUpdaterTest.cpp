@@ -92,6 +92,29 @@ TEST_F(SceneUpdaterTest, ChangesMadeDuringAPassApplyToTheRestOfIt) {
               (std::vector<std::string>{"spawned.Start", "spawned.Update", "spawned.LateUpdate"}));
 }
 
+// The passes leave out a hook a component does not have; the one it has keeps coming, also
+// after the scene changed and the components were collected again.
+TEST_F(SceneUpdaterTest, AComponentWithOneOfTheTwoHooksKeepsGettingThatOne) {
+    struct UpdateOnly : engine::Component {
+        explicit UpdateOnly(std::vector<std::string>& out) : trace(out) {}
+        void Update() override { trace.push_back("Update"); }
+        std::vector<std::string>& trace;
+    };
+    struct LateOnly : engine::Component {
+        explicit LateOnly(std::vector<std::string>& out) : trace(out) {}
+        void LateUpdate() override { trace.push_back("LateUpdate"); }
+        std::vector<std::string>& trace;
+    };
+    GameObject& object = Scene::CreateGameObject("object");
+    object.AddComponent<UpdateOnly>(trace);
+    object.AddComponent<LateOnly>(trace);
+    for (int frame = 0; frame < 3; ++frame) {
+        Scene::CreateGameObject("another " + std::to_string(frame));
+        EXPECT_EQ(Frame(), (std::vector<std::string>{"Update", "LateUpdate"})) << frame;
+        EXPECT_EQ(Frame(), (std::vector<std::string>{"Update", "LateUpdate"})) << frame;
+    }
+}
+
 TEST_F(SceneUpdaterTest, AnExceptionInAHookIsLoggedAndTheOthersStillRun) {
     engine::Log::StartCapture();
     GameObject& object = Scene::CreateGameObject("faulty");

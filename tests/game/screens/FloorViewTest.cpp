@@ -182,6 +182,29 @@ TEST(FloorViewTest, AnEarnedCycleRisesAsANumberOnTheEarnLayerForTwoSeconds) {
     EXPECT_EQ(row.earnProxyList.front(), number) << "the finished number is reused";
 }
 
+// The number skips its follow while nothing above it or its anchor moved; any such move must
+// still carry it along.
+TEST(FloorViewTest, TheEarnNumberFollowsWhenTheListOrItsAnchorMoves) {
+    MainScreen screen;
+    screen.UnlockFloor("1_2");
+    game::FloorView& row = *screen.row(1);
+    row.ShowEarn(20);
+    game::FxEarnProxy& number = *row.earnProxyList.back();
+    engine::Transform& anchor = row.animEarn->transform();
+    screen.game.RunFrames(1);
+    const engine::Vec3 offset = number.transform().position() - anchor.position();
+    engine::GameObject* above = anchor.gameObject().parent();
+    ASSERT_NE(above, nullptr);
+    engine::Transform& list = above->transform();  // a branch: the anchor is below it
+    for (engine::Transform* moved : {&list, &anchor}) {
+        moved->SetLocalPosition(moved->localPosition() + engine::Vec3{0, 40, 0});
+        screen.game.RunFrames(1);
+        const engine::Vec3 now = number.transform().position() - anchor.position();
+        EXPECT_NEAR(now.x, offset.x, 0.01f);
+        EXPECT_NEAR(now.y, offset.y, 0.01f);
+    }
+}
+
 TEST(FloorViewTest, TheEarnNumberTextDependsOnSizeAndMultiplier) {
     MainScreen screen;
     screen.UnlockFloor("1_2");

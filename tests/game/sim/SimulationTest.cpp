@@ -46,10 +46,42 @@ TEST(Simulation, TheSameSeedEndsInTheSameStoredState) {
 }
 
 // The simulator leaves the UI's layout and draw list out; every frame still runs at 60 Hz.
+// The adverts strategy opens windows and presses their buttons, which layout could move.
 TEST(Simulation, LeavingTheUiFrameOutEndsInTheSameStoredState) {
-    const auto withoutUi = PlayMinutes(Strategy::Attentive, 5);
-    const auto withUi = PlayMinutes(Strategy::Attentive, 5, {.withUi = true});
-    EXPECT_EQ(withoutUi, withUi);
+    for (Strategy strategy : {Strategy::Attentive, Strategy::Adverts}) {
+        SCOPED_TRACE(std::string(game::sim::StrategyName(strategy)));
+        const auto withoutUi = PlayMinutes(strategy, 5);
+        const auto withUi = PlayMinutes(strategy, 5, {.withUi = true});
+        EXPECT_EQ(withoutUi, withUi);
+    }
+}
+
+// Missions, CEOs and gifts for both; adverts, and with them prestige, only for one.
+TEST(Simulation, OnlyTheAdvertsStrategyWatchesAdvertsAndPrestiges) {
+    struct Case {
+        Strategy strategy;
+        bool adverts;
+    };
+    for (const Case& c : {Case{Strategy::Attentive, false}, Case{Strategy::Adverts, true}}) {
+        SCOPED_TRACE(std::string(game::sim::StrategyName(c.strategy)));
+        engine::Random::Seed(7);
+        testsupport::HeadlessGame game;
+        engine::Clock::SetUnixSeconds(kStart);
+        ASSERT_TRUE(game.RunUntilMain());
+        std::ostringstream csv;
+        game::sim::PacingCsv pacing(csv, "run");
+        Simulation simulation(game.host(), c.strategy, &pacing);
+        simulation.Run(8.0 / 60.0);
+
+        const game::sim::Summary& summary = simulation.summary();
+        EXPECT_NE(csv.str().find(",mission for "), std::string::npos);
+        EXPECT_NE(csv.str().find(",CEO hired for "), std::string::npos);
+        EXPECT_NE(csv.str().find(",gift"), std::string::npos);
+        EXPECT_GE(summary.ceoLevels, 1);
+        EXPECT_EQ(summary.rewardedAdverts > 0, c.adverts);
+        EXPECT_EQ(summary.prestiges > 0, c.adverts) << "the game prestiges only after an advert";
+        EXPECT_EQ(summary.firstPrestige.has_value(), c.adverts);
+    }
 }
 
 TEST(Simulation, AttentiveBuysOnlyWhatItCanPayAndLogsEachPurchase) {
