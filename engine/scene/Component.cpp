@@ -19,7 +19,11 @@ Transform& Component::transform() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    SceneChanges::StructureChanged();
+    if (enabled) {
+        SceneChanges::StructureChanged();
+    } else {
+        SceneChanges::SomethingDeactivated();
+    }
     SyncEnabledHooks();
 }
 

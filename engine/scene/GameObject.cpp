@@ -36,7 +36,11 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    SceneChanges::StructureChanged();
+    if (active) {
+        SceneChanges::StructureChanged();
+    } else {
+        SceneChanges::SomethingDeactivated();
+    }
     SyncHooksInSubtree();
 }
 

@@ -28,10 +28,12 @@ struct Collected {
     // ran has none.
     std::vector<Component*> updates;
     std::vector<Component*> lateUpdates;
-    std::uint64_t at = 0;  // the structure they were collected at
+    std::uint64_t at = 0;        // the structure they were collected at
+    std::uint64_t gathered = 0;  // and the gathering count
 
     // Collect put only active and enabled components in the list: while nothing changed the
-    // tree since, they still are, and walking up their parents again is not needed.
+    // tree since, they still are, and walking up their parents again is not needed. After
+    // deactivations alone the list still holds every active one, and some more.
     bool StillActive(const Component& component) const {
         return at == SceneChanges::Structure() || component.isActiveAndEnabled();
     }
@@ -42,7 +44,7 @@ struct Collected {
 // scene meanwhile.
 std::shared_ptr<const Collected> ActiveComponents() {
     static std::shared_ptr<const Collected> kept;
-    if (!kept || kept->at != SceneChanges::Structure()) {
+    if (!kept || kept->gathered != SceneChanges::Gathering()) {
         auto collected = std::make_shared<Collected>();
         collected->components.reserve(kept ? kept->components.size() : 0);
         for (const auto& root : Scene::roots()) Collect(*root, collected->components);
@@ -52,6 +54,7 @@ std::shared_ptr<const Collected> ActiveComponents() {
                 collected->lateUpdates.push_back(component);
         }
         collected->at = SceneChanges::Structure();
+        collected->gathered = SceneChanges::Gathering();
         kept = std::move(collected);
     }
     return kept;

@@ -13,6 +13,8 @@ const Lifetime& Transform::lifetime() const {
 namespace {
 
 Vec3 RotatedZ(Vec3 v, float degrees) {
+    // Most of the tree is not rotated; the sum below would only change the sign of a zero.
+    if (degrees == 0.0f) return v;
     const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(radians);
     const float s = std::sin(radians);

@@ -115,6 +115,23 @@ TEST_F(SceneUpdaterTest, AComponentWithOneOfTheTwoHooksKeepsGettingThatOne) {
     }
 }
 
+// Deactivating keeps the gathered list (it only loses members); the passes still skip what
+// went inactive or disabled, and take it up again once back.
+TEST_F(SceneUpdaterTest, WhatIsDeactivatedBetweenFramesIsSkippedUntilItIsBack) {
+    GameObject& parent = Scene::CreateGameObject("parent");
+    GameObject& child = Scene::CreateGameObject("child", &parent);
+    Add(child, "child");
+    Recorder& disabled = Add(Scene::CreateGameObject("other"), "other");
+    Frame();
+    parent.SetActive(false);
+    disabled.SetEnabled(false);
+    EXPECT_TRUE(Frame().empty());
+    parent.SetActive(true);
+    disabled.SetEnabled(true);
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"child.Update", "other.Update", "child.LateUpdate",
+                                                 "other.LateUpdate"}));
+}
+
 TEST_F(SceneUpdaterTest, AnExceptionInAHookIsLoggedAndTheOthersStillRun) {
     engine::Log::StartCapture();
     GameObject& object = Scene::CreateGameObject("faulty");
