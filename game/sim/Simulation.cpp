@@ -162,6 +162,7 @@ void Simulation::Note() {
     const FactoryInfo* factory = CurrentFactory();
     if (!factory) return;
     bool allMax = true;
+    bool allPrestiged = true;
     summary_.prestiges = 0;
     summary_.ceoLevels = 0;
     for (const auto& ceo : CEOMgr::Instance().infoList) summary_.ceoLevels += ceo->Lv();
@@ -171,8 +172,10 @@ void Simulation::Note() {
         if (floor->Level() > 0) summary_.floorOpened.try_emplace(floorId, elapsed_);
         if (floor->PrestigeLv() > 0 && !summary_.firstPrestige) summary_.firstPrestige = elapsed_;
         allMax = allMax && floor->IsMax();
+        allPrestiged = allPrestiged && floor->IsPrestigeMax();
     }
     if (allMax && !summary_.allFloorsAtMax) summary_.allFloorsAtMax = elapsed_;
+    if (allMax && allPrestiged && !summary_.allPrestiged) summary_.allPrestiged = elapsed_;
 }
 
 }  // namespace game::sim

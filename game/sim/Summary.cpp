@@ -24,6 +24,8 @@ void Summary::Write(std::ostream& out) const {
         << (firstPrestige ? FormatDuration(*firstPrestige) : std::string("not reached")) << "\n";
     out << "every floor at level 25: "
         << (allFloorsAtMax ? FormatDuration(*allFloorsAtMax) : std::string("not reached")) << "\n";
+    out << "every floor at its top prestige rank and level 25: "
+        << (allPrestiged ? FormatDuration(*allPrestiged) : std::string("not reached")) << "\n";
     out << fmt::format("longest wait with nothing worth buying: {} (ending at {})\n",
                        FormatDuration(longestWait), FormatDuration(longestWaitEnd));
     out << fmt::format("prestige ranks: {}, CEO levels: {}, rewarded adverts watched: {}\n",

@@ -13,6 +13,7 @@ struct Summary {
     std::map<int, double> floorOpened;  // floor id -> seconds after the start
     std::optional<double> firstPrestige;
     std::optional<double> allFloorsAtMax;
+    std::optional<double> allPrestiged;  // every floor at its top rank, and at level 25 again
     // Seconds of play between two purchases (or the start and the first); absences left out.
     double longestWait = 0.0;
     double longestWaitEnd = 0.0;
