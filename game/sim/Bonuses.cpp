@@ -227,8 +227,8 @@ bool Bonuses::Advert(double seconds, bool nothingLeft) {
         if (ResetFloorWindow* window = ResetFloorWindow::Instance()) window->SetData(floor);
         return true;
     }
-    if (main->flyRewardProxy && main->flyRewardProxy->Visible() &&
-        PressAt(main->flyRewardProxy->ItemGO, "Button"))
+    if (main->flyRewardProxy && main->flyRewardProxy->Visible() && main->flyRewardProxy->ItemGO &&
+        PressAt(*main->flyRewardProxy->ItemGO, "Button"))
         return true;
     if (seconds >= nextSpin_ && main->bottomPanelProxy && Press(main->bottomPanelProxy->btnSpin)) {
         nextSpin_ = seconds + kSpinEverySeconds;
