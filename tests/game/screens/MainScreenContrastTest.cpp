@@ -1,5 +1,6 @@
 // Every text of the main screen reads at 4.5:1 or better against what is drawn under it, in
-// the states a floor row goes through (affordable or not, ready to rank up, at its top).
+// the states a floor row goes through (affordable or not, ready to rank up, at its top), with
+// a boost running.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
+#include "game/modifiers/BoostMgr.h"
 #include "tests/game/screens/ScreenTestSupport.h"
 #include "tests/support/ImageChecks.h"
 
@@ -120,6 +123,10 @@ TEST(MainScreenContrastTest, EveryTextReadsAtFourAndAHalfToOne) {
     screen.floor(2).SetLevel(25);
     screen.floor(3).SetLevel(25);
     screen.floor(3).SetPrestigeLv(3);
+    // The double-income time and the boost multiplier on show as well.
+    game::Send::SendMsg(game::SendType::OnDoubleIncomeOpen);
+    game::BoostMgr::Instance().TotalMul = 2.0f;
+    game::Send::SendMsg(game::SendType::TotalBoostMulChange);
     for (const double gold : {1e15, 0.0}) {
         SCOPED_TRACE(gold > 0 ? "rich" : "poor");
         game::CurrencyMgr::Instance().SetGold(gold);
