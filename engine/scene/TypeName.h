@@ -8,9 +8,11 @@ namespace engine {
 // The demangled name without namespaces: "CoDelegator" for game::CoDelegator.
 std::string TypeNameOf(const std::type_info& type);
 
+// Demangled once per type: windows and views ask for their names every frame.
 template <typename T>
-std::string TypeName() {
-    return TypeNameOf(typeid(T));
+const std::string& TypeName() {
+    static const std::string name = TypeNameOf(typeid(T));
+    return name;
 }
 
 }  // namespace engine
