@@ -30,19 +30,22 @@ struct Case {
     std::function<RowView(GameObject& row)> make;
 };
 
+// A view that hands out its row as gameObject(); `touch` is what it does with the row later.
+template <typename View, auto touch = nullptr>
+RowView Viewed(GameObject& row) {
+    auto view = std::make_shared<View>(row);
+    return RowView{[view] {
+                       if constexpr (touch != nullptr) ((*view).*touch)();
+                   },
+                   [view]() -> GameObject& { return view->gameObject(); }};
+}
+
 const Case kCases[] = {
-    {"GroupItemView",
-     [](GameObject& row) {
-         auto view = std::make_shared<game::GroupItemView>(row);
-         return RowView{[view] { view->Clear(); },
-                        [view]() -> GameObject& { return view->gameObject(); }};
-     }},
-    {"SpinView",
-     [](GameObject& row) {
-         auto view = std::make_shared<game::SpinView>(row);
-         return RowView{[view] { view->Clear(); },
-                        [view]() -> GameObject& { return view->gameObject(); }};
-     }},
+    {"GroupItemView", Viewed<game::GroupItemView, &game::GroupItemView::Clear>},
+    {"SpinView", Viewed<game::SpinView, &game::SpinView::Clear>},
+    {"MissionView", Viewed<game::MissionView, &game::MissionView::PlayExchange>},
+    {"CEOView", Viewed<game::CEOView, &game::CEOView::Refresh>},
+    {"CEOPanelBtnView", Viewed<game::CEOPanelBtnView>},
     {"TipBtnView",
      [](GameObject& row) {
          auto view = std::make_shared<game::TipBtnView>(row, nullptr);
@@ -53,23 +56,6 @@ const Case kCases[] = {
          auto view = std::make_shared<game::FlyRewardProxy>(row);
          return RowView{[view] { EXPECT_FALSE(view->Visible()); },
                         [view]() -> GameObject& { return *view->ItemGO; }};
-     }},
-    {"MissionView",
-     [](GameObject& row) {
-         auto view = std::make_shared<game::MissionView>(row);
-         return RowView{[view] { view->PlayExchange(); },
-                        [view]() -> GameObject& { return view->gameObject(); }};
-     }},
-    {"CEOView",
-     [](GameObject& row) {
-         auto view = std::make_shared<game::CEOView>(row);
-         return RowView{[view] { view->Refresh(); },
-                        [view]() -> GameObject& { return view->gameObject(); }};
-     }},
-    {"CEOPanelBtnView",
-     [](GameObject& row) {
-         auto view = std::make_shared<game::CEOPanelBtnView>(row);
-         return RowView{[] {}, [view]() -> GameObject& { return view->gameObject(); }};
      }},
 };
 
