@@ -88,69 +88,44 @@ std::optional<std::int64_t> ReadMainFileStamp(const std::filesystem::path& path)
 }
 
 // Integrity, layout, then every row.
-CheckedContents CheckReadOnly(const std::filesystem::path& path, View view) {
+Result<CheckedContents> CheckReadOnly(const std::filesystem::path& path, View view) {
     CheckedContents result;
     int rc = SQLITE_OK;
     SqliteConnection db = OpenReadOnly(path, view, rc);
-    if (rc != SQLITE_OK) {
-        result.error =
+    if (rc != SQLITE_OK)
+        return Fail(
             SaveRefusal(path, fmt::format("cannot be opened ({})",
-                                          db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc)));
-        return result;
-    }
+                                          db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc))));
 
     auto integrity = SqliteColumn(db.get(), "PRAGMA quick_check", rc);
-    if (!integrity) {
-        result.error = ReadFailure(path, db.get(), rc);
-        return result;
-    }
-    if (integrity->size() != 1 || integrity->front() != "ok") {
-        result.error = SaveRefusal(
+    if (!integrity) return Fail(ReadFailure(path, db.get(), rc));
+    if (integrity->size() != 1 || integrity->front() != "ok")
+        return Fail(SaveRefusal(
             path,
-            fmt::format("is damaged ({})", integrity->empty() ? "no result" : integrity->front()));
-        return result;
-    }
+            fmt::format("is damaged ({})", integrity->empty() ? "no result" : integrity->front())));
 
     auto tables = SqliteColumn(
         db.get(), "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", rc);
-    if (!tables) {
-        result.error = ReadFailure(path, db.get(), rc);
-        return result;
-    }
+    if (!tables) return Fail(ReadFailure(path, db.get(), rc));
     if (tables->empty()) return result;  // an empty database: a save that was never written
-    if (std::find(tables->begin(), tables->end(), kTable) == tables->end()) {
-        result.error =
+    if (std::find(tables->begin(), tables->end(), kTable) == tables->end())
+        return Fail(
             SaveRefusal(path, fmt::format("is not a Barnstack save (it holds other tables: {})",
-                                          fmt::join(*tables, ", ")));
-        return result;
-    }
+                                          fmt::join(*tables, ", "))));
     auto version = SqliteColumn(db.get(), "PRAGMA user_version", rc);
-    if (!version) {
-        result.error = ReadFailure(path, db.get(), rc);
-        return result;
-    }
-    if (version->size() != 1 || version->front() != std::to_string(kSaveLayoutVersion)) {
-        result.error = SaveRefusal(path, fmt::format("has an unknown layout (version {})",
-                                                     version->empty() ? "?" : version->front()));
-        return result;
-    }
+    if (!version) return Fail(ReadFailure(path, db.get(), rc));
+    if (version->size() != 1 || version->front() != std::to_string(kSaveLayoutVersion))
+        return Fail(SaveRefusal(path, fmt::format("has an unknown layout (version {})",
+                                                  version->empty() ? "?" : version->front())));
     auto columns = SqliteColumn(db.get(), "SELECT name FROM pragma_table_info('keyvalues')", rc);
-    if (!columns) {
-        result.error = ReadFailure(path, db.get(), rc);
-        return result;
-    }
-    if (*columns != std::vector<std::string>{"key", "kind", "value"}) {
-        result.error =
+    if (!columns) return Fail(ReadFailure(path, db.get(), rc));
+    if (*columns != std::vector<std::string>{"key", "kind", "value"})
+        return Fail(
             SaveRefusal(path, fmt::format("has the wrong layout (table {} has the columns {})",
-                                          kTable, fmt::join(*columns, ", ")));
-        return result;
-    }
+                                          kTable, fmt::join(*columns, ", "))));
 
     SqliteStatement rows = SqlitePrepare(db.get(), "SELECT key, kind, value FROM keyvalues", rc);
-    if (rc != SQLITE_OK) {
-        result.error = ReadFailure(path, db.get(), rc);
-        return result;
-    }
+    if (rc != SQLITE_OK) return Fail(ReadFailure(path, db.get(), rc));
     while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0));
         std::string keyText(key ? key : "",
@@ -165,11 +140,7 @@ CheckedContents CheckReadOnly(const std::filesystem::path& path, View view) {
         }
         result.values.insert_or_assign(std::move(keyText), std::move(*value));
     }
-    if (rc != SQLITE_DONE) {
-        result.values.clear();
-        result.error = ReadFailure(path, db.get(), rc);
-        return result;
-    }
+    if (rc != SQLITE_DONE) return Fail(ReadFailure(path, db.get(), rc));
     result.hasTable = true;
     result.stamp = ReadStamp(db.get());
     return result;
@@ -213,27 +184,24 @@ std::string SaveRefusal(const std::filesystem::path& path, std::string_view what
     return fmt::format("STORE: save file {} {}; it was left untouched", path.string(), what);
 }
 
-CheckedContents CheckSaveFileAlone(const std::filesystem::path& path) {
+Result<CheckedContents> CheckSaveFileAlone(const std::filesystem::path& path) {
     std::error_code ec;
-    if (std::filesystem::file_size(path, ec) > 0 && !ec && !StartsAsDatabase(path)) {
-        CheckedContents refused;
-        refused.error = SaveRefusal(path, "is not a Barnstack save (file is not a database)");
-        return refused;
-    }
+    if (std::filesystem::file_size(path, ec) > 0 && !ec && !StartsAsDatabase(path))
+        return Fail(SaveRefusal(path, "is not a Barnstack save (file is not a database)"));
     return CheckReadOnly(path, View::MainFileOnly);
 }
 
-CheckedContents CheckSave(const std::filesystem::path& path) {
+Result<CheckedContents> CheckSave(const std::filesystem::path& path) {
     if (!LogHoldsFrames(path) || !StartsAsDatabase(path)) return CheckSaveFileAlone(path);
 
-    CheckedContents withLog = CheckReadOnly(path, View::WithLog);
+    Result<CheckedContents> withLog = CheckReadOnly(path, View::WithLog);
     const std::optional<std::int64_t> mainStamp = ReadMainFileStamp(path);
-    if (withLog.error.empty() && withLog.stamp == mainStamp) return withLog;
+    if (withLog && withLog->stamp == mainStamp) return withLog;
 
-    CheckedContents mainOnly = CheckReadOnly(path, View::MainFileOnly);
-    if (!mainOnly.error.empty()) return withLog.error.empty() ? mainOnly : withLog;
-    SetLogAside(path, withLog.error.empty() ? "it carries another stamp"
-                                            : "through it the save reads as damaged");
+    Result<CheckedContents> mainOnly = CheckReadOnly(path, View::MainFileOnly);
+    if (!mainOnly) return withLog ? std::move(mainOnly) : std::move(withLog);
+    SetLogAside(path,
+                withLog ? "it carries another stamp" : "through it the save reads as damaged");
     return mainOnly;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Result.h"
 #include "engine/platform/KeyValueStoreBatch.h"
 
 namespace engine {
@@ -22,8 +23,8 @@ inline constexpr const char* kCreateStampTableSql =
 inline constexpr const char* kWriteStampSql =
     "INSERT OR REPLACE INTO savestamp(id, stamp) VALUES(0, ?1)";
 
+// What a sound file holds; a refused one gives the reason instead.
 struct CheckedContents {
-    std::string error;  // set when the file is refused
     bool hasTable = false;
     std::optional<std::int64_t> stamp;
     StoreKeyMap<StoreValue> values;
@@ -34,10 +35,10 @@ std::string SaveRefusal(const std::filesystem::path& path, std::string_view what
 
 // The checks of a file that stands alone, such as a backup: nothing beside it is looked at
 // and nothing is changed.
-CheckedContents CheckSaveFileAlone(const std::filesystem::path& path);
+Result<CheckedContents> CheckSaveFileAlone(const std::filesystem::path& path);
 
 // The whole check of an existing file. A write-ahead log that does not belong to it is
 // renamed out of the way (and said so in the log); the file is then read without it.
-CheckedContents CheckSave(const std::filesystem::path& path);
+Result<CheckedContents> CheckSave(const std::filesystem::path& path);
 
 }  // namespace engine

@@ -177,8 +177,9 @@ Result<StoreFileOpening> KeyValueStoreFile::Open(const std::filesystem::path& pa
 
     CheckedContents contents;
     if (existed) {
-        contents = CheckSave(path);
-        if (!contents.error.empty()) return refuse(contents.error + BackupHint(path));
+        Result<CheckedContents> checked = CheckSave(path);
+        if (!checked) return refuse(checked.error().message + BackupHint(path));
+        contents = std::move(checked).value();
     }
 
     // Only now, with the file known to be sound (or absent), open it for writing.
@@ -250,22 +251,22 @@ Result<StoreFileOpening> KeyValueStoreFile::Open(const std::filesystem::path& pa
     return StoreFileOpening{std::move(file), std::move(contents.values)};
 }
 
-SqliteFailure KeyValueStoreFile::Write(const StoreBatch& batch, WaitForDisk wait) {
+SqliteWrite KeyValueStoreFile::Write(const StoreBatch& batch, WaitForDisk wait) {
     int moved = 0;
     if (sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
         moved)
-        return {"the file was removed or replaced while the game ran"};
-    if (batch.Empty()) return wait == WaitForDisk::Yes && unsynced_ ? Sync() : SqliteFailure{};
+        return Fail(SqliteFailure{"the file was removed or replaced while the game ran"});
+    if (batch.Empty()) return wait == WaitForDisk::Yes && unsynced_ ? Sync() : SqliteWrite{};
 
     // synchronous=FULL syncs the log at commit, which also covers every earlier commit.
     if (wait == WaitForDisk::Yes) SqliteExec(db_.get(), "PRAGMA synchronous=FULL");
-    SqliteFailure failure = Apply(batch);
+    SqliteWrite written = Apply(batch);
     if (wait == WaitForDisk::Yes) SqliteExec(db_.get(), "PRAGMA synchronous=NORMAL");
-    if (!failure) unsynced_ = wait == WaitForDisk::No;
-    return failure;
+    if (written) unsynced_ = wait == WaitForDisk::No;
+    return written;
 }
 
-SqliteFailure KeyValueStoreFile::Apply(const StoreBatch& batch) {
+SqliteWrite KeyValueStoreFile::Apply(const StoreBatch& batch) {
     sqlite3* db = db_.get();
     auto step = [](sqlite3_stmt* statement) {
         const int rc = sqlite3_step(statement);
@@ -302,27 +303,27 @@ SqliteFailure KeyValueStoreFile::Apply(const StoreBatch& batch) {
     if (rc == SQLITE_OK) return {};
     SqliteFailure failure = DescribeSqliteFailure(db, rc);
     if (!sqlite3_get_autocommit(db)) SqliteExec(db, "ROLLBACK");
-    return failure;
+    return Fail(std::move(failure));
 }
 
 void KeyValueStoreFile::BackUpIfDue() {
     const auto now = Clock::now();
     if (now < nextBackup_) return;
-    const SqliteFailure failure = MakeBackup(db_.get(), path_);
-    if (failure && !backupFailing_)
+    const SqliteWrite made = MakeBackup(db_.get(), path_);
+    if (!made && !backupFailing_)
         Log::Warning(
             fmt::format("STORE: no backup of save file {} could be made ({}); tried "
                         "again after the next write",
-                        path_.string(), failure.reason));
-    backupFailing_ = static_cast<bool>(failure);
-    if (!failure) nextBackup_ = now + backupInterval_;
+                        path_.string(), made.error().reason));
+    backupFailing_ = !made;
+    if (made) nextBackup_ = now + backupInterval_;
 }
 
-SqliteFailure KeyValueStoreFile::Sync() {
+SqliteWrite KeyValueStoreFile::Sync() {
     // A checkpoint syncs the log before it copies it into the main file.
     const int rc =
         sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (rc != SQLITE_OK) return DescribeSqliteFailure(db_.get(), rc);
+    if (rc != SQLITE_OK) return Fail(DescribeSqliteFailure(db_.get(), rc));
     unsynced_ = false;
     return {};
 }

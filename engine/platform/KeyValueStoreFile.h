@@ -45,7 +45,7 @@ public:
     // Apply the batch in one transaction (an empty batch with WaitForDisk::Yes only syncs
     // what earlier writes left unsynced). On failure the transaction is rolled back and the
     // file is as before.
-    SqliteFailure Write(const StoreBatch& batch, WaitForDisk wait);
+    SqliteWrite Write(const StoreBatch& batch, WaitForDisk wait);
     // After a write that worked: a backup when one is due (a failed one is logged and tried
     // again after the next write).
     void BackUpIfDue();
@@ -55,9 +55,9 @@ public:
 private:
     KeyValueStoreFile(std::filesystem::path path, std::unique_ptr<SaveFileLock> lock,
                       SqliteConnection db, std::int64_t stamp);
-    SqliteFailure Apply(const StoreBatch& batch);
+    SqliteWrite Apply(const StoreBatch& batch);
     using Clock = std::chrono::steady_clock;
-    SqliteFailure Sync();
+    SqliteWrite Sync();
 
     std::filesystem::path path_;
     std::unique_ptr<SaveFileLock> lock_;  // let go of only after the connection is closed

@@ -69,9 +69,9 @@ void KeyValueStoreWriter::WriteQueued(std::unique_lock<std::mutex>& lock) {
         pending_.Absorb(std::move(queued.batch));
         if (queued.wait == WaitForDisk::Yes) wait = WaitForDisk::Yes;
     }
-    const SqliteFailure failure = file_->Write(pending_, wait);
-    Report(failure, pending_.changes.size());
-    if (!failure) {
+    const SqliteWrite written = file_->Write(pending_, wait);
+    Report(written, pending_.changes.size());
+    if (written) {
         const bool wroteSomething = !pending_.Empty();
         pending_ = StoreBatch{};
         if (wroteSomething) file_->BackUpIfDue();
@@ -79,27 +79,27 @@ void KeyValueStoreWriter::WriteQueued(std::unique_lock<std::mutex>& lock) {
     hasUnwritten_.store(!pending_.Empty(), std::memory_order_relaxed);
 
     lock.lock();
-    lastFailure_ = failure.reason;
+    lastFailure_ = written ? std::string() : written.error().reason;
     triedThrough_ = taken.back().ticket;
-    if (!failure) writtenThrough_ = triedThrough_;
+    if (written) writtenThrough_ = triedThrough_;
     tried_.notify_all();
 }
 
-void KeyValueStoreWriter::Report(const SqliteFailure& failure, std::size_t keyCount) {
+void KeyValueStoreWriter::Report(const SqliteWrite& written, std::size_t keyCount) {
     const std::string& path = file_->Path().string();
     const StoreWriteState before = state_.load(std::memory_order_relaxed);
-    const StoreWriteState now = !failure           ? StoreWriteState::Writing
-                                : failure.diskFull ? StoreWriteState::DiskFull
-                                                   : StoreWriteState::Failing;
+    const StoreWriteState now = written                    ? StoreWriteState::Writing
+                                : written.error().diskFull ? StoreWriteState::DiskFull
+                                                           : StoreWriteState::Failing;
     // Logged when a run of failures starts or changes its cause, and when it ends.
-    if (failure && now != before) {
+    if (!written && now != before) {
         std::string kept;
         if (keyCount > 0)
             kept = fmt::format("; {} changed {} kept in memory and tried again on the next flush",
                                keyCount, keyCount == 1 ? "key is" : "keys are");
-        Log::Error(
-            fmt::format("STORE: cannot write to save file {} ({}){}", path, failure.reason, kept));
-    } else if (!failure && before != StoreWriteState::Writing) {
+        Log::Error(fmt::format("STORE: cannot write to save file {} ({}){}", path,
+                               written.error().reason, kept));
+    } else if (written && before != StoreWriteState::Writing) {
         Log::Info(fmt::format("STORE: save file {} takes writes again", path));
     }
     state_.store(now, std::memory_order_relaxed);

@@ -46,7 +46,7 @@ private:
     void Run();
     // Writes what is queued (and what failed before); `lock` holds mutex_ on entry and exit.
     void WriteQueued(std::unique_lock<std::mutex>& lock);
-    void Report(const SqliteFailure& failure, std::size_t keyCount);
+    void Report(const SqliteWrite& written, std::size_t keyCount);
 
 #ifdef __EMSCRIPTEN__
     static constexpr bool kWriterThread = false;

@@ -101,11 +101,11 @@ std::vector<std::filesystem::path> BackupsToRemove(
 
 std::optional<std::filesystem::path> NewestGoodBackup(const std::filesystem::path& save) {
     for (const auto& backup : ListBackups(save))
-        if (CheckSaveFileAlone(backup).error.empty()) return backup;
+        if (CheckSaveFileAlone(backup)) return backup;
     return std::nullopt;
 }
 
-SqliteFailure MakeBackup(sqlite3* save, const std::filesystem::path& savePath) {
+SqliteWrite MakeBackup(sqlite3* save, const std::filesystem::path& savePath) {
     const std::filesystem::path copy = savePath.string() + ".backup-in-progress";
     std::error_code ignored;
     auto discard = [&] {
@@ -117,7 +117,7 @@ SqliteFailure MakeBackup(sqlite3* save, const std::filesystem::path& savePath) {
     int rc =
         sqlite3_open_v2(copy.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     SqliteConnection db(raw);
-    SqliteFailure failure;
+    std::optional<SqliteFailure> failure;
     if (rc == SQLITE_OK) {
         sqlite3_backup* backup = sqlite3_backup_init(db.get(), "main", save, "main");
         if (!backup) {
@@ -134,10 +134,10 @@ SqliteFailure MakeBackup(sqlite3* save, const std::filesystem::path& savePath) {
     if (rc != SQLITE_OK) failure = DescribeSqliteFailure(db ? db.get() : nullptr, rc);
     db.reset();
     if (!failure) {
-        const CheckedContents check = CheckSaveFileAlone(copy);
-        if (!check.error.empty()) failure = {"the copy failed its check: " + check.error};
+        if (Result<CheckedContents> check = CheckSaveFileAlone(copy); !check)
+            failure = SqliteFailure{"the copy failed its check: " + check.error().message};
     }
-    if (!failure && !SyncFile(copy)) failure = {"the copy could not be synced"};
+    if (!failure && !SyncFile(copy)) failure = SqliteFailure{"the copy could not be synced"};
     // Named after the newest of its second, so the names keep the order they were made in.
     const auto now = std::chrono::system_clock::now();
     const std::string stamp = savePath.string() + ".backup." + UtcFileStamp(now);
@@ -150,10 +150,10 @@ SqliteFailure MakeBackup(sqlite3* save, const std::filesystem::path& savePath) {
         taken == 0 ? stamp : fmt::format("{}-{}", stamp, taken + 1);
     std::error_code ec;
     if (!failure) std::filesystem::rename(copy, backup, ec);
-    if (ec) failure = {ec.message()};
+    if (ec) failure = SqliteFailure{ec.message()};
     if (failure) {
         discard();
-        return failure;
+        return Fail(std::move(*failure));
     }
     for (const auto& old : BackupsToRemove(ListBackups(savePath)))
         std::filesystem::remove(old, ignored);

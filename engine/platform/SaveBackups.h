@@ -32,6 +32,6 @@ std::optional<std::chrono::system_clock::time_point> BackupTime(
 
 // Copies the open save into a new backup, checks the copy, then lets go of the backups the
 // keeping rule no longer wants. On failure nothing new is left behind.
-SqliteFailure MakeBackup(sqlite3* save, const std::filesystem::path& savePath);
+SqliteWrite MakeBackup(sqlite3* save, const std::filesystem::path& savePath);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "engine/scene/Scene.h"
 #include "game/screens/CEOPanelBtnView.h"
@@ -35,7 +36,8 @@ template <typename View, auto touch = nullptr>
 RowView Viewed(GameObject& row) {
     auto view = std::make_shared<View>(row);
     return RowView{[view] {
-                       if constexpr (touch != nullptr) ((*view).*touch)();
+                       if constexpr (std::is_member_function_pointer_v<decltype(touch)>)
+                           ((*view).*touch)();
                    },
                    [view]() -> GameObject& { return view->gameObject(); }};
 }
