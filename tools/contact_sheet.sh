@@ -4,12 +4,12 @@
 # screenshot, and ImageMagick's montage sets the shots side by side with their names. A
 # screen whose window did not open is named so on its tile, and the script then exits 1.
 #   bash tools/contact_sheet.sh [-o OUT.png] [-j JOBS] [BARNSTACK]
-# Defaults: build/contact_sheet.png, 4 games at a time, build/barnstack. The texts follow
+# Defaults: build/contact_sheet.png, 3 games at a time, build/barnstack. The texts follow
 # LANG as in the game (zh* Chinese, else English). Needs xvfb and imagemagick (installed
 # through apt-get when missing).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-out=$root/build/contact_sheet.png jobs=4 barnstack=$root/build/barnstack
+out=$root/build/contact_sheet.png jobs=3 barnstack=$root/build/barnstack
 while [ $# -gt 0 ]; do
     case $1 in
         -o) out=$2; shift 2 ;;
