@@ -110,7 +110,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         SceneChanges::StructureChanged();
     }
     if (worldPositionStays) transform_.SetWorldPose(pose);
-    SceneChanges::BranchChanged();  // a new parent chain moves the object and all below it
+    transform_.Moved();  // a new parent chain moves the object and all below it
     SyncHooksInSubtree();
 }
 

@@ -21,16 +21,11 @@ public:
     // Any transform's local position, scale or rotation.
     static std::uint64_t Transforms() { return transforms_; }
     static void TransformChanged() { ++transforms_; }
-    // The local values of a transform that has children, and every change of parent. While
-    // this stays, every world position is unchanged but that of a leaf whose own values moved.
-    static std::uint64_t Branches() { return branches_; }
-    static void BranchChanged() { ++branches_; }
 
 private:
     static inline std::uint64_t structure_ = 1;
     static inline std::uint64_t gathering_ = 1;
     static inline std::uint64_t transforms_ = 1;
-    static inline std::uint64_t branches_ = 1;
 };
 
 }  // namespace engine

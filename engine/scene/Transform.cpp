@@ -1,5 +1,6 @@
 #include "engine/scene/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -35,7 +36,14 @@ Vec3 Times(Vec3 a, Vec3 b) {
 
 void Transform::Changed() {
     SceneChanges::TransformChanged();
-    if (!owner_.children().empty()) SceneChanges::BranchChanged();
+    changedAt_ = SceneChanges::Transforms();
+}
+
+std::uint64_t Transform::ChainChangedAt() const {
+    std::uint64_t latest = 0;
+    for (const Transform* at = this; at; at = at->parentTransform())
+        latest = std::max(latest, at->changedAt_);
+    return latest;
 }
 
 const Transform* Transform::parentTransform() const {

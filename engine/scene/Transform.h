@@ -1,6 +1,8 @@
 #pragma once
 // Where an object sits: position, scale and z rotation relative to its parent, and the same
 // in world space through the parent chain. Every GameObject has exactly one.
+#include <cstdint>
+
 #include "engine/scene/Lifetime.h"
 #include "engine/scene/SceneChanges.h"
 #include "engine/scene/Vec3.h"
@@ -50,6 +52,12 @@ public:
     WorldPose worldPose() const { return {position(), rotationZ(), lossyScale()}; }
     void SetWorldPose(const WorldPose& pose);
 
+    // The latest change of this transform or of any above it, on the scene's transform count:
+    // while it stays, so does the world position of every point in this object's space.
+    std::uint64_t ChainChangedAt() const;
+    // A change of parent moves the object as a change of its values would.
+    void Moved() { Changed(); }
+
 private:
     template <typename T>
     void Set(T& field, T value) {
@@ -64,6 +72,7 @@ private:
     Vec3 localPosition_;
     Vec3 localScale_{1.0f, 1.0f, 1.0f};
     float localRotationZ_ = 0.0f;
+    std::uint64_t changedAt_ = 0;
 };
 
 }  // namespace engine

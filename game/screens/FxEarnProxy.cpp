@@ -5,7 +5,6 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneChanges.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -67,15 +66,16 @@ void FxEarnProxy::Update() {
     Animate();
 }
 
-// Moves with the row; while no branch of the tree moved, neither the row's anchor nor this
-// number's parent did, and the sum would come out the same.
+// Moves with the row; while neither the anchor nor anything above it or above this number
+// moved, the sum would come out the same.
 void FxEarnProxy::Follow() {
-    const FollowedAt now{engine::SceneChanges::Branches(), coinCount->localPosition(),
-                         transform().localPosition()};
+    const engine::Transform* parent =
+        gameObject().parent() ? &gameObject().parent()->transform() : nullptr;
+    const FollowedAt now{coinCount->ChainChangedAt(), parent ? parent->ChainChangedAt() : 0,
+                         transform().localPosition(), true};
     if (now == followedAt_) return;
     transform().SetPosition(coinCount->position() + offset);
-    followedAt_ = {engine::SceneChanges::Branches(), coinCount->localPosition(),
-                   transform().localPosition()};
+    followedAt_ = {now.anchor, now.parent, transform().localPosition(), true};
 }
 
 void FxEarnProxy::Animate() {

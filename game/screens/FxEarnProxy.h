@@ -50,9 +50,10 @@ private:
     void Follow();
 
     struct FollowedAt {
-        std::uint64_t branches = 0;
-        engine::Vec3 anchor;  // the anchor's own place; a leaf's move changes no branch
+        std::uint64_t anchor = 0;  // the latest move of the anchor or above it
+        std::uint64_t parent = 0;  // and of this number's parent or above
         engine::Vec3 self;
+        bool followed = false;
         bool operator==(const FollowedAt&) const = default;
     };
     FollowedAt followedAt_;
