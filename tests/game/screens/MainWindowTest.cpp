@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/features/GuideMgr.h"
@@ -200,6 +201,14 @@ TEST(MainWindowTest, AReleasedRowIsReusedBeforeANewOneIsMade) {
     EXPECT_EQ(view.State, game::ItemState::None);
     EXPECT_TRUE(view.floorViewDic.empty());
     EXPECT_EQ(view.floorViewList.size(), 2u);
+}
+
+TEST(MainWindowTest, TheSignOnTheRoofNamesTheFactory) {
+    MainScreen screen;
+    const auto* name =
+        screen.at("Root/Scroll/Viewport/Roof/Sign/txtName").GetComponent<engine::Text>();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "养鸡场");  // the map table's name of the first factory
 }
 
 }  // namespace
