@@ -74,6 +74,7 @@ void MainWindow::OnClose() {
 void MainWindow::InitMsg() {
     subs_.Add(SendType::FloorUnlock, this, &MainWindow::OnFloorUnlock);
     subs_.Add(SendType::FreshFingerPos, this, &MainWindow::FreshFingerPos);
+    subs_.Add(SendType::LangChange, this, &MainWindow::OnLangChange);
     if (btnUnlock) unlockListener_ = btnUnlock->AddListener([this] { OnUnlockClick(); });
 }
 
@@ -107,6 +108,10 @@ void MainWindow::FreshUnlock() {
         }
     }
     ShowMergeCost();
+}
+
+void MainWindow::OnLangChange(const Payload& /*o*/) {
+    ShowFactoryName();
 }
 
 void MainWindow::ShowFactoryName() {

@@ -75,6 +75,7 @@ private:
     void OnFloorUnlock(const Payload& o);
     void ShowMergeCost();
     void ShowFactoryName();
+    void OnLangChange(const Payload& o);
 
     engine::ButtonConnection unlockListener_;
     Subscriptions subs_;

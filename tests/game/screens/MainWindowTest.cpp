@@ -7,6 +7,7 @@
 #include "game/features/GuideMgr.h"
 #include "game/screens/FactoryViewMgr.h"
 #include "game/screens/MainWindow.h"
+#include "game/shell/ShellSettings.h"
 #include "tests/game/screens/ScreenTestSupport.h"
 
 namespace {
@@ -209,6 +210,9 @@ TEST(MainWindowTest, TheSignOnTheRoofNamesTheFactory) {
         screen.at("Root/Scroll/Viewport/Roof/Sign/txtName").GetComponent<engine::Text>();
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->text(), "养鸡场");  // the map table's name of the first factory
+    game::ShellSettings::Instance().SetLanguage(game::Language::English);
+    EXPECT_EQ(name->text(), "Chicken farm");
+    game::ShellSettings::Instance().SetLanguage(game::Language::Chinese);
 }
 
 }  // namespace
