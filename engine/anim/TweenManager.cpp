@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ Tween TweenManager::Start(std::unique_ptr<TweenTrack> track, float duration) {
     state->track = std::move(track);
     state->duration = duration > 0.0f ? duration : 0.0f;
     tweens_.push_back(state);
+    FrameDemand::EveryFrame();
     return Tween(state);
 }
 
@@ -77,6 +79,8 @@ void TweenManager::Step() {
     }
     --busy_;
     DropFinished();
+    // Tweens move something on screen every frame, their delays included.
+    if (!tweens_.empty()) FrameDemand::EveryFrame();
 }
 
 void TweenManager::Advance(detail::TweenState& tween) {

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <utility>
 
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -21,6 +22,23 @@ std::string Describe(const std::exception_ptr& failure) {
         return error.what();
     } catch (...) {
         return "an exception that is not a std::exception";
+    }
+}
+
+// A routine waiting on another one is due when that one is, which reports for itself.
+void ReportWait(const detail::RoutinePromise& promise) {
+    switch (promise.wait) {
+        case detail::WaitKind::Frame:
+            FrameDemand::EveryFrame();
+            break;
+        case detail::WaitKind::ScaledSeconds:
+            FrameDemand::InGameSeconds(promise.secondsLeft);
+            break;
+        case detail::WaitKind::RealSeconds:
+            FrameDemand::InRealSeconds(promise.secondsLeft);
+            break;
+        case detail::WaitKind::Routine:
+            break;
     }
 }
 
@@ -101,6 +119,7 @@ void RoutineRunner::Resume(std::size_t index) {
         Finish(index);
     } else {
         coro.promise().suspendedAtFrame = Time::frameCount();
+        ReportWait(coro.promise());
     }
     --busy_;
 }
@@ -137,6 +156,8 @@ void RoutineRunner::Step() {
         Entry& entry = entries_[i];
         if (entry.coro && !entry.stopRequested && WaitIsOver(entry.coro.promise())) Resume(i);
     }
+    for (const Entry& entry : entries_)
+        if (entry.coro && !entry.stopRequested) ReportWait(entry.coro.promise());
     --busy_;
     DropFinished();
 }

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <exception>
+#include <utility>
 
 #include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/assets/ImageFile.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Time.h"
@@ -259,11 +262,14 @@ float Host::NextFrameSeconds() {
     const double measured = SecondsBetween(frameStartTicks_, now);
     frameStartTicks_ = now;
     if (options_.dt) return *options_.dt;
-    return std::min(static_cast<float>(measured), kLongestMeasuredFrame);
+    // A wait for events is game time like any other; only the frame's own work is capped.
+    const double waited = std::min(std::exchange(waited_, 0.0), measured);
+    return static_cast<float>(std::min(measured - waited, double{kLongestMeasuredFrame}) + waited);
 }
 
 void Host::RunOneFrame() {
     if (quitting_) return;
+    FrameDemand::BeginFrame();
     if (window_) PollWindowEvents();
     inFrame_ = true;
     Input::BeginFrame();
@@ -293,7 +299,10 @@ void Host::RunOneFrame() {
     TweenManager::Main().Step();
     RunFrameHooks();
     Scene::EndFrame();
-    if (DrawDue(frameSeconds, hadInput)) {
+    idleWait_ = IdleWait(hadInput);
+    // The screen must be up to date before a wait: decorative motion may not be drawn yet.
+    const bool waits = idleWait_ > 0.0 && window_ && !options_.dt;
+    if (DrawDue(frameSeconds, hadInput || waits)) {
         if (buildDrawList_) buildDrawList_(drawList_);
         renderer_->Draw(drawList_);
         ++framesDrawn_;
@@ -325,10 +334,31 @@ void Host::RunFrameHooks() {
     }
 }
 
+double Host::IdleWait(bool hadInput) {
+    if (hadInput || !pendingEvents_.empty() || FrameDemand::SecondsUntilDue() <= 0.0) {
+        quietFrames_ = 0;
+        return 0.0;
+    }
+    if (++quietFrames_ < kQuietFramesBeforeWait) return 0.0;
+    // The frames after a wait are watched again before the next one.
+    quietFrames_ = 0;
+    return std::min(FrameDemand::SecondsUntilDue(), kLongestWait);
+}
+
 void Host::PaceFrame() {
     const double spent = SecondsBetween(frameStartTicks_, SDL_GetPerformanceCounter());
-    if (spent < kTargetFrameSeconds)
+    if (!options_.dt && idleWait_ > kTargetFrameSeconds - spent) {
+        WaitForEvents();
+    } else if (spent < kTargetFrameSeconds) {
         SDL_Delay(static_cast<Uint32>((kTargetFrameSeconds - spent) * 1000.0));
+    }
+}
+
+void Host::WaitForEvents() {
+    const Uint64 from = SDL_GetPerformanceCounter();
+    // Rounded up: the frame that ends the wait must find the moment passed.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(idleWait_ * 1000.0)));
+    waited_ = SecondsBetween(from, SDL_GetPerformanceCounter());
 }
 
 void Host::RunFrames(int count) {

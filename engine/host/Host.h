@@ -12,8 +12,13 @@
 //   8. when a draw is due (see HostOptions::drawRate), drawList() is brought up to date and the
 //      renderer draws it: decorative motion is drawn at a lower rate than the simulation runs,
 //      input is answered at once
-// Headless never touches the display nor the audio device; in a window the loop paces itself
-// to about 60 fps.
+//   9. in a window the loop paces itself to about 60 fps; once kQuietFramesBeforeWait frames
+//      in a row had no input and asked for no frame (FrameDemand: routines, tweens, components
+//      with an Update, the game's earning), the frame draws what is left and the loop waits
+//      for events until the first moment asked, kLongestWait at most. The next frame counts
+//      the wait in full in its frame time.
+// Headless never touches the display nor the audio device, and never waits: it only tells
+// what it would wait (idleWaitSeconds). Neither does a window with a fixed frame time (--dt).
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -36,6 +41,12 @@ struct WindowRect;
 
 class Host {
 public:
+    // Quiet frames before the loop may wait: what a frame changes after its components told
+    // FrameDemand what is due is seen, and drawn, in the frames that follow.
+    static constexpr int kQuietFramesBeforeWait = 4;
+    // The longest wait, so that what changes without telling FrameDemand (a write failing on
+    // the store's thread) is still seen soon.
+    static constexpr double kLongestWait = 1.0;
     struct AppEvent {
         enum class Kind { Focus, Quit } kind;
         bool hasFocus = false;
@@ -113,6 +124,9 @@ public:
     bool SaveScreenshot(const std::filesystem::path& path);
     // Frames whose draw list went to the renderer.
     long framesDrawn() const { return framesDrawn_; }
+    // Real seconds the loop waits for events after the last frame: 0 while frames are wanted
+    // at the normal rate.
+    double idleWaitSeconds() const { return idleWait_; }
     // What the renderer draws at the end of each frame; the UI's draw-list builder fills it.
     DrawList& drawList() { return drawList_; }
     // nullptr when headless.
@@ -141,7 +155,9 @@ private:
     void RunFrameHooks();
     void TellFrameInput(const std::vector<PendingEvent>& events);
     void PaceFrame();
+    void WaitForEvents();
     bool DrawDue(float frameSeconds, bool hadInput);
+    double IdleWait(bool hadInput);
 
     HostOptions options_;
     SDL_Window* window_ = nullptr;
@@ -157,6 +173,9 @@ private:
     long framesRun_ = 0;
     long framesDrawn_ = 0;
     double sinceDraw_ = 1e9;  // frame time since the last draw
+    int quietFrames_ = 0;
+    double idleWait_ = 0.0;
+    double waited_ = 0.0;  // real seconds the loop waited since the last frame began
     bool quitting_ = false;
     bool restartRequested_ = false;
     std::function<void()> afterQuit_;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/core/Clock.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/NumberParse.h"
@@ -150,6 +151,8 @@ void ScriptDriver::HostStopped() {
 
 void ScriptDriver::Step() {
     if (done_ || failed()) return;
+    // Its waits count frames as well as seconds: a script plays at the normal frame rate.
+    FrameDemand::EveryFrame();
     if (!WaitIsOver()) return;
     while (next_ < script_.commands.size()) {
         const ScriptCommand& command = script_.commands[next_++];

@@ -222,6 +222,12 @@ bool KeyValueStore::FlushIfDue(SteadyTime now) {
     return true;
 }
 
+std::optional<double> KeyValueStore::SecondsUntilFlushDue(SteadyTime now) const {
+    if (!writer_ || (dirty_.Empty() && !writer_->HasUnwritten())) return std::nullopt;
+    const std::chrono::duration<double> left = lastFlush_ + kFlushInterval - now;
+    return std::max(left.count(), 0.0);
+}
+
 Result<void> KeyValueStore::Save() {
     if (!writer_) return {};
     const std::uint64_t ticket = writer_->Submit(std::exchange(dirty_, {}), WaitForDisk::Yes);

@@ -96,6 +96,8 @@ public:
     // Costs a clock read when nothing is due, and moving one map when something is.
     bool FlushIfDue();
     bool FlushIfDue(SteadyTime now);
+    // Seconds until FlushIfDue hands something over, or none while nothing waits for the file.
+    std::optional<double> SecondsUntilFlushDue(SteadyTime now) const;
     // Write everything dirty now and wait until it would survive a power cut. A failed write
     // says why ("STORE: cannot write to save file ..."); its changes stay queued for the next
     // flush. The writer also logs a run of failures, flushes' included, once.

@@ -1,5 +1,8 @@
 #include "engine/platform/StoreAutoSave.h"
 
+#include <chrono>
+
+#include "engine/core/FrameDemand.h"
 #include "engine/host/Host.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/GameObject.h"
@@ -19,7 +22,10 @@ void StoreAutoSave::Install(Host& host) {
             // A failure is logged by the store, and its changes wait for the next flush.
             (void)KeyValueStore::Current().Save();
         } else {
-            KeyValueStore::Current().FlushIfDue();
+            const auto now = std::chrono::steady_clock::now();
+            KeyValueStore::Current().FlushIfDue(now);
+            if (auto due = KeyValueStore::Current().SecondsUntilFlushDue(now))
+                FrameDemand::InRealSeconds(*due);
         }
     });
 }

@@ -7,6 +7,8 @@
 //   Update, LateUpdate   every frame while enabled and active
 //   OnDestroy    once, at the end of the frame it was destroyed in
 //   OnApplicationFocus, OnApplicationQuit   while enabled and active
+// An active component with an Update or LateUpdate keeps the windowed loop at its frame rate,
+// unless SaysWhenDue() and its Update tells FrameDemand when it next has work.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,6 +63,7 @@ protected:
     // it. NOTE: an override must not call them.
     virtual void Update() { noUpdate_ = true; }
     virtual void LateUpdate() { noLateUpdate_ = true; }
+    virtual bool SaysWhenDue() const { return false; }
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationQuit() {}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneChanges.h"
@@ -92,6 +93,7 @@ void SceneUpdater::Update() {
             if (!component->isActiveAndEnabled()) continue;
         }
         Guarded(*component, "Update", [component] { component->Update(); });
+        if (!component->noUpdate_ && !component->SaysWhenDue()) FrameDemand::EveryFrame();
     }
 }
 
@@ -101,6 +103,7 @@ void SceneUpdater::LateUpdate() {
         if (!component->started_ || !MayLateUpdate(*component)) continue;
         if (!active->StillActive(*component)) continue;
         Guarded(*component, "LateUpdate", [component] { component->LateUpdate(); });
+        if (!component->noLateUpdate_ && !component->SaysWhenDue()) FrameDemand::EveryFrame();
     }
 }
 

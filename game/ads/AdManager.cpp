@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextFormat.h"
 #include "engine/core/Time.h"
@@ -54,7 +55,10 @@ void AdManager::Update() {
     float delta = engine::Time::deltaTime();
     if (cutdownOpenTime > 0.0f) {
         cutdownOpenTime -= delta;
-        if (cutdownOpenTime > 0.0f) return;
+        if (cutdownOpenTime > 0.0f) {
+            engine::FrameDemand::InGameSeconds(cutdownOpenTime);
+            return;
+        }
         cutdownOpenTime = 0.0f;
         interIntervalTime = SDKBundle::GetInterIntervalTime();
     }
@@ -62,7 +66,9 @@ void AdManager::Update() {
     if (curInterTime >= interIntervalTime) {
         curInterTime = 0.0f;
         isReadyInterTime = true;
+        return;
     }
+    engine::FrameDemand::InGameSeconds(interIntervalTime - curInterTime);
 }
 
 bool AdManager::IsRewardADReady() const {

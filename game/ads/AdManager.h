@@ -72,6 +72,7 @@ public:
 protected:
     // Interstitial pacing, every frame.
     void Update() override;
+    bool SaysWhenDue() const override { return true; }
 
 private:
     engine::Routine CoDeleyRewardDone();

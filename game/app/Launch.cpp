@@ -1,8 +1,10 @@
 #include "game/app/Launch.h"
 
+#include <algorithm>
 #include <clocale>
 #include <locale>
 
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/platform/KeyValueStore.h"
@@ -100,11 +102,29 @@ void Launch::UpdateView() {
 
 void Launch::Update() {
     TimeMgr::Instance().Update();
-    if (BattleMgr::Instance().state != BattleState::Game) return;
+    if (BattleMgr::Instance().state != BattleState::Game) {
+        engine::FrameDemand::EveryFrame();
+        return;
+    }
     FactoryMgr::Instance().Update();
     BoostMgr::Instance().Update();
     TipMgr::Instance().Update();
     UpdateView();
+    ReportDue();
+}
+
+void Launch::ReportDue() {
+    // Play minutes, boost clocks and the flying bonus all count while something earns.
+    const auto& boosts = BoostMgr::Instance().timerList;
+    const bool boosting =
+        std::any_of(boosts.begin(), boosts.end(), [](const auto& timer) { return timer->inUse; });
+    if (FactoryMgr::Instance().IsEarning() ||
+        FactoryMgr::Instance().FactorysPerSecondIncome != 0.0 || boosting) {
+        engine::FrameDemand::EveryFrame();
+        return;
+    }
+    TipMgr::Instance().tipGift.ReportDue();
+    TipMgr::Instance().tipGuide.ReportDue();
 }
 
 void Launch::SaveData() {

@@ -13,12 +13,15 @@ public:
     void InitView();
     void UpdateView();
     void SaveData();
+    // Tells the frame loop when the simulation next has work.
+    void ReportDue();
 
 protected:
     // Replaces the duplicate check of other singleton components with the start-up steps.
     void Awake() override;
     void Start() override;
     void Update() override;
+    bool SaysWhenDue() const override { return true; }
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationQuit() override;
 };

@@ -40,6 +40,18 @@ void FactoryMgr::Update() {
     }
 }
 
+bool FactoryMgr::IsEarning() const {
+    if (DoubleIncome) return true;
+    for (const auto& [factoryId, factory] : factoryDic) {
+        if (m_refWorld &&
+            (factoryId < m_refWorld->StartFactory || factoryId > m_refWorld->EndFactory))
+            continue;
+        for (const auto& [floorId, floor] : factory->FloorDic())
+            if (floor->State == FloorState::Unlock) return true;
+    }
+    return false;
+}
+
 FactoryInfo* FactoryMgr::GetFacotryInfoFromID(int factoryID) const {
     auto found = factoryDic.find(factoryID);
     if (found == factoryDic.end()) {

@@ -34,6 +34,9 @@ public:
     void Init();
     // Production of the current world's factories and the double-income timer, once a frame.
     void Update();
+    // Some floor that Update ticks produces, or the double-income timer runs: the frame loop
+    // must tick at its normal rate, since a floor pays at most once a frame.
+    bool IsEarning() const;
     void Clear() { ClearMsg(); }
 
     // The factory, or nullptr after logging "FactoryInfo is null: <id>".

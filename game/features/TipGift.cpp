@@ -1,5 +1,8 @@
 #include "game/features/TipGift.h"
 
+#include <algorithm>
+
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/base/Payload.h"
@@ -13,6 +16,11 @@ void TipGift::InitDic() {
         infoList.push_back(std::make_unique<TipGiftInfo>(this, row));
     giftTime = baseGiftTime + 10.0f;
     goldTime = baseGoldTime;
+}
+
+void TipGift::ReportDue() const {
+    if (curShowCount >= maxShowCount) return;
+    engine::FrameDemand::InGameSeconds(std::min(giftTime - curTime, goldTime - curGoldTime));
 }
 
 void TipGift::m_Update() {

@@ -14,6 +14,8 @@ public:
     // One gift per row of the gift table, in table order.
     void InitDic() override;
     void m_Update() override;
+    // Tells the frame loop when m_Update next offers something.
+    void ReportDue() const;
     // The cash gift's draw: certain the first time, a coin toss after that.
     void RandomTip() override;
     // Both clocks restart when the buttons out reach the limit.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
@@ -42,6 +43,16 @@ void TipGuide::m_Update() {
     if (candidates.empty()) return;
     lastGuideInfo = candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
     lastGuideInfo->Use();
+}
+
+void TipGuide::ReportDue() const {
+    if (curShowCount >= maxShowCount || !IsCanShow()) return;
+    engine::FrameDemand::InGameSeconds(randomTime - curRandomTime);
+    for (size_t i = 0; i < infoList.size(); ++i) {
+        const TipGuideInfo* tip = Guide(i);
+        if (tip->IsShow() && !tip->canUse && tip->curTime > 0.0f)
+            engine::FrameDemand::InGameSeconds(tip->curTime);
+    }
 }
 
 bool TipGuide::IsCanShow() const {

@@ -17,6 +17,8 @@ public:
     // One hint per row of the guide table except the farm rows, in table order.
     void InitDic() override;
     void m_Update() override;
+    // Tells the frame loop when m_Update next offers a hint or ends a cool-down.
+    void ReportDue() const;
     // Some hint is still shown.
     bool IsCanShow() const;
 

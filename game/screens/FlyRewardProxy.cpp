@@ -1,6 +1,7 @@
 #include "game/screens/FlyRewardProxy.h"
 
 #include "engine/anim/TransformTweens.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -52,6 +53,11 @@ void FlyRewardProxy::OnClose() {
 
 bool FlyRewardProxy::Visible() const {
     return ItemGO && ItemGO->activeSelf();
+}
+
+void FlyRewardProxy::ReportDue() const {
+    if (Visible() || BoostMgr::Instance().IsShowFly) engine::FrameDemand::EveryFrame();
+    if (repeatIn_ >= 0.0f) engine::FrameDemand::InGameSeconds(repeatIn_);
 }
 
 void FlyRewardProxy::Update() {

@@ -38,6 +38,8 @@ public:
     void OnOpen();
     void OnClose();
     void Update();
+    // Tells the frame loop when Update next has work: every frame while the reward flies.
+    void ReportDue() const;
 
     void OnRewardClick();
     // Waypoints in flight units: n points from `start` to `end`, wobbling up and down.

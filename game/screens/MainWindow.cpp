@@ -84,8 +84,14 @@ void MainWindow::ClearMsg() {
 }
 
 void MainWindow::Update() {
-    if (timePanelProxy) timePanelProxy->Update();
-    if (flyRewardProxy) flyRewardProxy->Update();
+    if (timePanelProxy) {
+        timePanelProxy->Update();
+        timePanelProxy->ReportDue();
+    }
+    if (flyRewardProxy) {
+        flyRewardProxy->Update();
+        flyRewardProxy->ReportDue();
+    }
 }
 
 FloorView* MainWindow::CreateFloorView() {

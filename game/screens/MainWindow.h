@@ -70,6 +70,7 @@ public:
 
 protected:
     void Update() override;
+    bool SaysWhenDue() const override { return true; }
 
 private:
     void OnFloorUnlock(const Payload& o);

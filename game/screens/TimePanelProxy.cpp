@@ -1,5 +1,6 @@
 #include "game/screens/TimePanelProxy.h"
 
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "game/ui/Util.h"
@@ -21,6 +22,10 @@ void TimePanelProxy::SetData() {
 void TimePanelProxy::ClearData() {
     subs_.Clear();
     Util::SetExpandActive(ItemGO, false);
+}
+
+void TimePanelProxy::ReportDue() const {
+    if (ItemGO->activeInHierarchy()) engine::FrameDemand::InGameSeconds(refreshTime - curTime);
 }
 
 void TimePanelProxy::Update() {

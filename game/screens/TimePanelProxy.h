@@ -25,6 +25,8 @@ public:
     void SetData();
     void ClearData();
     void Update();
+    // Tells the frame loop when Update next refreshes the panel.
+    void ReportDue() const;
 
     engine::Ref<engine::GameObject> ItemGO;
     engine::Ref<engine::Transform> Trans;

@@ -24,6 +24,8 @@ public:
 
 protected:
     void Update() override;
+    // Keys come as events, which wake the loop.
+    bool SaysWhenDue() const override { return true; }
 
 private:
     void Handle(const engine::KeyPress& press);

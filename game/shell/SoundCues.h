@@ -27,6 +27,9 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    // Windows open and close in frames that had input or work due; the loop runs on a few
+    // frames after those, which is when the cues notice.
+    bool SaysWhenDue() const override { return true; }
 
 private:
     void OnFlyCoin(const Payload& payload);

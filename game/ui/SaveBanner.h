@@ -29,6 +29,9 @@ public:
 
 protected:
     void Update() override;
+    // The store's flushes wake the loop; a failure seen on the writer's thread shows within
+    // the loop's longest wait.
+    bool SaysWhenDue() const override { return true; }
     void OnDestroy() override;
 
 private:

@@ -2,9 +2,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/RoutineRunner.h"
+#include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/host/Input.h"
 #include "engine/host/WindowPlacement.h"
@@ -72,6 +76,59 @@ TEST(HostWindow, TakesItsIconFromAnAssetAndReportsAMissingOne) {
     EXPECT_FALSE(host->SetWindowIcon("Atlas/UI/no_such_icon"));
     EXPECT_TRUE(engine::Log::CapturedContains(engine::LogLevel::Error, "no_such_icon"));
     engine::Log::StopCapture();
+}
+
+engine::Routine WaitThenNote(float seconds, std::int64_t& resumedAtFrame) {
+    co_await engine::WaitRealSeconds{seconds};
+    resumedAtFrame = engine::Time::frameCount();
+}
+
+// With nothing else due the window sleeps until the routine is due, wakes in time for it and
+// counts the whole wait as frame time; an event ends a wait at once.
+TEST(HostWindow, WaitsForEventsUntilTheNextMomentDue) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+    const testsupport::IgnoreLeaks displayLibraries;
+    engine::HostOptions options;
+    options.sizeGiven = true;
+    std::unique_ptr<engine::Host> host = engine::Host::Create(options);
+    ASSERT_TRUE(host);
+    host->RunFrames(2);  // let the window settle
+
+    std::int64_t resumedAt = 0;
+    const double startedAt = engine::Time::realtimeSinceStartup();
+    const Uint64 wallStart = SDL_GetPerformanceCounter();
+    engine::RoutineRunner::Main().Start(WaitThenNote(0.6f, resumedAt), "WaitThenNote");
+    const std::int64_t firstFrame = engine::Time::frameCount();
+    for (int frame = 0; frame < 100 && resumedAt == 0; ++frame) host->RunOneFrame();
+    const double wall = static_cast<double>(SDL_GetPerformanceCounter() - wallStart) /
+                        static_cast<double>(SDL_GetPerformanceFrequency());
+    ASSERT_NE(resumedAt, 0);
+    // At 60 frames a second the wait takes 36 frames; other windows on a shared display may
+    // cut a wait short with their pointer, never make it longer.
+    EXPECT_LT(resumedAt - firstFrame, 20);
+    // The game's clock kept up with the wall clock over the wait.
+    EXPECT_NEAR(engine::Time::realtimeSinceStartup() - startedAt, wall, 0.1);
+
+    // A press during a wait ends it at once; the frame after has it.
+    int presses = 0;
+    host->AddFrameHook("ui", [&] {
+        for (const engine::PointerEvent& event : engine::Input::pointerEvents())
+            if (event.kind == engine::PointerEvent::Kind::Down) ++presses;
+    });
+    std::thread presser([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        SDL_Event click{};
+        click.type = SDL_MOUSEBUTTONDOWN;
+        click.button.button = SDL_BUTTON_LEFT;
+        SDL_PushEvent(&click);
+    });
+    for (int frame = 0; frame < 100 && presses == 0; ++frame) host->RunOneFrame();
+    presser.join();
+    EXPECT_EQ(presses, 1);
+    EXPECT_LT(engine::Time::unscaledDeltaTime(), engine::Host::kLongestWait / 2);
+    engine::RoutineRunner::Main().StopAll();
+    host.reset();
+    engine::Scene::ResetForTests();
 }
 
 }  // namespace
