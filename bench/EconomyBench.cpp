@@ -10,6 +10,7 @@
 #include "engine/host/Host.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiLayout.h"
 #include "game/app/BattleMgr.h"
 #include "game/app/Boot.h"
 #include "game/base/LocalSave.h"
@@ -73,8 +74,11 @@ void BM_HeadlessGameFrameWithEconomy(benchmark::State& state) {
         for (const auto& [floorId, row] : game::RefFloor::cacheMap)
             game::LocalSave::SetInt(game::SaveKeys::Floor("FLOOR_LEVEL", floorId, row.Factory), 10);
     });
+    const std::uint64_t passes = engine::UiLayout::Passes();
     for (auto _ : state) started.host->RunOneFrame();
     state.counters["income_per_s"] = FactoryMgr::Instance().FactorysPerSecondIncome;
+    state.counters["layouts_per_frame"] = static_cast<double>(engine::UiLayout::Passes() - passes) /
+                                          static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_HeadlessGameFrameWithEconomy);
 

@@ -4,6 +4,7 @@
 #include "bench/BenchGame.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/UiLayout.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/screens/FactoryViewMgr.h"
@@ -27,7 +28,10 @@ struct MainScreenWithTenFloors : benchsupport::StartedGame {
 // the UI laid out and drawn into the draw list.
 static void BM_MainScreenFrame(benchmark::State& state) {
     MainScreenWithTenFloors screen;
+    const std::uint64_t passes = engine::UiLayout::Passes();
     for (auto _ : state) screen.host->RunOneFrame();
+    state.counters["layouts_per_frame"] = static_cast<double>(engine::UiLayout::Passes() - passes) /
+                                          static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MainScreenFrame);
 

@@ -22,7 +22,7 @@ ParticleBurst::ParticleBurst(const ParticleBurst& other)
 void ParticleBurst::SetSettings(const ParticleSettings& settings) {
     settings_ = settings;
     spriteLookedUp_ = false;
-    UiRevision::Bump();
+    UiRevision::BumpPaint();
 }
 
 void ParticleBurst::Play() {
@@ -36,13 +36,13 @@ void ParticleBurst::Play() {
         particle.lifetime = Between(s.lifetimeMin, s.lifetimeMax);
         particles_.push_back(particle);
     }
-    if (s.count > 0) UiRevision::Bump();
+    if (s.count > 0) UiRevision::BumpPaint();
 }
 
 void ParticleBurst::Stop() {
     if (particles_.empty()) return;
     particles_.clear();
-    UiRevision::Bump();
+    UiRevision::BumpPaint();
 }
 
 void ParticleBurst::Update() {
@@ -58,7 +58,7 @@ void ParticleBurst::Update() {
     }
     std::erase_if(particles_,
                   [](const Particle& particle) { return particle.age >= particle.lifetime; });
-    UiRevision::Bump();  // particles are drawn where they are now
+    UiRevision::BumpPaint();  // particles are drawn where they are now
 }
 
 std::uint32_t ParticleBurst::NextSeed() {

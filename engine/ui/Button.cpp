@@ -59,10 +59,10 @@ void Button::RemoveAllListeners() {
 }
 
 void Button::SetInteractable(bool interactable) {
-    SetAndMark(interactable_, interactable);
+    SetAndRepaint(interactable_, interactable);
 }
 void Button::SetDisabledTint(std::optional<Color> tint) {
-    SetAndMark(disabledTint_, tint);
+    SetAndRepaint(disabledTint_, tint);
 }
 
 Color Button::CurrentTint() const {

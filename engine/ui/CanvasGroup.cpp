@@ -7,13 +7,13 @@
 namespace engine {
 
 void CanvasGroup::SetAlpha(float alpha) {
-    SetAndMark(alpha_, std::clamp(alpha, 0.0f, 1.0f));
+    SetAndRepaint(alpha_, std::clamp(alpha, 0.0f, 1.0f));
 }
 void CanvasGroup::SetInteractable(bool interactable) {
-    SetAndMark(interactable_, interactable);
+    SetAndRepaint(interactable_, interactable);
 }
 void CanvasGroup::SetBlocksRaycasts(bool blocks) {
-    SetAndMark(blocksRaycasts_, blocks);
+    SetAndRepaint(blocksRaycasts_, blocks);
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 void Graphic::SetColor(Color color) {
-    SetAndMark(color_, color);
+    SetAndRepaint(color_, color);
 }
 void Graphic::SetRaycastTarget(bool target) {
     raycastTarget_ = target;

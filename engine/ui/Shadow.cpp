@@ -5,10 +5,10 @@
 namespace engine {
 
 void Shadow::SetEffectColor(Color color) {
-    SetAndMark(color_, color);
+    SetAndRepaint(color_, color);
 }
 void Shadow::SetEffectDistance(Vec2 distance) {
-    SetAndMark(distance_, distance);
+    SetAndRepaint(distance_, distance);
 }
 void Shadow::OnEnable() {
     UiRevision::Bump();

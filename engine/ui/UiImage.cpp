@@ -32,7 +32,7 @@ void UiImage::SetSprite(std::optional<Sprite> sprite) {
     spriteName_.clear();
     if (SameSprite(sprite_, sprite)) return;
     sprite_ = std::move(sprite);
-    UiRevision::Bump();
+    UiRevision::BumpPaint();
 }
 
 bool UiImage::SetSpriteByName(std::string name) {
@@ -45,19 +45,19 @@ bool UiImage::SetSpriteByName(std::string name) {
 }
 
 void UiImage::SetFilled(bool filled) {
-    SetAndMark(filled_, filled);
+    SetAndRepaint(filled_, filled);
 }
 
 void UiImage::SetFillMethod(FillMethod method, FillOrigin origin) {
-    SetAndMark(fillMethod_, method);
-    SetAndMark(fillOrigin_, origin);
+    SetAndRepaint(fillMethod_, method);
+    SetAndRepaint(fillOrigin_, origin);
 }
 
 void UiImage::SetFillAmount(float amount) {
-    SetAndMark(fillAmount_, std::clamp(amount, 0.0f, 1.0f));
+    SetAndRepaint(fillAmount_, std::clamp(amount, 0.0f, 1.0f));
 }
 void UiImage::SetPreserveAspect(bool preserve) {
-    SetAndMark(preserveAspect_, preserve);
+    SetAndRepaint(preserveAspect_, preserve);
 }
 
 void UiImage::SetNativeSize() {

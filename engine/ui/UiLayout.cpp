@@ -15,8 +15,9 @@ namespace engine {
 namespace {
 
 struct LayoutState {
-    std::uint64_t revision = 0;   // UiRevision laid out
+    std::uint64_t revision = 0;   // UiRevision::Layout laid out
     std::uint64_t structure = 0;  // SceneChanges::Structure laid out
+    std::uint64_t passes = 0;
     bool running = false;
 };
 
@@ -165,12 +166,12 @@ void LayoutAll() {
 std::uint64_t UiLayout::Ensure() {
     LayoutState& state = State();
     if (!state.running &&
-        (UiRevision::Current() != state.revision || SceneChanges::Structure() != state.structure))
+        (UiRevision::Layout() != state.revision || SceneChanges::Structure() != state.structure))
         Force();
     // A transform moved by a tween needs no new layout (rects sit in their parents' rects,
     // whatever those parents' positions), but it is seen.
     std::uint64_t key = state.structure;
-    Mix(key, state.revision);
+    Mix(key, UiRevision::Current());
     Mix(key, SceneChanges::Transforms());
     return key;
 }
@@ -179,10 +180,15 @@ void UiLayout::Force() {
     LayoutState& state = State();
     if (state.running) return;
     state.running = true;
+    ++state.passes;
     LayoutAll();
     state.running = false;
-    state.revision = UiRevision::Current();
+    state.revision = UiRevision::Layout();
     state.structure = SceneChanges::Structure();
+}
+
+std::uint64_t UiLayout::Passes() {
+    return State().passes;
 }
 
 }  // namespace engine

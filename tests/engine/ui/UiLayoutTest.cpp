@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiLayout.h"
 #include "tests/engine/ui/UiTestScene.h"
 
@@ -111,6 +117,56 @@ TEST_F(UiLayoutTest, NestedHorizontalGroupReportsItsPreferredWidthToTheFitter) {
     MakeRect(bar, "second", Sized({140, 60}));
     EXPECT_FLOAT_EQ(RectOf(bar).rect().width, 290);
     EXPECT_FLOAT_EQ(RectOf(first).anchoredPosition().y, -40);  // middle of the 80 high bar
+}
+
+TEST_F(UiLayoutTest, OnlyChangesThatCanMoveARectLayOutAgain) {
+    GameObject& root = MakeCanvas();
+    GameObject& bar = MakeRect(root, "bar", Sized({0, 80}));
+    bar.AddComponent<HorizontalLayoutGroup>();
+    bar.AddComponent<ContentSizeFitter>().SetFit(ContentSizeFitter::Fit::PreferredSize,
+                                                 ContentSizeFitter::Fit::Unconstrained);
+    GameObject& icon = MakeRect(bar, "icon", Sized({40, 40}));
+    auto& image = icon.AddComponent<UiImage>();
+    auto& group = icon.AddComponent<CanvasGroup>();
+    auto& shadow = icon.AddComponent<Shadow>();
+    GameObject& label = MakeRect(bar, "label", Sized({100, 40}));
+    auto& text = label.AddComponent<Text>();
+    std::uint64_t key = UiLayout::Ensure();
+    const std::uint64_t passes = UiLayout::Passes();
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change repaints[] = {
+        {"a colour",
+         [&] {
+             image.SetColor({10, 20, 30, 255});
+         }},
+        {"a fill", [&] { image.SetFillAmount(0.5f); }},
+        {"an alpha", [&] { group.SetAlpha(0.5f); }},
+        {"a shadow",
+         [&] {
+             shadow.SetEffectColor({0, 0, 0, 40});
+         }},
+        {"a text's colour",
+         [&] {
+             text.SetColor({255, 0, 0, 255});
+         }},
+    };
+    for (const Change& change : repaints) {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        // Drawn anew, not laid out anew.
+        EXPECT_NE(UiLayout::Ensure(), key);
+        key = UiLayout::Ensure();
+        EXPECT_EQ(UiLayout::Passes(), passes);
+    }
+    text.SetText("a longer label");
+    EXPECT_NE(UiLayout::Ensure(), key);
+    EXPECT_EQ(UiLayout::Passes(), passes + 1);
+    MakeRect(bar, "more", Sized({10, 10}));
+    UiLayout::Ensure();
+    EXPECT_EQ(UiLayout::Passes(), passes + 2);
 }
 
 }  // namespace
