@@ -27,6 +27,8 @@ public:
     Component& operator=(const Component&) = delete;
 
     GameObject& gameObject() const { return *gameObject_; }
+    // False while a template reader fills a component that is not on its object yet.
+    bool attached() const { return gameObject_ != nullptr; }
     Transform& transform() const;
 
     bool enabled() const { return enabled_; }

@@ -3,6 +3,7 @@
 #include "engine/assets/TextSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 #include "engine/ui/UiResources.h"
 #include "engine/ui/UiRevision.h"
 
@@ -12,35 +13,61 @@ namespace {
 // Measuring keeps the width (the text wraps in it) and leaves the height open.
 constexpr float kUnboundedHeight = 1e6f;
 
+template <typename T>
+bool Replace(T& field, const T& value) {
+    if (field == value) return false;
+    field = value;
+    return true;
+}
+
 }  // namespace
 
 void Text::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
-    own_.valid = shadow_.valid = false;
-    UiRevision::Bump();
+    Changed();
 }
 
 void Text::SetFontSize(float size) {
-    if (SetAndMark(style_.size, size)) own_.valid = shadow_.valid = false;
+    if (Replace(style_.size, size)) Changed();
 }
 
 void Text::SetAlignment(HAlign horizontal, VAlign vertical) {
-    const bool horizontalChanged = SetAndMark(style_.horizontal, horizontal);
-    const bool verticalChanged = SetAndMark(style_.vertical, vertical);
-    if (horizontalChanged || verticalChanged) own_.valid = shadow_.valid = false;
+    const bool horizontalChanged = Replace(style_.horizontal, horizontal);
+    const bool verticalChanged = Replace(style_.vertical, vertical);
+    if (horizontalChanged || verticalChanged) Changed();
 }
 
 void Text::SetWrap(bool wrap) {
-    if (SetAndMark(style_.wrap, wrap)) own_.valid = shadow_.valid = false;
+    if (Replace(style_.wrap, wrap)) Changed();
 }
 
 void Text::SetLineSpacing(float spacing) {
-    if (SetAndMark(style_.lineSpacing, spacing)) own_.valid = shadow_.valid = false;
+    if (Replace(style_.lineSpacing, spacing)) Changed();
 }
 
 void Text::SetRichText(bool rich) {
-    if (SetAndMark(style_.richText, rich)) own_.valid = shadow_.valid = false;
+    if (Replace(style_.richText, rich)) Changed();
+}
+
+void Text::Changed() {
+    own_.valid = shadow_.valid = false;
+    if (SizesARect()) {
+        UiRevision::Bump();
+    } else {
+        UiRevision::BumpPaint();
+    }
+}
+
+bool Text::SizesARect() const {
+    // The layout asks a text its size only for a fitter on its object or a group around it.
+    // Put on an object later, it is laid out with the object's new component.
+    if (!attached()) return false;
+    const GameObject& object = gameObject();
+    const UiParts& parts = UiParts::Of(object);
+    if (parts.sizeSource != this) return false;
+    if (parts.fitter != nullptr) return true;
+    return object.parent() != nullptr && UiParts::Of(*object.parent()).layout != nullptr;
 }
 
 std::shared_ptr<const TextLayout> Text::LayoutFor(Cached& cache, const TextStyle& style, SizeF box,

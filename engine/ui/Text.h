@@ -41,6 +41,9 @@ private:
     };
     std::shared_ptr<const TextLayout> LayoutFor(Cached& cache, const TextStyle& style, SizeF box,
                                                 float scale);
+    // A new text or style: laid out again only where the text sizes a rect.
+    void Changed();
+    bool SizesARect() const;
 
     std::string text_;
     TextStyle style_;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/assets/TextSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiResources.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace engine {
@@ -120,6 +122,10 @@ TEST_F(UiLayoutTest, NestedHorizontalGroupReportsItsPreferredWidthToTheFitter) {
 }
 
 TEST_F(UiLayoutTest, OnlyChangesThatCanMoveARectLayOutAgain) {
+    const auto font = TextSystem::FindDefaultFont();
+    if (!font) GTEST_SKIP() << "no font on this system";
+    TextSystem textSystem(font);
+    UiResources::Set(&textSystem, nullptr);
     GameObject& root = MakeCanvas();
     GameObject& bar = MakeRect(root, "bar", Sized({0, 80}));
     bar.AddComponent<HorizontalLayoutGroup>();
@@ -131,27 +137,27 @@ TEST_F(UiLayoutTest, OnlyChangesThatCanMoveARectLayOutAgain) {
     auto& shadow = icon.AddComponent<Shadow>();
     GameObject& label = MakeRect(bar, "label", Sized({100, 40}));
     auto& text = label.AddComponent<Text>();
+    // Sized by its rect alone, as an earn number is.
+    auto& loose = MakeRect(root, "loose", Sized({100, 40})).AddComponent<Text>();
+    GameObject& fitted = MakeRect(root, "fitted", Sized({100, 40}));
+    auto& fittedText = fitted.AddComponent<Text>();
+    fitted.AddComponent<ContentSizeFitter>().SetFit(ContentSizeFitter::Fit::PreferredSize,
+                                                    ContentSizeFitter::Fit::PreferredSize);
     std::uint64_t key = UiLayout::Ensure();
     const std::uint64_t passes = UiLayout::Passes();
     struct Change {
         const char* what;
         std::function<void()> apply;
     };
+    const Color red{255, 0, 0, 255};
     const Change repaints[] = {
-        {"a colour",
-         [&] {
-             image.SetColor({10, 20, 30, 255});
-         }},
+        {"a colour", [&] { image.SetColor(red); }},
         {"a fill", [&] { image.SetFillAmount(0.5f); }},
         {"an alpha", [&] { group.SetAlpha(0.5f); }},
-        {"a shadow",
-         [&] {
-             shadow.SetEffectColor({0, 0, 0, 40});
-         }},
-        {"a text's colour",
-         [&] {
-             text.SetColor({255, 0, 0, 255});
-         }},
+        {"a shadow", [&] { shadow.SetEffectColor(red); }},
+        {"a text's colour", [&] { text.SetColor(red); }},
+        {"a text no rect is sized by", [&] { loose.SetText("12.5K"); }},
+        {"the size of a text no rect is sized by", [&] { loose.SetFontSize(40); }},
     };
     for (const Change& change : repaints) {
         SCOPED_TRACE(change.what);
@@ -161,12 +167,19 @@ TEST_F(UiLayoutTest, OnlyChangesThatCanMoveARectLayOutAgain) {
         key = UiLayout::Ensure();
         EXPECT_EQ(UiLayout::Passes(), passes);
     }
+    // A row of a group, a fitted text, a new object.
     text.SetText("a longer label");
     EXPECT_NE(UiLayout::Ensure(), key);
     EXPECT_EQ(UiLayout::Passes(), passes + 1);
-    MakeRect(bar, "more", Sized({10, 10}));
+    fittedText.SetText("grows");
     UiLayout::Ensure();
     EXPECT_EQ(UiLayout::Passes(), passes + 2);
+    EXPECT_GT(RectOf(fitted).rect().width, 0);
+    MakeRect(bar, "more", Sized({10, 10}));
+    UiLayout::Ensure();
+    EXPECT_EQ(UiLayout::Passes(), passes + 3);
+    Scene::ResetForTests();
+    UiResources::Set(nullptr, nullptr);
 }
 
 }  // namespace
