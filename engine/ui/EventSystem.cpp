@@ -294,7 +294,7 @@ void EventSystem::RefreshHover() {
         return p.first != kAutomationPointer && p.second.present;
     });
     if (!anyPresent) return;
-    const std::uint64_t key = UiLayout::Ensure();
+    const std::uint64_t key = UiLayout::EnsureForHits();
     if (key == HoverKey()) return;
     HoverKey() = key;
     for (auto& [id, state] : Pointers()) {

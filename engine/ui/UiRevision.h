@@ -1,8 +1,9 @@
 #pragma once
 // Counters for what the UI shows. Every widget setter that changes what is seen bumps one: Bump
-// when a rect may move (a text, a size, a place, a layout setting), BumpPaint when only pixels
-// change (a colour, an alpha, a fill, a sprite). The draw-list builder compares Current with
-// the value it last drew; the layout pass runs only when Layout moved.
+// when a rect may move (a text, a size, a place, a layout setting) or what a pointer hits may
+// change (a raycast flag), BumpPaint when only pixels change (a colour, an alpha, a fill, a
+// sprite). The draw-list builder compares Current with the value it last drew; the layout
+// pass and the hover refresh run only when Layout moved.
 #include <cstdint>
 
 namespace engine {

@@ -250,7 +250,8 @@ TEST_F(EventSystemTest, PointerEnterAndExitFollowThePointer) {
     std::string log;
     GameObject& coin = MakeRect(*normal, "FxFly", Sized({100, 100}));
     coin.AddComponent<Recorder>().log = &log;
-    MakeImage(coin, "imgIcon", {100, 100});  // the hit is the child; the handler sits above
+    // The hit is the child; the handler sits above.
+    GameObject& icon = MakeImage(coin, "imgIcon", {100, 100});
 
     MoveTo({300, 300});
     MoveTo({0, 0});
@@ -273,6 +274,19 @@ TEST_F(EventSystemTest, PointerEnterAndExitFollowThePointer) {
     RectOf(coin).SetAnchoredPosition({300, 300});
     EventSystem::Process({});
     EXPECT_EQ(log, "enter ");
+
+    // So is one that stops or starts taking the pointer; one that only fades is not left.
+    log.clear();
+    auto& image = *icon.GetComponent<UiImage>();
+    image.SetColor({255, 255, 255, 40});
+    EventSystem::Process({});
+    image.SetRaycastTarget(false);
+    EventSystem::Process({});
+    image.SetRaycastTarget(true);
+    EventSystem::Process({});
+    coin.AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+    EventSystem::Process({});
+    EXPECT_EQ(log, "exit enter exit ");
 }
 
 TEST_F(EventSystemTest, ScrollViewHidesItsClippedContentFromThePointer) {
