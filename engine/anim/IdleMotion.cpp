@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/FieldReader.h"
@@ -60,6 +61,19 @@ void IdleMotion::Start() {
 void IdleMotion::Update() {
     elapsed_ += Time::deltaTime();
     Apply();
+    ReportDue();
+}
+
+void IdleMotion::ReportDue() const {
+    const double steps = stepsPerSecond > 0.0f ? stepsPerSecond : 1.0;
+    const double now = elapsed_ + phase;
+    const double nextStep = (std::floor(now * steps) + 1.0) / steps - now;
+    if (wrap > 0.0f && std::hypot(drift.x, drift.y) > 0.0f) {
+        FrameDemand::InGameSeconds(nextStep);
+    } else if (hop != 0.0f && every > 0.0f && hopSeconds > 0.0f) {
+        const double into = std::fmod(now, static_cast<double>(every));
+        FrameDemand::InGameSeconds(into < hopSeconds ? nextStep : every - into);
+    }
 }
 
 void IdleMotion::Apply() {

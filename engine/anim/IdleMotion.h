@@ -41,9 +41,13 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    bool SaysWhenDue() const override { return true; }
 
 private:
     void Apply();
+    // Tells the frame loop when the offset next moves: the next step while drifting or
+    // within a hop, else the start of the next hop.
+    void ReportDue() const;
 
     double elapsed_ = 0.0;
     Vec2 base_{};

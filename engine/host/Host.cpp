@@ -337,11 +337,12 @@ void Host::RunFrameHooks() {
 double Host::IdleWait(bool hadInput) {
     if (hadInput || !pendingEvents_.empty() || FrameDemand::SecondsUntilDue() <= 0.0) {
         quietFrames_ = 0;
+        quietNeeded_ = kQuietFramesBeforeWait;
         return 0.0;
     }
-    if (++quietFrames_ < kQuietFramesBeforeWait) return 0.0;
-    // The frames after a wait are watched again before the next one.
+    if (++quietFrames_ < quietNeeded_) return 0.0;
     quietFrames_ = 0;
+    quietNeeded_ = kQuietFramesAfterWait;
     return std::min(FrameDemand::SecondsUntilDue(), kLongestWait);
 }
 

@@ -12,11 +12,11 @@
 //   8. when a draw is due (see HostOptions::drawRate), drawList() is brought up to date and the
 //      renderer draws it: decorative motion is drawn at a lower rate than the simulation runs,
 //      input is answered at once
-//   9. in a window the loop paces itself to about 60 fps; once kQuietFramesBeforeWait frames
-//      in a row had no input and asked for no frame (FrameDemand: routines, tweens, components
-//      with an Update, the game's earning), the frame draws what is left and the loop waits
-//      for events until the first moment asked, kLongestWait at most. The next frame counts
-//      the wait in full in its frame time.
+//   9. in a window the loop paces itself to about 60 fps; once a few frames in a row
+//      (kQuietFramesBeforeWait, kQuietFramesAfterWait) had no input and asked for no frame
+//      (FrameDemand: routines, tweens, components with an Update, the game's earning), the frame
+//      draws what is left and the loop waits for events until the first moment asked, kLongestWait
+//      at most. The next frame counts the wait in full in its frame time.
 // Headless never touches the display nor the audio device, and never waits: it only tells
 // what it would wait (idleWaitSeconds). Neither does a window with a fixed frame time (--dt).
 #include <cstdint>
@@ -42,8 +42,11 @@ struct WindowRect;
 class Host {
 public:
     // Quiet frames before the loop may wait: what a frame changes after its components told
-    // FrameDemand what is due is seen, and drawn, in the frames that follow.
+    // FrameDemand what is due is seen, and drawn, in the frames that follow. After input or
+    // work at the frame rate a cascade may run over several frames; after a wait only the
+    // moment it woke for changed something, which the next frame's reports follow.
     static constexpr int kQuietFramesBeforeWait = 4;
+    static constexpr int kQuietFramesAfterWait = 2;
     // The longest wait, so that what changes without telling FrameDemand (a write failing on
     // the store's thread) is still seen soon.
     static constexpr double kLongestWait = 1.0;
@@ -174,6 +177,7 @@ private:
     long framesDrawn_ = 0;
     double sinceDraw_ = 1e9;  // frame time since the last draw
     int quietFrames_ = 0;
+    int quietNeeded_ = kQuietFramesBeforeWait;
     double idleWait_ = 0.0;
     double waited_ = 0.0;  // real seconds the loop waited since the last frame began
     bool quitting_ = false;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiParts.h"
 #include "engine/ui/UiRevision.h"
 
 namespace engine {
@@ -43,7 +44,22 @@ void RectTransform::SetAnchoredPosition(Vec2 value) {
     writtenLocal_ = writtenLocal_ + delta;
     const Vec3 local = transform().localPosition();
     transform().SetLocalPosition({writtenLocal_.x, writtenLocal_.y, local.z});
-    UiRevision::Bump();
+    if (MoveNeedsLayout()) {
+        UiRevision::Bump();
+    } else {
+        UiRevision::BumpPaint();
+    }
+}
+
+bool RectTransform::MoveNeedsLayout() const {
+    // Rects are kept in their own object's frame, so a move alone changes none, as a tween's
+    // does; unless a layout group places this object or a scroll view keeps it in view.
+    if (!attached()) return true;
+    const GameObject* parent = gameObject().parent();
+    if (parent != nullptr && UiParts::Of(*parent).layout != nullptr) return true;
+    for (const GameObject* above = parent; above != nullptr; above = above->parent())
+        if (UiParts::Of(*above).scroll != nullptr) return true;
+    return false;
 }
 
 void RectTransform::SetSpec(const RectSpec& placement) {

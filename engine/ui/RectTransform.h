@@ -46,6 +46,7 @@ protected:
 private:
     // Folds a move made through the Transform since the last write into the anchored position.
     void AdoptTransformMove() const;
+    bool MoveNeedsLayout() const;
 
     mutable RectSpec spec_;
     mutable Vec2 writtenLocal_;  // the local position this component last wrote

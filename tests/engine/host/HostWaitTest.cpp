@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/anim/IdleMotion.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/FrameDemand.h"
@@ -13,6 +14,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -36,6 +38,27 @@ protected:
 };
 
 class Inert : public engine::Component {};
+
+// A decoration that hops every 4.5 s for 0.45 s, moved 20 times a second, or drifts.
+engine::IdleMotion& Decoration() {
+    engine::GameObject& object = Scene::CreateGameObject("cloud");
+    object.AddComponent<engine::RectTransform>();
+    auto& motion = object.AddComponent<engine::IdleMotion>();
+    motion.hop = 14;
+    motion.every = 4.5f;
+    motion.hopSeconds = 0.45f;
+    motion.stepsPerSecond = 20;
+    return motion;
+}
+
+// A decoration drifting 8 units a second, moved 4 times a second.
+void Cloud() {
+    engine::IdleMotion& cloud = Decoration();
+    cloud.hop = 0;
+    cloud.drift = {8, 0};
+    cloud.wrap = 1500;
+    cloud.stepsPerSecond = 4;
+}
 
 engine::Routine Waiting(engine::WaitRealSeconds wait) {
     co_await wait;
@@ -99,6 +122,12 @@ TEST_F(HostWaitTest, AfterQuietFramesTheLoopWaitsUntilTheFirstMomentDue) {
          [] { engine::RoutineRunner::Main().Start(EveryFrame(), "EveryFrame"); }, 0},
         {"a tween", 1, [] { engine::TweenFloat([] { return 0.0f; }, [](float) {}, 1.0f, 10.0f); },
          0},
+        // Steps of a quarter second, the next one 0.25 s in.
+        {"a drifting decoration", 1, [] { Cloud(); }, 0.25 - quiet * kFrame},
+        // Steps of 0.1 s inside a hop that began at 0.
+        {"a decoration within its hop", 1, [] { Decoration(); }, 0.1 - quiet * kFrame},
+        // 4 s into its 4.5 s loop: the next hop is due.
+        {"a decoration between hops", 1, [] { Decoration().phase = 4.0f; }, 0.5 - quiet * kFrame},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,8 +154,8 @@ TEST_F(HostWaitTest, InputAndEventsRestartTheQuietFrames) {
         return 0;
     };
     EXPECT_EQ(framesToWait(), Host::kQuietFramesBeforeWait);
-    // The frames after a wait are watched again.
-    EXPECT_EQ(framesToWait(), Host::kQuietFramesBeforeWait);
+    // The frames after a wait are watched again, fewer of them.
+    EXPECT_EQ(framesToWait(), Host::kQuietFramesAfterWait);
     h.RunFrames(2);
     engine::Input::Queue({engine::PointerEvent::Kind::Down, 10.0f, 20.0f});
     EXPECT_EQ(framesToWait(), Host::kQuietFramesBeforeWait + 1);
@@ -134,7 +163,7 @@ TEST_F(HostWaitTest, InputAndEventsRestartTheQuietFrames) {
     h.InjectFocus(false);
     EXPECT_EQ(framesToWait(), Host::kQuietFramesBeforeWait + 1);
     // A hook that injects an event for the next frame keeps this one from waiting.
-    h.RunFrames(Host::kQuietFramesBeforeWait - 1);
+    h.RunFrames(Host::kQuietFramesAfterWait - 1);
     h.AddFrameHook("focus", [&h] { h.InjectFocus(true); });
     h.RunOneFrame();
     h.RemoveFrameHook("focus");

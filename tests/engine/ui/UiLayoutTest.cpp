@@ -158,6 +158,10 @@ TEST_F(UiLayoutTest, OnlyChangesThatCanMoveARectLayOutAgain) {
         {"a text's colour", [&] { text.SetColor(red); }},
         {"a text no rect is sized by", [&] { loose.SetText("12.5K"); }},
         {"the size of a text no rect is sized by", [&] { loose.SetFontSize(40); }},
+        {"a move outside any group",
+         [&] {
+             RectOf(loose.gameObject()).SetAnchoredPosition({5, 6});
+         }},
     };
     for (const Change& change : repaints) {
         SCOPED_TRACE(change.what);
@@ -167,6 +171,7 @@ TEST_F(UiLayoutTest, OnlyChangesThatCanMoveARectLayOutAgain) {
         key = UiLayout::Ensure();
         EXPECT_EQ(UiLayout::Passes(), passes);
     }
+    EXPECT_EQ(loose.transform().localPosition().x, 5);
     // A row of a group, a fitted text, a new object.
     text.SetText("a longer label");
     EXPECT_NE(UiLayout::Ensure(), key);
