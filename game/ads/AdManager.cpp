@@ -41,10 +41,12 @@ void AdManager::Init() {
     curInterTime = interIntervalTime;
 
     AdsHandler& backEnd = AdsHandler::Instance();
-    backEnd.OnInterCloseEvent.Subscribe([this] { OnInterClose(); });
-    backEnd.OnRVCloseEvent.Subscribe([this] { OnRVClose(); });
-    backEnd.OnRVRewardUserEvent.Subscribe([this] { OnRVRewardUser(); });
-    backEnd.OnRVFailedToShowEvent.Subscribe([this] { OnRVFailedToShow(); });
+    backEndEvents_.clear();
+    backEndEvents_.push_back(backEnd.OnInterCloseEvent.Subscribe([this] { OnInterClose(); }));
+    backEndEvents_.push_back(backEnd.OnRVCloseEvent.Subscribe([this] { OnRVClose(); }));
+    backEndEvents_.push_back(backEnd.OnRVRewardUserEvent.Subscribe([this] { OnRVRewardUser(); }));
+    backEndEvents_.push_back(
+        backEnd.OnRVFailedToShowEvent.Subscribe([this] { OnRVFailedToShow(); }));
     backEnd.StartUnits();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "game/ads/AdEvent.h"
 #include "game/ads/WaitLogEvent.h"
 #include "game/base/SingletonComponent.h"
 
@@ -83,6 +84,7 @@ private:
     int m_intertitialAdCount = 0;
     bool m_isFirstOpen = false;
     bool m_isRemoveAD = false;
+    std::vector<AdSubscription> backEndEvents_;
 };
 
 }  // namespace game

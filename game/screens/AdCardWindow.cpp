@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
@@ -11,12 +12,15 @@
 namespace game {
 
 void AdCardWindow::FollowAdverts(AdsHandler& ads) {
-    // The back end lives as long as the process, and the handlers reach the card by name.
-    ads.OnAdShowStartedEvent.Subscribe(
-        [](AdFormat format, float seconds) { Show(format, seconds); });
-    ads.OnRVCloseEvent.Subscribe([] { Hide(); });
-    ads.OnRVFailedToShowEvent.Subscribe([] { Hide(); });
-    ads.OnInterCloseEvent.Subscribe([] { Hide(); });
+    // The handlers reach the card by name, so following lasts as long as the program; a
+    // second call replaces the first.
+    static std::vector<AdSubscription> following;
+    following.clear();
+    following.push_back(ads.OnAdShowStartedEvent.Subscribe(
+        [](AdFormat format, float seconds) { Show(format, seconds); }));
+    following.push_back(ads.OnRVCloseEvent.Subscribe([] { Hide(); }));
+    following.push_back(ads.OnRVFailedToShowEvent.Subscribe([] { Hide(); }));
+    following.push_back(ads.OnInterCloseEvent.Subscribe([] { Hide(); }));
 }
 
 void AdCardWindow::Show(AdFormat format, float seconds) {

@@ -44,8 +44,7 @@ void SoundCues::Start() {
     subs_.Add(SendType::FloorUpgrade, this, &SoundCues::OnFloorUpgrade);
     subs_.Add(SendType::FloorPrestigeUpgrade, this, &SoundCues::OnPrestige);
     subs_.Add(SendType::OnFusionUnlock, this, &SoundCues::OnMerge);
-    // The back end outlives every view; the cue needs nothing but the sound manager.
-    AdsHandler::Instance().OnRVRewardUserEvent.Subscribe([] { Play("reward"); });
+    rewardSound_ = AdsHandler::Instance().OnRVRewardUserEvent.Subscribe([] { Play("reward"); });
 }
 
 void SoundCues::Update() {

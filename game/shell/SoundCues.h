@@ -8,6 +8,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
+#include "game/ads/AdEvent.h"
 #include "game/base/Payload.h"
 #include "game/base/Subscriptions.h"
 
@@ -41,6 +42,7 @@ private:
     bool revealShown_ = false;
     bool spinning_ = false;
     engine::PressObservation pressSound_;
+    AdSubscription rewardSound_;
     Subscriptions subs_;
 };
 

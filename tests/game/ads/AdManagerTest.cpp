@@ -105,8 +105,9 @@ TEST_F(AdManagerTest, AfterAnInterstitialTheNextWaitsTheRegularInterval) {
 TEST_F(AdManagerTest, ARewardedAdvertPaysOutAfterItsLengthAndItsHandlerRunsATenthLater) {
     AdManager& ads = StartPastTheGracePeriod();
     std::vector<std::pair<game::AdFormat, float>> started;
-    game::AdsHandler::Instance().OnAdShowStartedEvent.Subscribe(
-        [&](game::AdFormat format, float seconds) { started.emplace_back(format, seconds); });
+    const game::AdSubscription following =
+        game::AdsHandler::Instance().OnAdShowStartedEvent.Subscribe(
+            [&](game::AdFormat format, float seconds) { started.emplace_back(format, seconds); });
     int granted = 0;
     ASSERT_TRUE(ads.IsRewardADReady());
     ads.ShowRewardAD("fly", [&] { ++granted; });

@@ -19,14 +19,19 @@ protected:
     void SetUp() override {
         modifiers_test::FreshStart();
         AdsHandler& ads = AdsHandler::Instance();
-        ads.OnRVRewardUserEvent.Subscribe([this] { events.push_back("reward"); });
-        ads.OnRVCloseEvent.Subscribe([this] { events.push_back("rewarded closed"); });
-        ads.OnRVFailedToShowEvent.Subscribe([this] { events.push_back("failed"); });
-        ads.OnInterCloseEvent.Subscribe([this] { events.push_back("interstitial closed"); });
-        ads.OnAdShowStartedEvent.Subscribe([this](AdFormat format, float seconds) {
-            events.push_back((format == AdFormat::Rewarded ? "rewarded " : "interstitial ") +
-                             std::to_string(static_cast<int>(seconds)) + " s");
-        });
+        subscriptions.push_back(
+            ads.OnRVRewardUserEvent.Subscribe([this] { events.push_back("reward"); }));
+        subscriptions.push_back(
+            ads.OnRVCloseEvent.Subscribe([this] { events.push_back("rewarded closed"); }));
+        subscriptions.push_back(
+            ads.OnRVFailedToShowEvent.Subscribe([this] { events.push_back("failed"); }));
+        subscriptions.push_back(
+            ads.OnInterCloseEvent.Subscribe([this] { events.push_back("interstitial closed"); }));
+        subscriptions.push_back(
+            ads.OnAdShowStartedEvent.Subscribe([this](AdFormat format, float seconds) {
+                events.push_back((format == AdFormat::Rewarded ? "rewarded " : "interstitial ") +
+                                 std::to_string(static_cast<int>(seconds)) + " s");
+            }));
     }
     static AdsHandler& Start(const SDKBundleSettings& settings) {
         AdsHandler::Instance().Configure(settings);
@@ -34,6 +39,7 @@ protected:
         return AdsHandler::Instance();
     }
     std::vector<std::string> events;
+    std::vector<game::AdSubscription> subscriptions;
 };
 
 TEST_F(AdsHandlerTest, AnAdvertPlaysForItsLengthThenRaisesItsEventsAndTheNextOneLoads) {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/Scene.h"
+#include "game/ads/AdsHandler.h"
 #include "game/app/SoundMgr.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/refdata/LocalAssetMgr.h"
@@ -62,6 +63,8 @@ TEST(SoundCues, FreedTheyPlayNothingMore) {
     ASSERT_TRUE(screen.click(row->btnUpgrade->gameObject()));
     EXPECT_FALSE(Played("tap"));
     EXPECT_FALSE(Played("upgrade"));
+    game::AdsHandler::Instance().OnRVRewardUserEvent.Raise();
+    EXPECT_FALSE(Played("reward"));
 }
 
 TEST(SoundCues, TheSettingsSetTheChannelVolumes) {
