@@ -180,9 +180,9 @@ void Check(const CommandSyntax& syntax, Arg arg, const std::string& value, Scrip
     double number = 0.0;
     switch (arg) {
         case Arg::Path: {
-            std::string error;
             if (value.empty()) throw LineError{"the PATH is empty (" + usage + ")"};
-            if (!ParseObjectPath(value, &error)) throw LineError{error + " (" + usage + ")"};
+            if (const auto steps = ParseObjectPath(value); !steps)
+                throw LineError{steps.error().message + " (" + usage + ")"};
             return;
         }
         case Arg::Key:

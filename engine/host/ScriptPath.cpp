@@ -26,7 +26,7 @@ GameObject* Pick(const Siblings& siblings, const PathStep& step) {
 
 }  // namespace
 
-std::optional<std::vector<PathStep>> ParseObjectPath(std::string_view path, std::string* error) {
+Result<std::vector<PathStep>> ParseObjectPath(std::string_view path) {
     std::vector<PathStep> steps;
     std::size_t start = 0;
     while (true) {
@@ -39,16 +39,11 @@ std::optional<std::vector<PathStep>> ParseObjectPath(std::string_view path, std:
         if (hash != std::string_view::npos && hash + 1 < text.size() &&
             text.find_first_not_of("0123456789", hash + 1) == std::string_view::npos) {
             int index = 0;
-            if (!TryParseInt(text.substr(hash + 1), index) || index < 1) {
-                if (error) *error = "'" + std::string(text) + "' counts copies from #1";
-                return std::nullopt;
-            }
+            if (!TryParseInt(text.substr(hash + 1), index) || index < 1)
+                return Fail("'" + std::string(text) + "' counts copies from #1");
             step = {text.substr(0, hash), index};
         }
-        if (step.name.empty()) {
-            if (error) *error = "the path " + std::string(path) + " has an empty step";
-            return std::nullopt;
-        }
+        if (step.name.empty()) return Fail("the path " + std::string(path) + " has an empty step");
         steps.push_back(step);
         if (slash == std::string_view::npos) return steps;
         start = slash + 1;

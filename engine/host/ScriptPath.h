@@ -2,10 +2,11 @@
 // Paths of scene objects in scripts: "Root/child/grandchild", the first step naming a scene
 // root, the others direct children. A step "name#N" is the N-th of the children (or roots) of
 // that name, counted from 1, for the copies a template makes under one name.
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Result.h"
 
 namespace engine {
 
@@ -16,10 +17,9 @@ struct PathStep {
     int index = 1;  // among the siblings of that name
 };
 
-// The steps of a path; none (and the reason in *error) when a step is empty or its "#N" is
-// not a whole number from 1.
-std::optional<std::vector<PathStep>> ParseObjectPath(std::string_view path,
-                                                     std::string* error = nullptr);
+// The steps of a path; a failure saying why when a step is empty or its "#N" is not a whole
+// number from 1.
+Result<std::vector<PathStep>> ParseObjectPath(std::string_view path);
 
 // The object at the path, shown or not; nullptr when a step is missing or the path is bad.
 GameObject* FindObjectByPath(std::string_view path);
