@@ -59,4 +59,16 @@ Color MainColour(const std::string& sprite) {
     return main;
 }
 
+const engine::TemplateComponent* Find(const engine::TemplateNode& node, const char* type) {
+    for (const auto& c : node.components)
+        if (c.type == type) return &c;
+    return nullptr;
+}
+
+Color FieldColour(const engine::TemplateComponent& component) {
+    if (!component.fields.contains("color")) return Color::White();
+    return engine::ParseHexColor(component.fields["color"].get<std::string>())
+        .value_or(Color::White());
+}
+
 }  // namespace testsupport

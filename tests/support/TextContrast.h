@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/Color.h"
+#include "engine/ui/TemplateNode.h"
 
 namespace testsupport {
 
@@ -16,5 +17,10 @@ engine::Color Over(engine::Color top, engine::Color bottom);
 // The colour most opaque pixels of the picture have; the picture is a sprite name below the
 // asset root ("Atlas/UI/panel"), read from its SVG. White when it cannot be read.
 engine::Color MainColour(const std::string& sprite);
+
+// A template node's first component of the type, or nullptr.
+const engine::TemplateComponent* Find(const engine::TemplateNode& node, const char* type);
+// A template component's "color" field; white when it has none or it cannot be read.
+engine::Color FieldColour(const engine::TemplateComponent& component);
 
 }  // namespace testsupport

@@ -16,6 +16,7 @@
 #include "game/modifiers/BoostMgr.h"
 #include "tests/game/screens/ScreenTestSupport.h"
 #include "tests/support/ImageChecks.h"
+#include "tests/support/TextContrast.h"
 
 namespace {
 
@@ -23,19 +24,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 using screens_test::MainScreen;
-
-double Luminance(Color c) {
-    const auto channel = [](std::uint8_t v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-}
-
-double Contrast(Color a, Color b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using testsupport::Contrast;
+using testsupport::Over;
 
 // Where `object`'s rect lies in the coordinates of its ancestor `top` (nothing scaled between).
 engine::Rect RectIn(const GameObject& object, const GameObject& top) {
@@ -68,14 +58,6 @@ Color DrawnAt(const engine::UiImage& image, const GameObject& top, Vec2 point) {
     return colour;
 }
 
-Color Over(Color below, Color above) {
-    const double a = above.a / 255.0;
-    auto mix = [a](std::uint8_t b, std::uint8_t t) {
-        return static_cast<std::uint8_t>(std::lround(b * (1 - a) + t * a));
-    };
-    return {mix(below.r, above.r), mix(below.g, above.g), mix(below.b, above.b), 255};
-}
-
 void InDrawingOrder(const GameObject& object, std::vector<const GameObject*>& out) {
     if (!object.activeInHierarchy()) return;
     // Effects and the guide's finger fly over anything; they are not read as labels.
@@ -102,7 +84,7 @@ std::vector<std::string> Unreadable(const GameObject& top) {
             if (centre.x < rect.x || centre.x > rect.x + rect.width || centre.y < rect.y ||
                 centre.y > rect.y + rect.height)
                 continue;
-            under = Over(under, DrawnAt(*image, top, centre));
+            under = Over(DrawnAt(*image, top, centre), under);
         }
         const Color colour = engine::Modulate(text->color(), TintOf(*drawn[i]));
         const double ratio = Contrast(colour, under);

@@ -15,21 +15,12 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Color;
 using testsupport::Contrast;
+using testsupport::FieldColour;
+using testsupport::Find;
 using testsupport::MainColour;
 
 // Pictures whose texts are held to the rule.
 constexpr const char* kButtonPictures[] = {"Atlas/UI/button_green"};
-
-const engine::TemplateComponent* Find(const engine::TemplateNode& node, const char* type) {
-    for (const auto& c : node.components)
-        if (c.type == type) return &c;
-    return nullptr;
-}
-
-Color FieldColour(const engine::TemplateComponent& c) {
-    if (!c.fields.contains("color")) return Color::White();
-    return engine::ParseHexColor(c.fields["color"].get<std::string>()).value_or(Color::White());
-}
 
 // Every text below `node` down to the next picture, against `background`.
 void CheckTexts(const engine::TemplateNode& node, Color background, const std::string& where,

@@ -21,6 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Color;
 using testsupport::Contrast;
+using testsupport::FieldColour;
+using testsupport::Find;
 using testsupport::MainColour;
 using testsupport::Over;
 
@@ -42,17 +44,6 @@ const ViewTint kViewTints[] = {
     {"ui/Win_FusionWindow", "Root/btnMerge", {"#BB5FFF", "#D1D1D1"}},
     {"ui/Win_FusionWindow", "Lock/btnUnlock", {"#BB5FFF", "#D1D1D1"}},
 };
-
-const engine::TemplateComponent* Find(const engine::TemplateNode& node, const char* type) {
-    for (const auto& c : node.components)
-        if (c.type == type) return &c;
-    return nullptr;
-}
-
-Color FieldColour(const engine::TemplateComponent& c) {
-    if (!c.fields.contains("color")) return Color::White();
-    return engine::ParseHexColor(c.fields["color"].get<std::string>()).value_or(Color::White());
-}
 
 // A picture's colour at full opacity, and its alpha.
 Color Painted(const engine::TemplateComponent& image, std::optional<Color> tint = {}) {
