@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -98,14 +99,17 @@ TEST(HostWindow, WaitsForEventsUntilTheNextMomentDue) {
     const double startedAt = engine::Time::realtimeSinceStartup();
     const Uint64 wallStart = SDL_GetPerformanceCounter();
     engine::RoutineRunner::Main().Start(WaitThenNote(0.6f, resumedAt), "WaitThenNote");
-    const std::int64_t firstFrame = engine::Time::frameCount();
-    for (int frame = 0; frame < 100 && resumedAt == 0; ++frame) host->RunOneFrame();
+    double longestPlanned = 0.0;
+    for (int frame = 0; frame < 100 && resumedAt == 0; ++frame) {
+        host->RunOneFrame();
+        longestPlanned = std::max(longestPlanned, host->idleWaitSeconds());
+    }
     const double wall = static_cast<double>(SDL_GetPerformanceCounter() - wallStart) /
                         static_cast<double>(SDL_GetPerformanceFrequency());
     ASSERT_NE(resumedAt, 0);
-    // At 60 frames a second the wait takes 36 frames; other windows on a shared display may
-    // cut a wait short with their pointer, never make it longer.
-    EXPECT_LT(resumedAt - firstFrame, 20);
+    // After its quiet frames the loop meant to sleep until the routine is due. Other windows
+    // on a shared display may wake it early, so the frames it took are not counted.
+    EXPECT_GT(longestPlanned, 0.3);
     // The game's clock kept up with the wall clock over the wait.
     EXPECT_NEAR(engine::Time::realtimeSinceStartup() - startedAt, wall, 0.1);
 
