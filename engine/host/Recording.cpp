@@ -335,6 +335,19 @@ std::vector<StoredKey> StoredKeys(const KeyValueStore& store) {
     return keys;
 }
 
+void PutStoredKeys(KeyValueStore& store, const std::vector<StoredKey>& keys) {
+    store.DeleteAll();
+    for (const StoredKey& key : keys) {
+        if (const auto* whole = std::get_if<std::int32_t>(&key.value)) {
+            store.SetInt(key.key, *whole);
+        } else if (const auto* number = std::get_if<float>(&key.value)) {
+            store.SetFloat(key.key, *number);
+        } else {
+            store.SetString(key.key, std::get<std::string>(key.value));
+        }
+    }
+}
+
 std::string RecordingHeaderText(const Recording& r) {
     std::string text =
         fmt::format("{} {}\ngame {}\nseed {}\nframe-time {}\nspeed {}\nclock {} {}\nsize {} {}\n",

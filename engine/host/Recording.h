@@ -88,6 +88,8 @@ struct Recording {
 const std::vector<std::string>& RecordedEnvironment();
 // Every key of the store, in key order.
 std::vector<StoredKey> StoredKeys(const KeyValueStore& store);
+// The store holds exactly these keys afterwards.
+void PutStoredKeys(KeyValueStore& store, const std::vector<StoredKey>& keys);
 
 // The lines up to the start keys (format, game, seed, frame time, speed, clock, size, env).
 std::string RecordingHeaderText(const Recording& recording);

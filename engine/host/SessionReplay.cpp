@@ -37,19 +37,6 @@ namespace {
 
 constexpr std::size_t kDifferencesShown = 10;
 
-void PutKeys(KeyValueStore& store, const std::vector<StoredKey>& keys) {
-    store.DeleteAll();
-    for (const StoredKey& key : keys) {
-        if (const auto* whole = std::get_if<std::int32_t>(&key.value)) {
-            store.SetInt(key.key, *whole);
-        } else if (const auto* number = std::get_if<float>(&key.value)) {
-            store.SetFloat(key.key, *number);
-        } else {
-            store.SetString(key.key, std::get<std::string>(key.value));
-        }
-    }
-}
-
 std::string Shown(const StoreValue& value) {
     if (const auto* number = std::get_if<std::int32_t>(&value))
         return fmt::format("int {}", *number);
@@ -99,9 +86,9 @@ SessionReplay::SessionReplay(Recording recording)
             unsetenv(name.c_str());
         }
     }
-    PutKeys(KeyValueStore::Current(), recording_.startKeys);
+    PutStoredKeys(KeyValueStore::Current(), recording_.startKeys);
     watch_ = KeyValueStore::WatchInstalls(
-        [this](KeyValueStore& store) { PutKeys(store, recording_.startKeys); });
+        [this](KeyValueStore& store) { PutStoredKeys(store, recording_.startKeys); });
 }
 
 void SessionReplay::GiveFrame(Host& host, long frame, std::size_t& next) {

@@ -44,19 +44,6 @@ bool SameKeys(const std::vector<engine::StoredKey>& a, const std::vector<engine:
     return true;
 }
 
-void PutKeys(const std::vector<engine::StoredKey>& keys) {
-    engine::KeyValueStore& store = engine::KeyValueStore::Current();
-    for (const engine::StoredKey& key : keys) {
-        if (const auto* whole = std::get_if<std::int32_t>(&key.value)) {
-            store.SetInt(key.key, *whole);
-        } else if (const auto* number = std::get_if<float>(&key.value)) {
-            store.SetFloat(key.key, *number);
-        } else {
-            store.SetString(key.key, std::get<std::string>(key.value));
-        }
-    }
-}
-
 // A new process, as far as the game can tell: a fresh store, no pointer state.
 void FreshProcess() {
     testsupport::ResetGame();
@@ -146,7 +133,7 @@ protected:
     void SetUp() override {
         start_ = EarlierSave();
         FreshProcess();
-        PutKeys(start_);
+        engine::PutStoredKeys(engine::KeyValueStore::Current(), start_);
         engine::Clock::SetUnixSeconds(kStartUnixSeconds);
         engine::HostOptions options;
         options.headless = true;
