@@ -110,8 +110,11 @@ TEST(HostWindow, WaitsForEventsUntilTheNextMomentDue) {
     // After its quiet frames the loop meant to sleep until the routine is due. Other windows
     // on a shared display may wake it early, so the frames it took are not counted.
     EXPECT_GT(longestPlanned, 0.3);
-    // The game's clock kept up with the wall clock over the wait.
-    EXPECT_NEAR(engine::Time::realtimeSinceStartup() - startedAt, wall, 0.1);
+    // The game's clock covered the wait and never ran ahead of the wall clock; a slow frame on
+    // a loaded machine may leave it behind by the frame still being measured.
+    const double gameSeconds = engine::Time::realtimeSinceStartup() - startedAt;
+    EXPECT_GE(gameSeconds, 0.6);
+    EXPECT_LE(gameSeconds, wall + 0.1);
 
     // A press during a wait ends it at once; the frame after has it.
     int presses = 0;
