@@ -13,9 +13,6 @@
 #include "game/app/BattleMgr.h"
 #include "game/app/GameStateMgr.h"
 #include "game/app/GradeMgr.h"
-#include "game/app/SettingsMgr.h"
-#include "game/app/SoundMgr.h"
-#include "game/app/TimeMgr.h"
 #include "game/base/CoDelegator.h"
 #include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
@@ -33,6 +30,9 @@
 #include "game/screens/FactoryViewMgr.h"
 #include "game/screens/FeatureScreenViews.h"
 #include "game/screens/WindowViews.h"
+#include "game/services/SettingsMgr.h"
+#include "game/services/SoundMgr.h"
+#include "game/services/TimeMgr.h"
 #include "game/shell/DesktopShell.h"
 #include "game/ui/ObjectPool.h"
 
@@ -101,7 +101,7 @@ void Launch::UpdateView() {
 }
 
 void Launch::Update() {
-    TimeMgr::Instance().Update();
+    TimeMgr::Instance().Update(FactoryMgr::Instance().FactorysPerSecondIncome != 0.0);
     if (BattleMgr::Instance().state != BattleState::Game) {
         engine::FrameDemand::EveryFrame();
         return;

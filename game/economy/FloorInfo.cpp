@@ -8,7 +8,6 @@
 #include "engine/core/NumberParse.h"
 #include "engine/core/Time.h"
 #include "game/ads/GameEvents.h"
-#include "game/app/TimeMgr.h"
 #include "game/base/LocalSave.h"
 #include "game/base/SaveKeys.h"
 #include "game/base/Send.h"
@@ -20,6 +19,7 @@
 #include "game/modifiers/CEOMgr.h"
 #include "game/refdata/enums/MissionType.h"
 #include "game/refdata/records/RefProduct.h"
+#include "game/services/TimeMgr.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/modifiers/BoostTimer.h"
 
 #include "engine/core/Time.h"
-#include "game/app/TimeMgr.h"
 #include "game/base/LocalSave.h"
 #include "game/base/Send.h"
 #include "game/modifiers/BoostMgr.h"
+#include "game/services/TimeMgr.h"
 
 namespace game {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/app/TimeMgr.h"
 #include "game/base/LocalSave.h"
 #include "game/base/Send.h"
 #include "game/modifiers/BoostMgr.h"
 #include "game/modifiers/CEOMgr.h"
+#include "game/services/TimeMgr.h"
 
 namespace game {
 

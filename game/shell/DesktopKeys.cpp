@@ -9,7 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TemplateLibrary.h"
-#include "game/app/BattleMgr.h"
+#include "game/screens/MainWindow.h"
 #include "game/screens/SettingsWindow.h"
 #include "game/shell/ShellSettings.h"
 #include "game/shell/TopWindow.h"
@@ -31,7 +31,8 @@ std::vector<engine::Button*> FocusCandidates() {
 
 void DesktopKeys::Update() {
     DropStaleFocus();
-    if (BattleMgr::Instance().state != BattleState::Game) return;
+    // The main window opens as play starts, so no key acts on the loading screen.
+    if (!MainWindow::Instance()) return;
     for (const engine::KeyPress& press : engine::Keys::presses()) Handle(press);
 }
 

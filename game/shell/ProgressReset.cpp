@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/platform/KeyValueStore.h"
-#include "game/app/SettingsMgr.h"
+#include "game/services/SettingsMgr.h"
 #include "game/shell/SaveText.h"
 #include "game/shell/ShellSettings.h"
 #include "game/shell/WindowKeeper.h"

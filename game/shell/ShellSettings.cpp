@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "game/app/SettingsMgr.h"
-#include "game/app/SoundMgr.h"
 #include "game/base/LocalSave.h"
 #include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/ToolMgr.h"
 #include "game/screens/FactoryView.h"
 #include "game/screens/FactoryViewMgr.h"
+#include "game/services/SettingsMgr.h"
+#include "game/services/SoundMgr.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "game/shell/SoundCues.h"
 
 #include "game/ads/AdsHandler.h"
-#include "game/app/SoundMgr.h"
 #include "game/base/Send.h"
 #include "game/screens/NewFloorWindow.h"
 #include "game/screens/ShowWindow.h"
 #include "game/screens/SpinWindow.h"
+#include "game/services/SoundMgr.h"
 #include "game/shell/ShellSettings.h"
 #include "game/ui/MsgTipWindow.h"
 #include "game/ui/WindowMgr.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Scene.h"
-#include "game/app/SettingsMgr.h"
 #include "game/screens/MainWindow.h"
+#include "game/services/SettingsMgr.h"
 #include "game/shell/DesktopKeys.h"
 #include "game/shell/ShellSettings.h"
 #include "game/shell/TopWindow.h"

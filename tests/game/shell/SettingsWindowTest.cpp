@@ -3,10 +3,10 @@
 #include <fstream>
 
 #include "engine/platform/KeyValueStore.h"
-#include "game/app/SettingsMgr.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/ToolMgr.h"
 #include "game/screens/SettingsWindow.h"
+#include "game/services/SettingsMgr.h"
 #include "game/shell/SaveText.h"
 #include "game/shell/SaveTransfer.h"
 #include "game/shell/ShellSettings.h"

@@ -8,7 +8,7 @@
 #include "engine/host/Host.h"
 #include "engine/scene/Scene.h"
 #include "game/app/Launch.h"
-#include "game/app/SoundMgr.h"
+#include "game/services/SoundMgr.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempFolder.h"
 

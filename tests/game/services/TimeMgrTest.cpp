@@ -3,15 +3,13 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/platform/KeyValueStore.h"
-#include "game/app/TimeMgr.h"
 #include "game/base/Subscriptions.h"
-#include "game/economy/FactoryMgr.h"
 #include "game/refdata/enums/MissionType.h"
+#include "game/services/TimeMgr.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
 
-using game::FactoryMgr;
 using game::TimeMgr;
 
 struct MissionListener {
@@ -31,9 +29,9 @@ protected:
     }
     void TearDown() override { testsupport::ResetGame(); }
 
-    void Frame(float seconds) {
+    void Frame(float seconds, bool earning = true) {
         engine::Time::Advance(seconds);
-        TimeMgr::Instance().Update();
+        TimeMgr::Instance().Update(earning);
     }
 
     MissionListener listener;
@@ -41,7 +39,6 @@ protected:
 };
 
 TEST_F(TimeMgrTest, AFullMinuteDropsTheExcessSavesAndReportsPlayTime) {
-    FactoryMgr::Instance().FactorysPerSecondIncome = 1.0;
     TimeMgr::Instance().countTime = 59.99f;
     Frame(0.5f);
     EXPECT_EQ(TimeMgr::Instance().CountMinute(), 1);
@@ -52,10 +49,8 @@ TEST_F(TimeMgrTest, AFullMinuteDropsTheExcessSavesAndReportsPlayTime) {
 }
 
 TEST_F(TimeMgrTest, NoIncomeKeepsThePartialMinute) {
-    FactoryMgr::Instance().FactorysPerSecondIncome = 1.0;
     Frame(30.0f);
-    FactoryMgr::Instance().FactorysPerSecondIncome = 0.0;
-    Frame(40.0f);
+    Frame(40.0f, false);
     EXPECT_FLOAT_EQ(TimeMgr::Instance().countTime, 30.0f);
     EXPECT_EQ(TimeMgr::Instance().CountMinute(), 0);
     EXPECT_TRUE(listener.received.empty());

@@ -1,4 +1,4 @@
-#include "game/app/TimeMgr.h"
+#include "game/services/TimeMgr.h"
 
 #include <cmath>
 #include <ctime>
@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "game/base/LocalSave.h"
 #include "game/base/Send.h"
-#include "game/economy/FactoryMgr.h"
 #include "game/refdata/enums/MissionType.h"
 
 namespace game {
@@ -21,8 +20,8 @@ void TimeMgr::SetCountMinute(int minutes) {
     LocalSave::SetInt(COUNT_MINUTE_KEY, m_countMinute);
 }
 
-void TimeMgr::Update() {
-    if (FactoryMgr::Instance().FactorysPerSecondIncome == 0.0) return;
+void TimeMgr::Update(bool earning) {
+    if (!earning) return;
     countTime += engine::Time::deltaTime();
     if (countTime < 60.0f) return;
     // The excess over the minute is dropped, not carried into the next one.

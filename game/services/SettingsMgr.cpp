@@ -1,4 +1,4 @@
-#include "game/app/SettingsMgr.h"
+#include "game/services/SettingsMgr.h"
 
 #include "engine/core/Log.h"
 #include "game/base/LocalSave.h"

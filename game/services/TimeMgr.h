@@ -12,8 +12,9 @@ public:
     static constexpr const char* COUNT_MINUTE_KEY = "CountMinute";
 
     void Init();
-    // Counts play minutes while the player earns anything; called every frame.
-    void Update();
+    // Counts play minutes while the player earns anything (earning: the factories' total income
+    // is not 0); called every frame.
+    void Update(bool earning);
 
     int CountMinute() const { return m_countMinute; }
     void SetCountMinute(int minutes);

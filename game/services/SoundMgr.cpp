@@ -1,4 +1,4 @@
-#include "game/app/SoundMgr.h"
+#include "game/services/SoundMgr.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"

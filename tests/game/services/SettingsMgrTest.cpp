@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Haptics.h"
-#include "game/app/SettingsMgr.h"
+#include "game/services/SettingsMgr.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
