@@ -13,6 +13,8 @@ packages=(
   fonts-noto-cjk fonts-noto-color-emoji fonts-dejavu-core
   xvfb xauth
   python3 clang-format ccache
+  # The Debian package and the checkers its test runs.
+  dpkg-dev help2man librsvg2-bin lintian appstream desktop-file-utils
 )
 if [ "${1:-}" = web ]; then
   # The compiler, Debian's python3 with fontTools for the page's font, a browser for the test.

@@ -36,14 +36,6 @@ std::filesystem::path ExecutableFolder() {
     return folder;
 }
 
-std::filesystem::path DefaultFolder() {
-    std::error_code error;
-    std::filesystem::path beside = ExecutableFolder() / "assets";
-    if (!beside.parent_path().empty() && std::filesystem::is_directory(beside, error))
-        return beside;
-    return BARNSTACK_SOURCE_ASSETS;
-}
-
 // The path as it can be shown in a log line (a NUL byte would cut the line short).
 std::string Printable(std::string_view path) {
     std::string shown;
@@ -76,7 +68,7 @@ bool StaysInside(std::string_view path) {
 const std::filesystem::path& AssetRoot::Folder() {
     RootState& state = State();
     if (!state.found) {
-        state.folder = DefaultFolder();
+        state.folder = DefaultFolderFor(ExecutableFolder());
         state.found = true;
         Log::Info("ASSETS: root " + state.folder.string());
     }
@@ -92,6 +84,25 @@ Result<void> AssetRoot::SetFolder(const std::filesystem::path& folder) {
     state.found = true;
     Log::Info("ASSETS: root " + folder.string());
     return {};
+}
+
+std::filesystem::path AssetRoot::DefaultFolderFor(const std::filesystem::path& executableFolder) {
+    if (!executableFolder.empty()) {
+        // SDL gives the folder with a trailing slash.
+        const std::filesystem::path folder =
+            executableFolder.has_filename() ? executableFolder : executableFolder.parent_path();
+        // A developer's copy beside the executable, then the installed layout, where the
+        // executable sits in <prefix>/games (or bin) and the assets in <prefix>/share.
+        const std::filesystem::path candidates[] = {
+            folder / "assets",
+            folder.parent_path() / "share" / "games" / "barnstack",
+        };
+        for (const std::filesystem::path& candidate : candidates) {
+            std::error_code error;
+            if (std::filesystem::is_directory(candidate, error)) return candidate;
+        }
+    }
+    return BARNSTACK_SOURCE_ASSETS;
 }
 
 void AssetRoot::UseDefaultFolder() {

@@ -24,9 +24,11 @@ enum class AssetKind {
 
 class AssetRoot {
 public:
-    // The current root. Until one is set it is found once: `<executable dir>/assets` when that
-    // folder exists, else the source tree's assets folder.
+    // The current root. Until one is set it is found once, by DefaultFolderFor.
     static const std::filesystem::path& Folder();
+    // The root for an executable in this folder: `<folder>/assets` when it exists, else an
+    // installed game's `<folder>/../share/games/barnstack`, else the source tree's assets.
+    static std::filesystem::path DefaultFolderFor(const std::filesystem::path& executableFolder);
     // Use this folder as the root (the game's --assets option). A path that is not an
     // existing folder is refused ("ASSETS: asset root is not a folder: ..."); the root stays.
     static Result<void> SetFolder(const std::filesystem::path& folder);

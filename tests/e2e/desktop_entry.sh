@@ -15,7 +15,7 @@ icon=$(value Icon "$entry")
 [ -f "$icon" ] || fail "$entry shows the icon $icon, which does not exist"
 head -c 200 "$icon" | grep -q "<svg" || fail "$icon is not an SVG"
 
-installed=$build/desktop/barnstack.desktop
+installed=$(ls "$build"/desktop/*.Barnstack.desktop)
 [ "$(value Exec "$installed")" = barnstack ] && [ "$(value Icon "$installed")" = barnstack ] ||
     fail "$installed does not name the installed executable and icon"
 echo "desktop entry: ok"

@@ -122,4 +122,30 @@ TEST(AssetRootDefault, FallsBackToTheSourceTreeAssets) {
     EXPECT_EQ(AssetRoot::Folder(), std::filesystem::path(BARNSTACK_SOURCE_ASSETS));
 }
 
+// Where the assets are found from the executable's folder: a developer's copy beside it wins
+// over an installed layout (<prefix>/games/barnstack with <prefix>/share/games/barnstack).
+TEST(AssetRootDefault, FindsTheFolderFromTheExecutablesPlace) {
+    testsupport::TempFolder tree;
+    tree.Write("usr/games/.keep", "");
+    tree.Write("usr/share/games/barnstack/refdata/floor.txt", "installed");
+    tree.Write("dev/assets/refdata/floor.txt", "beside");
+    tree.Write("share/games/barnstack/refdata/floor.txt", "not this one");
+    tree.Write("bare/bin/.keep", "");
+    const std::filesystem::path source(BARNSTACK_SOURCE_ASSETS);
+    const struct {
+        std::filesystem::path executableFolder;
+        std::filesystem::path expected;
+    } cases[] = {
+        {tree.Path() / "usr/games", tree.Path() / "usr/share/games/barnstack"},
+        {tree.Path() / "usr/games/", tree.Path() / "usr/share/games/barnstack"},
+        {tree.Path() / "dev", tree.Path() / "dev/assets"},
+        {tree.Path() / "bare/bin", source},
+        {{}, source},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.executableFolder.string());
+        EXPECT_EQ(AssetRoot::DefaultFolderFor(c.executableFolder), c.expected);
+    }
+}
+
 }  // namespace
