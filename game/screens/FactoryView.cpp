@@ -39,6 +39,10 @@ void FactoryView::RefreshFloor() {
     }
 }
 
+void FactoryView::FreshCycles() {
+    for (const auto& [id, view] : floorViewDic) view->FreshCycle();
+}
+
 FloorView* FactoryView::GetFloorViewWithID(int floorID) const {
     auto it = floorViewDic.find(floorID);
     return it == floorViewDic.end() ? nullptr : it->second;

@@ -19,6 +19,8 @@ public:
     void CreateFloorView();
     // Texts and buttons of every shown floor.
     void RefreshFloor();
+    // The cycle bar of every shown floor.
+    void FreshCycles();
     FloorView* GetFloorViewWithID(int floorID) const;
     FloorView* GetFloorViewWithInfo(const game::FloorInfo* floorInfo) const;
     void OnSkinUnlock(int floorID);

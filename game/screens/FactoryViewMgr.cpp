@@ -21,6 +21,10 @@ void FactoryViewMgr::InitFactory() {
     if (FactoryView* view = CreateView(model, factories.CurFactoryID())) currentFactoryView = view;
 }
 
+void FactoryViewMgr::Update() {
+    if (currentFactoryView) currentFactoryView->FreshCycles();
+}
+
 FactoryView* FactoryViewMgr::CreateView(game::FactoryInfo* factoryInfo, int /*factoryID*/) {
     if (factoryInfo == lastFactoryInfo) return nullptr;
     lastFactoryInfo = factoryInfo;

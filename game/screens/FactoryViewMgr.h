@@ -22,7 +22,8 @@ public:
     ~FactoryViewMgr() override;
 
     void Init();
-    void Update() {}
+    // Moves what the rows draw from the clock (their cycle bars).
+    void Update();
     void Clear() { ClearMsg(); }
     void InitFactory();
     // The view of `factoryInfo`, filled; nullptr when it is the model handed in last time.

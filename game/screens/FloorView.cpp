@@ -4,6 +4,7 @@
 
 #include "engine/anim/IdleMotion.h"
 #include "engine/anim/TransformTweens.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +16,7 @@
 #include "game/economy/FloorInfo.h"
 #include "game/economy/ToolMgr.h"
 #include "game/features/GuideMgr.h"
+#include "game/screens/CycleBar.h"
 #include "game/screens/FxEarnProxy.h"
 #include "game/screens/MainWindow.h"
 #include "game/screens/ResetFloorWindow.h"
@@ -70,6 +72,8 @@ FloorView::FloorView(engine::GameObject* itemGO)
       imgStarProgress(
           Util::GetChildControl<engine::UiImage>(*itemGO, "window/imgStarBG/imgProgress")),
       imgIncome(Util::GetChildControl<engine::UiImage>(*itemGO, "window/imgIncome")),
+      imgCycle(Util::GetChildControl<engine::UiImage>(*itemGO, "window/imgIncome/imgCycle")),
+      txtRate(Util::GetChildControl<engine::Text>(*itemGO, "window/imgIncome/txtRate")),
       btnBG(Util::GetChildControl<engine::Button>(*itemGO, "window/btnBG")) {
     if (imgStarProgress) {
         for (const auto& child : imgStarProgress->gameObject().children()) {
@@ -130,6 +134,7 @@ void FloorView::Fresh() {
     FreshBtn(FloorInfo->CanUpgrade());
     // A prestige drops the level back to 1: the stars and bar must follow.
     FreshProgress();
+    FreshCycle();
 }
 
 void FloorView::FreshProgress() {
@@ -140,6 +145,20 @@ void FloorView::FreshProgress() {
     for (int i = 0; i < static_cast<int>(starList.size()); ++i) {
         starList[i]->SetColor(Hex(i < lit ? lightStarColor : greyStarColor));
     }
+}
+
+void FloorView::FreshCycle() {
+    if (!FloorInfo || !imgCycle) return;
+    const CycleBarShow show = CycleBarAt(FloorInfo->CurTime(), FloorInfo->ProductMoveTime());
+    imgCycle->SetFillAmount(show.fill);
+    if (txtRate) {
+        Util::SetExpandActive(&txtRate->gameObject(), show.steady);
+        if (show.steady)
+            Util::SetTextFormat(txtRate, "{0}次/秒",
+                                ToolMgr::Instance().ACNum(show.payoutsPerSecond, false, 3));
+    }
+    if (!show.steady && FloorInfo->State == FloorState::Unlock)
+        engine::FrameDemand::InGameSeconds(show.nextStepIn);
 }
 
 void FloorView::FreshBtn(bool canUpgrade) {

@@ -1,7 +1,8 @@
 #pragma once
 // The row of one unlocked floor in the main window's list: the animal and its parents, level,
-// income, upgrade button with its cost, the star bar, the prestige rank, and the buttons to
-// prestige, view the animal and switch to its skin. Earned cash rises from it as numbers.
+// income with the bar of the running cycle behind it, upgrade button with its cost, the star
+// bar, the prestige rank, and the buttons to prestige, view the animal and switch to its skin.
+// Earned cash rises from it as numbers.
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     void ClearData();
     void Fresh();
     void FreshProgress();
+    // The cycle bar from the floor's time into its cycle; asks for the frame of its next step.
+    void FreshCycle();
     void FreshBtn(bool canUpgrade);
     void ShowEarn(double gain);
     void HideEarn(FxEarnProxy* fxEarnProxy);
@@ -84,6 +87,8 @@ public:
     engine::Ref<engine::UiImage> imgStarProgress;
     std::vector<engine::Ref<engine::UiImage>> starList;
     engine::Ref<engine::UiImage> imgIncome;
+    engine::Ref<engine::UiImage> imgCycle;
+    engine::Ref<engine::Text> txtRate;
     engine::Tween tween;
     const engine::Vec3 maxScale{1.2f, 1.2f, 1.2f};
     const engine::Vec3 minScale{0.8f, 0.8f, 0.8f};
