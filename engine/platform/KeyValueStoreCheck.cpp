@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <limits>
 #include <system_error>
@@ -26,16 +27,29 @@ enum Kind : int { KindInt = 0, KindFloat = 1, KindString = 2 };
 // Whether the view includes the write-ahead log beside the file.
 enum class View { MainFileOnly, WithLog };
 
+// Why a read-only look at the file failed. Only what the file holds counts as damage: a file
+// that is busy or cannot be read just now says nothing about the log beside it.
+struct CheckFailure {
+    std::string message;
+    bool damage = true;
+};
+using Checked = Result<CheckedContents, CheckFailure>;
+
+Failure<CheckFailure> Damaged(std::string message) {
+    return Fail(CheckFailure{std::move(message), true});
+}
+
 // How a failed read of the file is put to the player.
-std::string ReadFailure(const std::filesystem::path& path, sqlite3* db, int rc) {
+Failure<CheckFailure> ReadFailure(const std::filesystem::path& path, sqlite3* db, int rc) {
     std::string reason = sqlite3_errmsg(db);
     switch (rc & 0xff) {
         case SQLITE_NOTADB:
-            return SaveRefusal(path, fmt::format("is not a Barnstack save ({})", reason));
+            return Damaged(SaveRefusal(path, fmt::format("is not a Barnstack save ({})", reason)));
         case SQLITE_CORRUPT:
-            return SaveRefusal(path, fmt::format("is damaged ({})", reason));
+            return Damaged(SaveRefusal(path, fmt::format("is damaged ({})", reason)));
         default:
-            return SaveRefusal(path, fmt::format("cannot be read ({})", reason));
+            return Fail(
+                CheckFailure{SaveRefusal(path, fmt::format("cannot be read ({})", reason)), false});
     }
 }
 
@@ -64,12 +78,16 @@ std::optional<StoreValue> ReadValue(sqlite3_stmt* row) {
     return std::nullopt;
 }
 
-SqliteConnection OpenReadOnly(const std::filesystem::path& path, View view, int& rc) {
+SqliteConnection OpenReadOnly(const std::filesystem::path& path, View view,
+                              std::chrono::milliseconds busyWait, int& rc) {
     // NOTE: immutable reads the main file alone and creates no -wal or -shm next to a file
     // that may turn out damaged.
     const std::string uri = SqliteFileUri(path, view == View::WithLog ? "mode=ro" : "immutable=1");
     sqlite3* raw = nullptr;
     rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    // Another process reading the save (a backup tool, a file manager) may be rebuilding the
+    // log's index just then.
+    if (raw) sqlite3_busy_timeout(raw, static_cast<int>(busyWait.count()));
     return SqliteConnection(raw);
 }
 
@@ -83,49 +101,51 @@ std::optional<std::int64_t> ReadStamp(sqlite3* db) {
 // The stamp of the main file alone, without checking the rest of it.
 std::optional<std::int64_t> ReadMainFileStamp(const std::filesystem::path& path) {
     int rc = SQLITE_OK;
-    SqliteConnection db = OpenReadOnly(path, View::MainFileOnly, rc);
+    SqliteConnection db = OpenReadOnly(path, View::MainFileOnly, {}, rc);
     return rc == SQLITE_OK ? ReadStamp(db.get()) : std::nullopt;
 }
 
 // Integrity, layout, then every row.
-Result<CheckedContents> CheckReadOnly(const std::filesystem::path& path, View view) {
+Checked CheckReadOnly(const std::filesystem::path& path, View view,
+                      std::chrono::milliseconds busyWait) {
     CheckedContents result;
     int rc = SQLITE_OK;
-    SqliteConnection db = OpenReadOnly(path, view, rc);
+    SqliteConnection db = OpenReadOnly(path, view, busyWait, rc);
     if (rc != SQLITE_OK)
-        return Fail(
+        return Fail(CheckFailure{
             SaveRefusal(path, fmt::format("cannot be opened ({})",
-                                          db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc))));
+                                          db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc))),
+            false});
 
     auto integrity = SqliteColumn(db.get(), "PRAGMA quick_check", rc);
-    if (!integrity) return Fail(ReadFailure(path, db.get(), rc));
+    if (!integrity) return ReadFailure(path, db.get(), rc);
     if (integrity->size() != 1 || integrity->front() != "ok")
-        return Fail(SaveRefusal(
+        return Damaged(SaveRefusal(
             path,
             fmt::format("is damaged ({})", integrity->empty() ? "no result" : integrity->front())));
 
     auto tables = SqliteColumn(
         db.get(), "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", rc);
-    if (!tables) return Fail(ReadFailure(path, db.get(), rc));
+    if (!tables) return ReadFailure(path, db.get(), rc);
     if (tables->empty()) return result;  // an empty database: a save that was never written
     if (std::find(tables->begin(), tables->end(), kTable) == tables->end())
-        return Fail(
+        return Damaged(
             SaveRefusal(path, fmt::format("is not a Barnstack save (it holds other tables: {})",
                                           fmt::join(*tables, ", "))));
     auto version = SqliteColumn(db.get(), "PRAGMA user_version", rc);
-    if (!version) return Fail(ReadFailure(path, db.get(), rc));
+    if (!version) return ReadFailure(path, db.get(), rc);
     if (version->size() != 1 || version->front() != std::to_string(kSaveLayoutVersion))
-        return Fail(SaveRefusal(path, fmt::format("has an unknown layout (version {})",
-                                                  version->empty() ? "?" : version->front())));
+        return Damaged(SaveRefusal(path, fmt::format("has an unknown layout (version {})",
+                                                     version->empty() ? "?" : version->front())));
     auto columns = SqliteColumn(db.get(), "SELECT name FROM pragma_table_info('keyvalues')", rc);
-    if (!columns) return Fail(ReadFailure(path, db.get(), rc));
+    if (!columns) return ReadFailure(path, db.get(), rc);
     if (*columns != std::vector<std::string>{"key", "kind", "value"})
-        return Fail(
+        return Damaged(
             SaveRefusal(path, fmt::format("has the wrong layout (table {} has the columns {})",
                                           kTable, fmt::join(*columns, ", "))));
 
     SqliteStatement rows = SqlitePrepare(db.get(), "SELECT key, kind, value FROM keyvalues", rc);
-    if (rc != SQLITE_OK) return Fail(ReadFailure(path, db.get(), rc));
+    if (rc != SQLITE_OK) return ReadFailure(path, db.get(), rc);
     while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0));
         std::string keyText(key ? key : "",
@@ -140,10 +160,16 @@ Result<CheckedContents> CheckReadOnly(const std::filesystem::path& path, View vi
         }
         result.values.insert_or_assign(std::move(keyText), std::move(*value));
     }
-    if (rc != SQLITE_DONE) return Fail(ReadFailure(path, db.get(), rc));
+    if (rc != SQLITE_DONE) return ReadFailure(path, db.get(), rc);
     result.hasTable = true;
     result.stamp = ReadStamp(db.get());
     return result;
+}
+
+std::uintmax_t FileSize(const std::filesystem::path& path) {
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(path, missing);
+    return missing ? 0 : size;
 }
 
 // SQLite reads a file too short for its header as an empty database, which a first write
@@ -158,9 +184,27 @@ bool StartsAsDatabase(const std::filesystem::path& path) {
 
 // Whether a write-ahead log beside the file holds any commit (its header alone is 32 bytes).
 bool LogHoldsFrames(const std::filesystem::path& path) {
-    std::error_code missing;
-    const auto size = std::filesystem::file_size(path.string() + "-wal", missing);
-    return !missing && size > 32;
+    return FileSize(path.string() + "-wal") > 32;
+}
+
+// Values compared as stored: a float by its bits, so that NaN equals itself.
+bool SameContents(const CheckedContents& a, const CheckedContents& b) {
+    auto same = [](const StoreValue& x, const StoreValue& y) {
+        const auto* fx = std::get_if<float>(&x);
+        const auto* fy = std::get_if<float>(&y);
+        if (fx && fy) return BitCast<std::uint32_t>(*fx) == BitCast<std::uint32_t>(*fy);
+        return x == y;
+    };
+    return a.values.size() == b.values.size() &&
+           std::all_of(a.values.begin(), a.values.end(), [&](const auto& entry) {
+               const auto found = b.values.find(entry.first);
+               return found != b.values.end() && same(entry.second, found->second);
+           });
+}
+
+Result<CheckedContents> Plain(Checked checked) {
+    if (!checked) return Fail(std::move(checked).error().message);
+    return std::move(checked).value();
 }
 
 void SetLogAside(const std::filesystem::path& path, std::string_view why) {
@@ -185,24 +229,34 @@ std::string SaveRefusal(const std::filesystem::path& path, std::string_view what
 }
 
 Result<CheckedContents> CheckSaveFileAlone(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (std::filesystem::file_size(path, ec) > 0 && !ec && !StartsAsDatabase(path))
+    if (FileSize(path) > 0 && !StartsAsDatabase(path))
         return Fail(SaveRefusal(path, "is not a Barnstack save (file is not a database)"));
-    return CheckReadOnly(path, View::MainFileOnly);
+    return Plain(CheckReadOnly(path, View::MainFileOnly, {}));
 }
 
-Result<CheckedContents> CheckSave(const std::filesystem::path& path) {
-    if (!LogHoldsFrames(path) || !StartsAsDatabase(path)) return CheckSaveFileAlone(path);
+Result<CheckedContents> CheckSave(const std::filesystem::path& path,
+                                  std::chrono::milliseconds busyWait) {
+    // A log beside an empty file is that of a first start cut short.
+    if (!LogHoldsFrames(path) || (FileSize(path) > 0 && !StartsAsDatabase(path)))
+        return CheckSaveFileAlone(path);
 
-    Result<CheckedContents> withLog = CheckReadOnly(path, View::WithLog);
+    Checked withLog = CheckReadOnly(path, View::WithLog, busyWait);
+    if (!withLog && !withLog.error().damage) return Plain(std::move(withLog));
     const std::optional<std::int64_t> mainStamp = ReadMainFileStamp(path);
-    if (withLog && withLog->stamp == mainStamp) return withLog;
+    if (withLog && withLog->stamp == mainStamp) return Plain(std::move(withLog));
 
-    Result<CheckedContents> mainOnly = CheckReadOnly(path, View::MainFileOnly);
-    if (!mainOnly) return withLog ? std::move(mainOnly) : std::move(withLog);
+    Checked mainOnly = CheckReadOnly(path, View::MainFileOnly, {});
+    if (withLog) {
+        // A file that reads as sound only through its log needs it: a checkpoint was cut short.
+        // A log that changes nothing but the stamp is that of a start cut short after stamping.
+        if (!mainOnly || SameContents(*withLog, *mainOnly)) return Plain(std::move(withLog));
+        SetLogAside(path, "it carries another stamp");
+        return Plain(std::move(mainOnly));
+    }
+    if (!mainOnly) return Plain(std::move(withLog));
     SetLogAside(path,
-                withLog ? "it carries another stamp" : "through it the save reads as damaged");
-    return mainOnly;
+                fmt::format("through it the save reads as damaged: {}", withLog.error().message));
+    return Plain(std::move(mainOnly));
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Looking at a save file without the power to change it: its integrity, its layout, every
 // row, and whether the write-ahead log beside it was written on top of it.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -37,8 +38,10 @@ std::string SaveRefusal(const std::filesystem::path& path, std::string_view what
 // and nothing is changed.
 Result<CheckedContents> CheckSaveFileAlone(const std::filesystem::path& path);
 
-// The whole check of an existing file. A write-ahead log that does not belong to it is
-// renamed out of the way (and said so in the log); the file is then read without it.
-Result<CheckedContents> CheckSave(const std::filesystem::path& path);
+// The whole check of an existing file. A write-ahead log that does not belong to it, or through
+// which the file reads as damaged, is renamed out of the way (and said so in the log); the file
+// is then read without it. A file busy for longer than `busyWait` is refused, left as it is.
+Result<CheckedContents> CheckSave(const std::filesystem::path& path,
+                                  std::chrono::milliseconds busyWait);
 
 }  // namespace engine

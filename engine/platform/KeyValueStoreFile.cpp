@@ -62,7 +62,8 @@ private:
 // save's name, so no other copy of the game gets in between; the file it replaces (with its
 // log) is kept under a new name. The lock is then the copy's.
 Result<void> RestoreNewestBackup(const std::filesystem::path& path,
-                                 std::unique_ptr<SaveFileLock>& lock) {
+                                 std::unique_ptr<SaveFileLock>& lock,
+                                 const std::function<void(std::string_view)>& step) {
     const std::optional<std::filesystem::path> backup = NewestGoodBackup(path);
     if (!backup)
         return Fail(fmt::format("STORE: no good backup of save file {} was found beside it",
@@ -80,20 +81,28 @@ Result<void> RestoreNewestBackup(const std::filesystem::path& path,
         std::filesystem::remove(copy, ignored);
         return Fail(std::move(copyLock).error());
     }
+    step("backup copied");
+    // The file and its log are copied aside first, so that at every
+    // moment the save's name holds either the old save or the backup.
     const std::filesystem::path aside = UnusedStampedName(path.string() + ".before-restore");
-    std::filesystem::rename(path, aside, ec);
+    const std::filesystem::path log = path.string() + "-wal";
+    const bool hasLog = std::filesystem::exists(log, ignored);
+    if (hasLog) std::filesystem::copy_file(log, aside.string() + "-wal", ec);
+    if (!ec) std::filesystem::copy_file(path, aside, ec);
     if (!ec) {
-        if (std::filesystem::exists(path.string() + "-wal", ignored))
-            std::filesystem::rename(path.string() + "-wal", aside.string() + "-wal", ignored);
-        std::filesystem::remove(path.string() + "-shm", ignored);
+        step("old save copied aside");
         std::filesystem::rename(copy, path, ec);
-        if (ec) std::filesystem::rename(aside, path, ignored);
     }
     if (ec) {
         std::filesystem::remove(copy, ignored);
+        std::filesystem::remove(aside, ignored);
+        if (hasLog) std::filesystem::remove(aside.string() + "-wal", ignored);
         return Fail(fmt::format("STORE: save file {} cannot be replaced by backup {} ({})",
                                 path.string(), backup->string(), ec.message()));
     }
+    step("backup in place");
+    std::filesystem::remove(log, ignored);
+    std::filesystem::remove(path.string() + "-shm", ignored);
     lock = std::move(copyLock).value();
     Log::Warning(fmt::format(
         "STORE: save file {} was restored from backup {}; the file it replaced is kept as {}",
@@ -161,6 +170,10 @@ Result<StoreFileOpening> KeyValueStoreFile::Open(const std::filesystem::path& pa
         return Fail(std::move(locked).error());
     }
     std::unique_ptr<SaveFileLock> lock = std::move(locked).value();
+    auto step = [&options](std::string_view name) {
+        if (options.afterStep) options.afterStep(name);
+    };
+    step("locked");
     SqliteConnection db;
     auto refuse = [&](std::string error) {
         db.reset();
@@ -170,16 +183,17 @@ Result<StoreFileOpening> KeyValueStoreFile::Open(const std::filesystem::path& pa
     };
 
     if (options.restoreNewestBackup) {
-        if (Result<void> restored = RestoreNewestBackup(path, lock); !restored)
+        if (Result<void> restored = RestoreNewestBackup(path, lock, step); !restored)
             return refuse(std::move(restored).error().message);
         existed = true;
     }
 
     CheckedContents contents;
     if (existed) {
-        Result<CheckedContents> checked = CheckSave(path);
+        Result<CheckedContents> checked = CheckSave(path, options.busyWait);
         if (!checked) return refuse(checked.error().message + BackupHint(path));
         contents = std::move(checked).value();
+        step("checked");
     }
 
     // Only now, with the file known to be sound (or absent), open it for writing.
@@ -192,11 +206,12 @@ Result<StoreFileOpening> KeyValueStoreFile::Open(const std::filesystem::path& pa
     const int flags = SQLITE_OPEN_READWRITE;
     int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     db.reset(raw);
+    step("opened for writing");
     if (rc != SQLITE_OK)
         return refuse(failure("cannot be opened for writing", DescribeSqliteFailure(raw, rc)));
     if (sqlite3_db_readonly(db.get(), "main") == 1)
         return refuse(failure("cannot be written", {"the file is read-only"}));
-    sqlite3_busy_timeout(db.get(), 2000);
+    sqlite3_busy_timeout(db.get(), static_cast<int>(options.busyWait.count()));
     auto journal = SqliteColumn(db.get(), "PRAGMA journal_mode=WAL", rc);
     if (!journal || journal->size() != 1 || journal->front() != "wal") {
         SqliteFailure why = DescribeSqliteFailure(db.get(), rc);
@@ -205,10 +220,12 @@ Result<StoreFileOpening> KeyValueStoreFile::Open(const std::filesystem::path& pa
                                      journal ? "the folder refused it" : why.reason);
         return refuse(failure("cannot be written", why));
     }
+    step("log kept");
     rc = SqliteExec(db.get(), "PRAGMA synchronous=NORMAL");
     // What the log holds goes into the file first, so that the new stamp is all a log that
     // is lost before the next checkpoint can take with it.
     if (rc == SQLITE_OK) rc = Checkpoint(db.get());
+    if (rc == SQLITE_OK) step("log folded in");
     // Creating the tables and stamping the file prove that it and its folder take writes
     // before the game relies on them.
     if (rc == SQLITE_OK) rc = SqliteExec(db.get(), "BEGIN IMMEDIATE");
@@ -229,7 +246,9 @@ Result<StoreFileOpening> KeyValueStoreFile::Open(const std::filesystem::path& pa
         if (rc == SQLITE_DONE) rc = SQLITE_OK;
     }
     if (rc == SQLITE_OK) rc = SqliteExec(db.get(), "COMMIT");
+    if (rc == SQLITE_OK) step("stamped");
     if (rc == SQLITE_OK) rc = Checkpoint(db.get());
+    if (rc == SQLITE_OK) step("stamp folded in");
     if (rc != SQLITE_OK) {
         writeStamp.reset();
         return refuse(failure("cannot be written", DescribeSqliteFailure(db.get(), rc)));

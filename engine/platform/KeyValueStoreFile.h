@@ -6,8 +6,10 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Result.h"
 #include "engine/platform/KeyValueStoreBatch.h"
@@ -25,6 +27,12 @@ struct StoreOpenOptions {
     bool restoreNewestBackup = false;
     // A backup is made at the first write once this much time has passed since the newest.
     std::chrono::seconds backupInterval{3600};
+    // How long a save that another process holds for a moment is waited for before the open
+    // is refused.
+    std::chrono::milliseconds busyWait{5000};
+    // Called after each step of the open that leaves the files in a new state, with the
+    // step's name: tests end the process there to show that a kill at any step is safe.
+    std::function<void(std::string_view step)> afterStep;
 };
 
 class KeyValueStoreFile;

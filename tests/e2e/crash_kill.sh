@@ -111,7 +111,10 @@ for round_number in range(1, rounds + 1):
                  % (round_number, loss))
     for name in os.listdir(work):
         if ".foreign." in name:
-            fail("round %d: the save's own log was set aside as %s" % (round_number, name))
+            reasons = [line.strip() for line in open(log.name, errors="replace")
+                       if "write-ahead log" in line]
+            fail("round %d: the save's own log was set aside as %s: %s"
+                 % (round_number, name, " / ".join(reasons) or "no reason in the game's log"))
 
 if measured < rounds // 4:
     fail("cash was seen to grow in only %d of %d rounds" % (measured, rounds))

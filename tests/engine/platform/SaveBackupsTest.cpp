@@ -15,8 +15,16 @@ using storetest::WriteBytes;
 using testing::HasSubstr;
 namespace fs = std::filesystem;
 
-constexpr StoreOpenOptions kBackUpEveryWrite{false, std::chrono::seconds(0)};
-constexpr StoreOpenOptions kRestore{true, std::chrono::seconds(3600)};
+const StoreOpenOptions kBackUpEveryWrite = [] {
+    StoreOpenOptions options;
+    options.backupInterval = std::chrono::seconds(0);
+    return options;
+}();
+const StoreOpenOptions kRestore = [] {
+    StoreOpenOptions options;
+    options.restoreNewestBackup = true;
+    return options;
+}();
 
 std::unique_ptr<KeyValueStore> Open(const fs::path& path, const StoreOpenOptions& options) {
     auto opened = KeyValueStore::OpenFile(path, options);
