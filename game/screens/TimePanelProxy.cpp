@@ -3,9 +3,24 @@
 #include "engine/core/FrameDemand.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/Text.h"
+#include "game/economy/FactoryMgr.h"
+#include "game/modifiers/BoostMgr.h"
+#include "game/refdata/EnumNames.h"
+#include "game/ui/MsgTipWindow.h"
 #include "game/ui/Util.h"
 
 namespace game {
+namespace {
+
+void AnnounceEnd(float multiple) {
+    const std::string shown = MultipleText(multiple);
+    const engine::FormatArg args[] = {shown};
+    MsgTipWindow::ShowTip("收入{0}加成已结束", args);
+}
+
+}  // namespace
 
 TimePanelProxy::TimePanelProxy(engine::GameObject* itemGO)
     : ItemGO(itemGO), Trans(&itemGO->transform()) {
@@ -14,8 +29,11 @@ TimePanelProxy::TimePanelProxy(engine::GameObject* itemGO)
 }
 
 void TimePanelProxy::SetData() {
+    BuildBoostRows();
+    SyncBoostRows();
     CountActive();
     subs_.Add(SendType::DoubleIncomeOpen, this, &TimePanelProxy::OnDoubleIncomeOpen);
+    subs_.Add(SendType::TotalBoostMulChange, this, &TimePanelProxy::OnTotalBoostMulChange);
     Util::SetExpandActive(ItemGO, true);
 }
 
@@ -25,7 +43,8 @@ void TimePanelProxy::ClearData() {
 }
 
 void TimePanelProxy::ReportDue() const {
-    if (ItemGO->activeInHierarchy()) engine::FrameDemand::InGameSeconds(refreshTime - curTime);
+    if (ItemGO->activeInHierarchy() && activeCount > 0)
+        engine::FrameDemand::InGameSeconds(refreshTime - curTime);
 }
 
 void TimePanelProxy::Update() {
@@ -33,7 +52,30 @@ void TimePanelProxy::Update() {
     curTime += engine::Time::deltaTime();
     if (curTime < refreshTime) return;
     curTime = 0.0f;
-    for (TimeProgressView& view : viewList) view.Refresh();
+    SyncBoostRows();
+    for (TimeProgressView& view : viewList)
+        if (view.IsShow) view.Refresh();
+}
+
+void TimePanelProxy::BuildBoostRows() {
+    if (viewList.size() > 1 || !viewList.front().ItemGO) return;
+    const engine::GameObject& pattern = *viewList.front().ItemGO;
+    for (const auto& timer : BoostMgr::Instance().timerList) {
+        engine::GameObject* row = engine::Instantiate(pattern, ItemGO.get());
+        row->SetName(std::string(EnumName(timer->type)));
+        viewList.emplace_back(row, *timer);
+    }
+}
+
+void TimePanelProxy::SyncBoostRows() {
+    bool changed = false;
+    for (TimeProgressView& view : viewList) {
+        if (!view.boost || view.IsShow == view.boost->inUse) continue;
+        if (view.IsShow) AnnounceEnd(view.boost->multiple);
+        view.Show(view.boost->inUse);
+        changed = true;
+    }
+    if (changed) CountActive();
 }
 
 void TimePanelProxy::CountActive() {
@@ -46,9 +88,15 @@ void TimePanelProxy::CountActive() {
 void TimePanelProxy::OnDoubleIncomeOpen(const Payload& o) {
     const bool open = o.Get<bool>(0);
     for (TimeProgressView& view : viewList) {
-        if (view.FLyType == FlyRewardType::DoubleIncome) view.Show(open);
+        if (view.boost || view.FLyType != FlyRewardType::DoubleIncome) continue;
+        if (view.IsShow && !open) AnnounceEnd(2.0f);
+        view.Show(open);
     }
     CountActive();
+}
+
+void TimePanelProxy::OnTotalBoostMulChange(const Payload& /*o*/) {
+    SyncBoostRows();
 }
 
 }  // namespace game

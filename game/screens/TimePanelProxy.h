@@ -1,6 +1,7 @@
 #pragma once
-// The boost timer panel of the main window: a countdown row for the double-income reward,
-// refreshed once a second while the panel is shown.
+// The timer panel of the main window: a countdown row for the double-income reward and one for
+// every running boost type, refreshed once a second while the panel is shown. A boost that
+// ends says so in a toast.
 #include <vector>
 
 #include "engine/scene/Ref.h"
@@ -32,12 +33,18 @@ public:
     engine::Ref<engine::Transform> Trans;
     float curTime = 0.0f;
     const float refreshTime = 1.0f;
+    // The double-income row first, then one row per boost type in the boost table's order.
     std::vector<TimeProgressView> viewList;
     int activeCount = -1;
 
 private:
     void CountActive();
+    // A row for every boost type, copied from the double-income row (once).
+    void BuildBoostRows();
+    // Shows the rows of the running boosts; a row that goes away announces its end.
+    void SyncBoostRows();
     void OnDoubleIncomeOpen(const Payload& o);
+    void OnTotalBoostMulChange(const Payload& o);
 
     Subscriptions subs_;
 };
