@@ -27,7 +27,9 @@ enum class Arg {
     Tolerance,
     Bool,
     HexColor,
-    ValueKind
+    ValueKind,
+    KeyName,
+    KeyAction
 };
 
 struct CommandSyntax {
@@ -64,6 +66,8 @@ const std::vector<CommandSyntax>& Syntaxes() {
         {"expect-sprite", Kind::ExpectSprite, {Arg::Path, Arg::Text}},
         {"expect-color", Kind::ExpectColor, {Arg::Path, Arg::HexColor}},
         {"dump", Kind::Dump, {Arg::File}},
+        {"key", Kind::KeyPress, {Arg::KeyName, Arg::KeyAction}, 1},
+        {"hold", Kind::Hold, {Arg::Path, Arg::Seconds}},
     };
     return syntaxes;
 }
@@ -96,6 +100,10 @@ std::string_view ArgName(Arg arg) {
             return "#RRGGBB";
         case Arg::ValueKind:
             return "int|float|string";
+        case Arg::KeyName:
+            return "NAME";
+        case Arg::KeyAction:
+            return "down|up";
     }
     return "?";
 }
@@ -152,6 +160,35 @@ std::vector<std::string> Split(std::string_view line) {
         }
     }
     return words;
+}
+
+// The keys the game answers to, by the names a script gives them.
+constexpr std::pair<std::string_view, Key> kKeyNames[] = {
+    {"escape", Key::Escape}, {"tab", Key::Tab}, {"enter", Key::Enter},
+    {"space", Key::Space},   {"m", Key::M},     {"f11", Key::F11},
+};
+
+std::string KeyNameList() {
+    std::string names;
+    for (const auto& [name, key] : kKeyNames)
+        names += std::string(names.empty() ? "" : ", ") += name;
+    return names + ", each also as shift+NAME";
+}
+
+// "tab", "shift+tab": the key and whether Shift is held with it.
+std::optional<KeyPress> ParseKeyName(std::string_view text) {
+    KeyPress press;
+    if (text.starts_with("shift+")) {
+        press.shift = true;
+        text.remove_prefix(6);
+    }
+    for (const auto& [name, key] : kKeyNames) {
+        if (name == text) {
+            press.key = key;
+            return press;
+        }
+    }
+    return std::nullopt;
 }
 
 bool ParseNumber(const std::string& text, double& value) {
@@ -239,6 +276,20 @@ void Check(const CommandSyntax& syntax, Arg arg, const std::string& value, Scrip
                 throw LineError{"'" + value + "' is none of int, float, string (" + usage + ")"};
             }
             return;
+        case Arg::KeyName: {
+            const auto press = ParseKeyName(value);
+            if (!press)
+                throw LineError{"'" + value + "' is not a key the game answers to (" +
+                                KeyNameList() + "; " + usage + ")"};
+            command.keyPress = *press;
+            return;
+        }
+        case Arg::KeyAction:
+            if (value != "down" && value != "up")
+                throw LineError{"'" + value + "' is neither down nor up (" + usage + ")"};
+            command.keyAction =
+                value == "down" ? ScriptCommand::KeyAction::Down : ScriptCommand::KeyAction::Up;
+            return;
     }
     command.number = number;
 }
@@ -284,6 +335,27 @@ void CheckRemembered(const ScriptCommand& command, std::vector<std::string>& rem
         throw LineError{"nothing is remembered as '" + name + "' on an earlier line"};
 }
 
+// A key comes up only after it went down, and goes down only while it is up.
+void CheckKeyHeld(const ScriptCommand& command, std::vector<Key>& down) {
+    if (command.kind != Kind::KeyPress) return;
+    const Key key = command.keyPress.key;
+    const auto held = std::find(down.begin(), down.end(), key);
+    switch (command.keyAction) {
+        case ScriptCommand::KeyAction::Tap:
+        case ScriptCommand::KeyAction::Down:
+            if (held != down.end())
+                throw LineError{"'" + command.args[0] + "' is down already (an earlier line)"};
+            if (command.keyAction == ScriptCommand::KeyAction::Down) down.push_back(key);
+            return;
+        case ScriptCommand::KeyAction::Up:
+            if (held == down.end())
+                throw LineError{"'" + command.args[0] + "' is not down (no earlier 'key " +
+                                command.args[0] + " down')"};
+            down.erase(held);
+            return;
+    }
+}
+
 }  // namespace
 
 std::vector<std::string_view> ScriptCommandNames() {
@@ -300,6 +372,7 @@ ScriptParse ParseScript(std::string_view text, std::string source) {
     ScriptParse result;
     Script script{std::move(source), {}};
     std::vector<std::string> remembered;
+    std::vector<Key> keysDown;
     int lineNumber = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -312,6 +385,7 @@ ScriptParse ParseScript(std::string_view text, std::string source) {
             if (!words.empty()) {
                 script.commands.push_back(ParseCommand(std::move(words), lineNumber));
                 CheckRemembered(script.commands.back(), remembered);
+                CheckKeyHeld(script.commands.back(), keysDown);
             }
         } catch (const LineError& error) {
             result.error =

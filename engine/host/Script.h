@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/host/Keys.h"
 #include "engine/render/Color.h"
 
 namespace engine {
@@ -38,9 +39,13 @@ struct ScriptCommand {
         ExpectSprite,    // expect-sprite PATH NAME
         ExpectColor,     // expect-color PATH #RRGGBB[AA]
         Dump,            // dump FILE
+        KeyPress,        // key NAME [down|up]
+        Hold,            // hold PATH SECONDS: press PATH, keep it down, release it
     };
     // The kind set-key writes: the one the key holds (Keep), or the one named.
     enum class ValueKind { Keep, Int, Float, String };
+    // What key does: a press and release, the key going down, or coming up.
+    enum class KeyAction { Tap, Down, Up };
 
     Kind kind = Kind::Frames;
     int line = 0;
@@ -52,6 +57,8 @@ struct ScriptCommand {
     Color color;                    // expect-color's
     bool colorHasAlpha = false;     // whether expect-color compares the alpha too
     ValueKind valueKind = ValueKind::Keep;
+    KeyPress keyPress;  // key's NAME
+    KeyAction keyAction = KeyAction::Tap;
 };
 
 struct Script {

@@ -11,6 +11,7 @@
 #include "engine/core/NumberParse.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
+#include "engine/host/Keys.h"
 #include "engine/host/ScriptDump.h"
 #include "engine/host/ScriptPath.h"
 #include "engine/platform/KeyValueStore.h"
@@ -212,6 +213,10 @@ bool ScriptDriver::WaitIsOver() {
         case Wait::Kind::Frames:
             if (--wait_.frames > 0) return false;
             break;
+        case Wait::Kind::Hold:
+            if (Time::time() + kTimeSlack < wait_.until) return false;
+            EventSystem::Release(wait_.at);
+            break;
         case Wait::Kind::GameTime:
             if (Time::time() + kTimeSlack < wait_.until) return false;
             break;
@@ -247,17 +252,37 @@ bool ScriptDriver::Execute(const ScriptCommand& command) {
     };
     switch (command.kind) {
         case Kind::Frames:
-            return waitFor({Wait::Kind::Frames, static_cast<long>(command.number), 0.0});
+            return waitFor({Wait::Kind::Frames, static_cast<long>(command.number), 0.0, {}});
         case Kind::Seconds:
             if (Time::timeScale() <= 0.0f) {
                 Fail(command, "game time stands still (the time scale is 0)");
                 return false;
             }
-            return waitFor({Wait::Kind::GameTime, 0, Time::time() + command.number});
+            return waitFor({Wait::Kind::GameTime, 0, Time::time() + command.number, {}});
         case Kind::WaitActive: {
             const double limit = command.args.size() > 1 ? command.number : kDefaultWaitSeconds;
-            waitFor({Wait::Kind::Active, 0, Time::realtimeSinceStartup() + limit});
+            waitFor({Wait::Kind::Active, 0, Time::realtimeSinceStartup() + limit, {}});
             return WaitIsOver();
+        }
+        case Kind::KeyPress:
+            // The game answers to presses alone: a key coming up tells it nothing.
+            if (command.keyAction != ScriptCommand::KeyAction::Up) Keys::Queue(command.keyPress);
+            return true;
+        case Kind::Hold: {
+            GameObject* object = Target(command);
+            if (!object) return false;
+            if (Time::timeScale() <= 0.0f) {
+                Fail(command, "game time stands still (the time scale is 0)");
+                return false;
+            }
+            const auto at = EventSystem::Press(*object);
+            if (!at) {
+                const UiMiss& miss = at.error();
+                Fail(command, command.args.front() + " was not reached: " + Describe(miss) +
+                                  (miss.detail.empty() ? "" : " (" + miss.detail + ")"));
+                return false;
+            }
+            return waitFor({Wait::Kind::Hold, 0, Time::time() + command.number, *at});
         }
         case Kind::Click:
         case Kind::Hover: {
@@ -331,7 +356,7 @@ bool ScriptDriver::Execute(const ScriptCommand& command) {
             return true;
         }
         case Kind::Screenshot:
-            return waitFor({Wait::Kind::Screenshot, 0, 0.0});
+            return waitFor({Wait::Kind::Screenshot, 0, 0.0, {}});
         case Kind::ExpectAbsent: {
             const GameObject* object = FindObjectByPath(command.args.front());
             if (object && object->activeInHierarchy()) {

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/host/Script.h"
+#include "engine/render/Geometry.h"
 
 namespace engine {
 
@@ -48,9 +49,10 @@ public:
 
 private:
     struct Wait {
-        enum class Kind { None, Frames, GameTime, Active, Screenshot } kind = Kind::None;
+        enum class Kind { None, Frames, GameTime, Active, Screenshot, Hold } kind = Kind::None;
         long frames = 0;
-        double until = 0.0;  // game time for GameTime, real time for Active
+        double until = 0.0;  // game time for GameTime and Hold, real time for Active
+        PointF at;           // where a hold went down
     };
 
     void Step();

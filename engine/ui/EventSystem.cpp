@@ -303,7 +303,7 @@ void EventSystem::RefreshHover() {
     }
 }
 
-UiActionResult EventSystem::Click(GameObject& object) {
+Result<PointF, UiMiss> EventSystem::Press(GameObject& object) {
     const std::vector<PointF> points = ProbePointsOf(object);
     if (points.empty())
         return Fail(UiMiss{UiMiss::Reason::NotShown, Describe(&object) + " is not shown"});
@@ -327,8 +327,22 @@ UiActionResult EventSystem::Click(GameObject& object) {
     event.y = at->y;
     event.kind = PointerEvent::Kind::Down;
     Handle(event);
+    return *at;
+}
+
+void EventSystem::Release(PointF at) {
+    PointerEvent event;
+    event.pointerId = kAutomationPointer;
+    event.x = at.x;
+    event.y = at.y;
     event.kind = PointerEvent::Kind::Up;
     Handle(event);
+}
+
+UiActionResult EventSystem::Click(GameObject& object) {
+    const auto at = Press(object);
+    if (!at) return Fail(at.error());
+    Release(*at);
     return {};
 }
 

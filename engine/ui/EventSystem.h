@@ -50,6 +50,11 @@ public:
     // of its children) is the top-most target: what is scrolled away or covered is skipped.
     // Nothing is delivered when no point of it shows.
     static UiActionResult Click(GameObject& object);
+    // Automation: the press of a click alone, at the same point a click would use; the
+    // pointer stays down until Release (a held button repeats meanwhile).
+    static Result<PointF, UiMiss> Press(GameObject& object);
+    // Automation: the pointer pressed by Press comes up where it went down.
+    static void Release(PointF at);
     // Automation: the pointer moves onto the object, where it shows (enter handlers run).
     static UiActionResult PointerEnter(GameObject& object);
 

@@ -14,19 +14,25 @@ void HoldRepeat::Read(HoldRepeat& hold, const FieldReader& fields) {
     fields.Read("repeatEvery", hold.repeatEvery);
 }
 
+void HoldRepeat::SetHeld(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    heldCount_ += held ? 1 : -1;
+}
+
 void HoldRepeat::OnPointerDown(const PointerEventData& data) {
-    held_ = true;
+    SetHeld(true);
     pointerId_ = data.pointerId;
     heldFor_ = 0.0f;
     nextAt_ = delay;
 }
 
 void HoldRepeat::OnPointerUp(const PointerEventData&) {
-    held_ = false;
+    SetHeld(false);
 }
 
 void HoldRepeat::OnPointerExit(const PointerEventData& data) {
-    if (data.pointerId == pointerId_) held_ = false;
+    if (data.pointerId == pointerId_) SetHeld(false);
 }
 
 void HoldRepeat::Update() {

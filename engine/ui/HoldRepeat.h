@@ -22,6 +22,8 @@ public:
     // A finger that slides off the button stops the repeats.
     void OnPointerExit(const PointerEventData& data) override;
     bool held() const { return held_; }
+    // Whether any button is being held now (a prompt can wait for the hold to end).
+    static bool AnyHeld() { return heldCount_ > 0; }
 
     // Template fields: "delay", "repeatEvery".
     static void Read(HoldRepeat& hold, const FieldReader& fields);
@@ -29,12 +31,17 @@ public:
     HoldRepeat() = default;
     HoldRepeat(const HoldRepeat& other)
         : CopyableComponent(other), delay(other.delay), repeatEvery(other.repeatEvery) {}
+    HoldRepeat& operator=(const HoldRepeat&) = delete;
+    ~HoldRepeat() override { SetHeld(false); }
 
 protected:
     void Update() override;
-    void OnDisable() override { held_ = false; }
+    void OnDisable() override { SetHeld(false); }
 
 private:
+    void SetHeld(bool held);
+
+    static inline int heldCount_ = 0;
     bool held_ = false;
     int pointerId_ = 0;
     float heldFor_ = 0.0f;

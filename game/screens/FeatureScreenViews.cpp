@@ -1,6 +1,8 @@
 #include "game/screens/FeatureScreenViews.h"
 
+#include "engine/core/RoutineRunner.h"
 #include "engine/core/TextFormat.h"
+#include "engine/ui/HoldRepeat.h"
 #include "game/screens/MainWindow.h"
 #include "game/screens/RateWindow.h"
 #include "game/ui/MsgTipWindow.h"
@@ -13,8 +15,22 @@ void FeatureScreenViews::ShowTip(const std::string& text, const std::vector<std:
     MsgTipWindow::ShowTip(text, formatArgs);
 }
 
-void FeatureScreenViews::OpenRateWindow() {
+namespace {
+
+// The prompt never cuts into a held button: it opens once the hold ends.
+engine::Routine OpenRateWindowAfterHold() {
+    while (engine::HoldRepeat::AnyHeld()) co_await engine::WaitFrame{};
     WindowMgr::Instance().OpenWindow<RateWindow>();
+}
+
+}  // namespace
+
+void FeatureScreenViews::OpenRateWindow() {
+    if (!engine::HoldRepeat::AnyHeld()) {
+        WindowMgr::Instance().OpenWindow<RateWindow>();
+        return;
+    }
+    engine::RoutineRunner::Main().Start(ENGINE_ROUTINE(OpenRateWindowAfterHold()));
 }
 
 void FeatureScreenViews::HideFinger() {

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiWalker.h"
+#include "game/screens/TopDataWindow.h"
 #include "game/ui/WindowInfo.h"
 #include "game/ui/WindowMgr.h"
 
@@ -82,6 +83,12 @@ engine::Button* CloseButtonOf(BaseWindow& window) {
     }
     if (window.emptyClose && window.emptyClose->activeInHierarchy()) {
         return window.emptyClose->GetComponent<engine::Button>();
+    }
+    // A full-screen window (the shop) is closed by the top bar's button, shown for it alone.
+    if (TopDataWindow* bar = TopDataWindow::Instance();
+        bar && bar->btnClose && bar->btnClose->gameObject().activeInHierarchy() &&
+        WindowMgr::Instance().GetWindow(bar->closeWindowName) == &window) {
+        return bar->btnClose.get();
     }
     return nullptr;
 }

@@ -10,6 +10,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/HostMain.h"
 #include "engine/host/Input.h"
+#include "engine/host/Keys.h"
 #include "engine/host/ScriptDriver.h"
 #include "engine/host/ScriptPath.h"
 #include "engine/platform/KeyValueStore.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/HoldRepeat.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFrame.h"
 #include "engine/ui/UiImage.h"
@@ -91,6 +93,30 @@ TEST_F(ScriptDriverTest, ClicksAndReadsTheScreen) {
         << driver->failure();
     EXPECT_EQ(clicks, 2);
     EXPECT_FALSE(host->quitting()) << "kept running at the end";
+}
+
+// A held button repeats while the hold lasts and is released at its end; a key reaches the
+// game in the next frame, and a key coming up queues nothing.
+TEST_F(ScriptDriverTest, HoldsAButtonAndPressesKeys) {
+    GameObject* add = FindObjectByPath("UIRoot/btnAdd");
+    ASSERT_NE(add, nullptr);
+    HoldRepeat& hold = add->AddComponent<HoldRepeat>();
+    std::vector<KeyPress> heard;
+    auto listen = [&] {
+        for (const KeyPress& press : Keys::presses()) heard.push_back(press);
+    };
+    host->AddFrameHook("keys", listen);
+    EXPECT_TRUE(
+        Play("hold UIRoot/btnAdd 1.05\n"
+             "key shift+tab\n"
+             "key escape down\n"
+             "key escape up\n"
+             "frames 2\n"))
+        << driver->failure();
+    // 0.4 s before the first repeat, then every 0.15 s: 0.4, 0.55, 0.7, 0.85, 1.0.
+    EXPECT_EQ(clicks, 5) << "a hold that repeated does not click again on release";
+    EXPECT_FALSE(hold.held()) << "released at the end of the hold";
+    EXPECT_EQ(heard, (std::vector<KeyPress>{{Key::Tab, true}, {Key::Escape, false}}));
 }
 
 TEST_F(ScriptDriverTest, TheFirstMismatchEndsTheScriptWithItsLine) {

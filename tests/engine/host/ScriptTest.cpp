@@ -68,6 +68,13 @@ TEST(ScriptTest, RefusesAMistakeNamingItsLine) {
          "SCRIPT: s:2: nothing is remembered as 'b' on an earlier line"},
         {"expect-key-delta Cash a 5\nremember a Cash",
          "SCRIPT: s:1: nothing is remembered as 'a' on an earlier line"},
+        {"key q", "SCRIPT: s:1: 'q' is not a key the game answers to (escape, tab,"},
+        {"key ctrl+tab", "SCRIPT: s:1: 'ctrl+tab' is not a key the game answers to"},
+        {"key tab sideways", "SCRIPT: s:1: 'sideways' is neither down nor up"},
+        {"key tab up", "SCRIPT: s:1: 'tab' is not down (no earlier 'key tab down')"},
+        {"key m down\nkey m", "SCRIPT: s:2: 'm' is down already (an earlier line)"},
+        {"hold UIRoot/btn", "SCRIPT: s:1: 'hold' takes 2 arguments, not 1"},
+        {"hold UIRoot/btn -1", "SCRIPT: s:1: '-1' is not a number of seconds of 0 or more"},
     };
     for (const auto& c : cases) {
         const auto parsed = ParseScript(c.text, "s");
@@ -87,11 +94,15 @@ TEST(ScriptTest, ReadsTheTestersCommands) {
         "expect-key-delta Cash before 250.5\n"
         "expect-key-delta Cash before -1 0.5\n"
         "expect-key-near Volume 0.5 0.01\n"
-        "dump shown.txt\n",
+        "dump shown.txt\n"
+        "key shift+tab\n"
+        "key m down\n"
+        "key m up\n"
+        "hold UIRoot/btnUp 1.5\n",
         "s");
     ASSERT_TRUE(parsed.script) << parsed.error;
     const auto& c = parsed.script->commands;
-    ASSERT_EQ(c.size(), 9u);
+    ASSERT_EQ(c.size(), 13u);
     EXPECT_EQ(c[0].args, (std::vector<std::string>{"UIRoot/list/Photo(Clone)#2/btnUp", "#C86432"}));
     EXPECT_EQ(c[0].color, (engine::Color{0xC8, 0x64, 0x32, 0xFF}));
     EXPECT_FALSE(c[0].colorHasAlpha);
@@ -106,6 +117,13 @@ TEST(ScriptTest, ReadsTheTestersCommands) {
     EXPECT_EQ(c[7].number, 0.5);
     EXPECT_EQ(c[7].tolerance, 0.01);
     EXPECT_EQ(c[8].kind, Kind::Dump);
+    EXPECT_EQ(c[9].keyPress, (engine::KeyPress{engine::Key::Tab, true}));
+    EXPECT_EQ(c[9].keyAction, engine::ScriptCommand::KeyAction::Tap);
+    EXPECT_EQ(c[10].keyPress, (engine::KeyPress{engine::Key::M, false}));
+    EXPECT_EQ(c[10].keyAction, engine::ScriptCommand::KeyAction::Down);
+    EXPECT_EQ(c[11].keyAction, engine::ScriptCommand::KeyAction::Up);
+    EXPECT_EQ(c[12].kind, Kind::Hold);
+    EXPECT_EQ(c[12].number, 1.5);
 }
 
 TEST(ScriptTest, PathStepsCountCopiesOfOneName) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/RatingBridge.h"
+#include "engine/ui/EventSystem.h"
 #include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/FloorInfo.h"
+#include "game/screens/FactoryViewMgr.h"
+#include "game/screens/FloorView.h"
 #include "game/screens/NewFloorWindow.h"
 #include "game/screens/RateWindow.h"
 #include "game/ui/WindowMgr.h"
@@ -64,6 +67,28 @@ TEST_F(RateWindowTest, UpgradingTheFirstFloorToFifteenOpensThePrompt) {
     ASSERT_TRUE(floor->TryUpgrade());
     Frame();
     EXPECT_TRUE(RateOpen());
+}
+
+// Reaching level 15 in the middle of a held Upgrade: the prompt waits until the hold ends.
+TEST_F(RateWindowTest, ThePromptWaitsForAHeldUpgradeToEnd) {
+    game::FactoryMgr::Instance().FloorUnlock("1_2", true);
+    game::WindowMgr::Instance().CloseWindow<game::NewFloorWindow>();  // the merge's reveal
+    game::FloorInfo* floor =
+        game::FactoryMgr::Instance().GetFacotryInfoFromID(1)->GetFloorInfoFromID(1);
+    ASSERT_NE(floor, nullptr);
+    floor->SetLevel(13);
+    game::CurrencyMgr::Instance().SetGold(floor->GetUpgradeCost() * 1000);
+    Frame();
+    game::FloorView* view = game::FactoryViewMgr::Instance().GetFloorView(1);
+    ASSERT_TRUE(view && view->btnUpgrade);
+    const auto at = engine::EventSystem::Press(view->btnUpgrade->gameObject());
+    ASSERT_TRUE(at) << at.error().detail;
+    game->RunSeconds(1.5);
+    ASSERT_GT(floor->Level(), 16) << "the hold repeated past level 15";
+    EXPECT_FALSE(RateOpen()) << "the prompt waits while the button is held";
+    engine::EventSystem::Release(*at);
+    game->RunSeconds(0.5);
+    EXPECT_TRUE(RateOpen()) << "and opens once it is let go";
 }
 
 TEST_F(RateWindowTest, YesAsksThePlatformOnceAndCloses) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/scene/Scene.h"
 #include "game/screens/MainWindow.h"
+#include "game/screens/ShopWindow.h"
 #include "game/services/SettingsMgr.h"
 #include "game/shell/DesktopKeys.h"
 #include "game/shell/ShellSettings.h"
@@ -89,3 +92,19 @@ TEST(DesktopKeys, TheGearButtonOpensTheSettings) {
 }
 
 }  // namespace
+
+// The shop has no close button of its own: the top bar's closes it.
+TEST(DesktopKeys, EscapeAndTabWorkInTheShop) {
+    shell_test::ShellGame shell;
+    game::WindowMgr::Instance().OpenWindow<game::ShopWindow>();
+    shell.game.RunSeconds(0.5);
+    ASSERT_EQ(game::TopDialog(), game::ShopWindow::Instance());
+    shell.Key(Key::Tab);
+    ASSERT_NE(Keys().focused(), nullptr);
+    const auto inShop = game::PressableButtons(game::ShopWindow::Instance()->gameObject());
+    EXPECT_NE(std::find(inShop.begin(), inShop.end(), Keys().focused()), inShop.end());
+    shell.Key(Key::Escape);
+    shell.game.RunSeconds(0.5);
+    EXPECT_FALSE(game::ShopWindow::Instance()->hasOpen);
+    EXPECT_FALSE(shell.SettingsOpen()) << "Esc closed the shop rather than opening the settings";
+}
