@@ -11,7 +11,7 @@ packages=(
   libtsl-ordered-map-dev libfast-float-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
   fonts-noto-cjk fonts-noto-color-emoji fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth openbox x11-utils
   python3 clang-format ccache
   # The Debian package and the checkers its test runs.
   dpkg-dev help2man librsvg2-bin lintian appstream desktop-file-utils

@@ -99,7 +99,7 @@ bool Host::OpenWindow() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    if (usable) FitFrameInto(*usable);
+    if (usable) PlaceWindow(first);
     renderer_ = CreateWindowRenderer(window_);
     frameStartTicks_ = SDL_GetPerformanceCounter();
     return true;
@@ -122,14 +122,19 @@ bool Host::SetWindowIcon(std::string_view assetName) {
     return true;
 }
 
-void Host::FitFrameInto(const WindowRect& usable) {
-    // The title bar and borders are known only once the window exists; they must fit too.
-    int top = 0, left = 0, bottom = 0, right = 0;
-    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return;
-    const WindowRect inner =
-        FitPortrait({usable.x + left, usable.y + top, usable.width - left - right,
-                     usable.height - top - bottom});
-    Place(window_, inner);
+void Host::PlaceWindow(const WindowRect& wanted) {
+    if (!window_) return;
+    const std::vector<WindowRect> areas = UsableAreas();
+    borders_ = BordersOf(window_);
+    if (areas.empty()) return Place(window_, wanted);
+    const WindowRect display = DisplayHolding(wanted, areas).value_or(areas.front());
+    Place(window_, ShrinkInto(wanted, InsideFrame(display, borders_)));
+}
+
+void Host::KeepFrameOnScreen() {
+    // Full screen has no frame; leaving it brings the frame back and fits again.
+    if (options_.sizeGiven || IsFullscreen(window_)) return;
+    if (BordersOf(window_) != borders_) PlaceWindow(PlacementOf(window_));
 }
 
 void Host::InjectFocus(bool hasFocus) {
@@ -254,6 +259,7 @@ void Host::PollWindowEvents() {
             InjectFocus(false);
         }
     }
+    KeepFrameOnScreen();
 }
 
 float Host::NextFrameSeconds() {

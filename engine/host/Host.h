@@ -30,14 +30,13 @@
 #include "engine/host/HostOptions.h"
 #include "engine/host/Input.h"
 #include "engine/host/Keys.h"
+#include "engine/host/WindowPlacement.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Window;
 
 namespace engine {
-
-struct WindowRect;
 
 class Host {
 public:
@@ -137,6 +136,11 @@ public:
     // Shows the picture of an asset ("Atlas/UI/app_icon", an SVG or PNG) as the window's icon;
     // false (error logged) when it cannot be read. Headless there is no window: true.
     bool SetWindowIcon(std::string_view assetName);
+    // Puts the window's inside at `wanted`, shrunk and moved as needed so that it and the window
+    // manager's frame lie on the display holding it (else the first display). The frame is known
+    // only some frames after the window shows, so the loop fits the window again when it learns
+    // the frame or the frame changes, unless the command line gave the size. Headless: nothing.
+    void PlaceWindow(const WindowRect& wanted);
 
 private:
     struct PendingEvent {
@@ -151,7 +155,7 @@ private:
 
     explicit Host(const HostOptions& options);
     bool OpenWindow();
-    void FitFrameInto(const WindowRect& usable);
+    void KeepFrameOnScreen();
     void PollWindowEvents();
     float NextFrameSeconds();
     bool LimitReached() const;
@@ -164,6 +168,7 @@ private:
 
     HostOptions options_;
     SDL_Window* window_ = nullptr;
+    FrameBorders borders_;  // the frame as last seen
     std::unique_ptr<Renderer> renderer_;
     DrawList drawList_;
     std::vector<PendingEvent> pendingEvents_;

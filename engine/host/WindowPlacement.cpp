@@ -20,13 +20,37 @@ WindowRect FitPortrait(const WindowRect& usable) {
             height};
 }
 
-bool FitsOnADisplay(const WindowRect& placement, const std::vector<WindowRect>& usableAreas) {
-    if (placement.width <= 0 || placement.height <= 0) return false;
-    return std::any_of(usableAreas.begin(), usableAreas.end(), [&](const WindowRect& area) {
-        return placement.x >= area.x && placement.y >= area.y &&
-               placement.x + placement.width <= area.x + area.width &&
-               placement.y + placement.height <= area.y + area.height;
-    });
+WindowRect InsideFrame(const WindowRect& usable, const FrameBorders& borders) {
+    return {usable.x + borders.left, usable.y + borders.top,
+            std::max(usable.width - borders.left - borders.right, 1),
+            std::max(usable.height - borders.top - borders.bottom, 1)};
+}
+
+WindowRect ShrinkInto(const WindowRect& wanted, const WindowRect& area) {
+    WindowRect fitted = wanted;
+    if (wanted.width > area.width || wanted.height > area.height) {
+        const double scale = std::min(static_cast<double>(area.width) / wanted.width,
+                                      static_cast<double>(area.height) / wanted.height);
+        fitted.width = std::clamp(static_cast<int>(wanted.width * scale), 1, area.width);
+        fitted.height = std::clamp(static_cast<int>(wanted.height * scale), 1, area.height);
+        fitted.x = wanted.x + (wanted.width - fitted.width) / 2;
+        fitted.y = wanted.y + (wanted.height - fitted.height) / 2;
+    }
+    fitted.x = std::clamp(fitted.x, area.x, area.x + area.width - fitted.width);
+    fitted.y = std::clamp(fitted.y, area.y, area.y + area.height - fitted.height);
+    return fitted;
+}
+
+std::optional<WindowRect> DisplayHolding(const WindowRect& placement,
+                                         const std::vector<WindowRect>& usableAreas) {
+    if (placement.width <= 0 || placement.height <= 0) return std::nullopt;
+    const int cx = placement.x + placement.width / 2;
+    const int cy = placement.y + placement.height / 2;
+    for (const WindowRect& area : usableAreas) {
+        if (cx >= area.x && cy >= area.y && cx < area.x + area.width && cy < area.y + area.height)
+            return area;
+    }
+    return std::nullopt;
 }
 
 std::vector<WindowRect> UsableAreas() {
@@ -50,6 +74,12 @@ WindowRect PlacementOf(SDL_Window* window) {
     SDL_GetWindowPosition(window, &rect.x, &rect.y);
     SDL_GetWindowSize(window, &rect.width, &rect.height);
     return rect;
+}
+
+FrameBorders BordersOf(SDL_Window* window) {
+    FrameBorders b;
+    if (SDL_GetWindowBordersSize(window, &b.top, &b.left, &b.bottom, &b.right) != 0) return {};
+    return b;
 }
 
 void Place(SDL_Window* window, const WindowRect& placement) {

@@ -1,7 +1,9 @@
 #pragma once
 // Where the game window sits on the desktop: the first-start size (the largest portrait 9:16
-// window that fits the display's usable area), a stored placement put back only when it still
-// fits a display, and full screen.
+// window that fits the display's usable area), a stored placement put back on the display that
+// holds it (shrunk when it no longer fits), and full screen. Placements are the window's inside
+// (what SDL calls its position and size); the window manager's frame goes around it and must fit
+// as well.
 #include <optional>
 #include <vector>
 
@@ -18,11 +20,27 @@ struct WindowRect {
     friend bool operator==(const WindowRect&, const WindowRect&) = default;
 };
 
+// The title bar and borders the window manager draws around the window (all 0 without one).
+struct FrameBorders {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+
+    friend bool operator==(const FrameBorders&, const FrameBorders&) = default;
+};
+
 // The largest 9:16 rect inside `usable`, centred in it.
 WindowRect FitPortrait(const WindowRect& usable);
-// True when `placement` lies wholly inside one of the usable areas (a monitor that was
-// unplugged, or a resolution that shrank, does not strand the window off screen).
-bool FitsOnADisplay(const WindowRect& placement, const std::vector<WindowRect>& usableAreas);
+// The room left inside `usable` for the window once its frame is drawn around it.
+WindowRect InsideFrame(const WindowRect& usable, const FrameBorders& borders);
+// `wanted` shrunk about its centre, keeping its shape, until it fits `area`, then moved as
+// little as needed to lie inside it. A rect that fits already comes back as it is.
+WindowRect ShrinkInto(const WindowRect& wanted, const WindowRect& area);
+// The usable area that holds the centre of `placement`: none when that display is gone (a
+// monitor that was unplugged does not strand the window off screen).
+std::optional<WindowRect> DisplayHolding(const WindowRect& placement,
+                                         const std::vector<WindowRect>& usableAreas);
 
 // The usable area (without task bars) of every display.
 std::vector<WindowRect> UsableAreas();
@@ -30,6 +48,8 @@ std::vector<WindowRect> UsableAreas();
 std::optional<WindowRect> PrimaryUsableArea();
 // Where the window is now (position and size in screen coordinates).
 WindowRect PlacementOf(SDL_Window* window);
+// Known only once the window manager has framed the shown window; zeros until then.
+FrameBorders BordersOf(SDL_Window* window);
 void Place(SDL_Window* window, const WindowRect& placement);
 bool IsFullscreen(SDL_Window* window);
 // Full screen at the desktop's resolution, or back to the window.

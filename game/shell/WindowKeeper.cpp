@@ -20,7 +20,9 @@ void WindowKeeper::Awake() {
     if (!window || !LocalSave::HasKey(W_KEY)) return;
     const engine::WindowRect stored{LocalSave::GetInt(X_KEY, 0), LocalSave::GetInt(Y_KEY, 0),
                                     LocalSave::GetInt(W_KEY, 0), LocalSave::GetInt(H_KEY, 0)};
-    if (engine::FitsOnADisplay(stored, engine::UsableAreas())) engine::Place(window, stored);
+    // A place on a display that is gone is dropped; one too big for its display now is shrunk.
+    if (engine::DisplayHolding(stored, engine::UsableAreas()))
+        engine::Host::Current()->PlaceWindow(stored);
 }
 
 void WindowKeeper::OnApplicationQuit() {

@@ -1,6 +1,7 @@
 #pragma once
 // Puts the game window back where the player left it (size and position, stored), unless the
-// command line gave a size or the stored place no longer fits a display; stores it again when
+// command line gave a size or the stored place is on a display that is gone; a place too big for
+// its display now is shrunk to fit, frame and all. Stores it again when
 // the game quits. Full screen is not stored: the next start opens in a window.
 #include <string_view>
 

@@ -36,7 +36,9 @@ TEST(HostWindow, OpensAPortraitWindowAndTurnsItsEventsIntoInputAndQuit) {
     // Without a size on the command line: the largest portrait window the display holds.
     const engine::WindowRect placed = engine::PlacementOf(host->window());
     EXPECT_NEAR(placed.width * 16.0 / placed.height, 9.0, 0.1);
-    EXPECT_TRUE(engine::FitsOnADisplay(placed, engine::UsableAreas()));
+    const auto display = engine::DisplayHolding(placed, engine::UsableAreas());
+    ASSERT_TRUE(display);
+    EXPECT_EQ(engine::ShrinkInto(placed, *display), placed) << "inside its display";
 
     std::size_t pointerEvents = 0;
     // Only the pushed press counts: other tests' windows on the shared virtual display may

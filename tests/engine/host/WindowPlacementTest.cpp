@@ -25,18 +25,56 @@ TEST(WindowPlacement, TheFirstWindowIsTheLargestPortraitThatFits) {
         SCOPED_TRACE(testing::Message() << c.usable.width << "x" << c.usable.height);
         const WindowRect fitted = FitPortrait(c.usable);
         EXPECT_EQ(fitted, c.expected);
-        EXPECT_TRUE(FitsOnADisplay(fitted, {c.usable}));
+        EXPECT_EQ(ShrinkInto(fitted, c.usable), fitted) << "fits already";
     }
 }
 
-TEST(WindowPlacement, AStoredPlaceIsUsedOnlyWhereItStillFits) {
+TEST(WindowPlacement, TheFrameTakesItsRoomFromTheUsableArea) {
+    // Openbox's frame: a 23-pixel title bar, 1-pixel sides, a 4-pixel bottom edge.
+    const FrameBorders openbox{23, 1, 4, 1};
+    EXPECT_EQ(InsideFrame({0, 0, 1366, 768}, openbox), (WindowRect{1, 23, 1364, 741}));
+    EXPECT_EQ(InsideFrame({1366, 40, 1920, 1040}, {}), (WindowRect{1366, 40, 1920, 1040}));
+    // The default window as tall as the screen loses the frame's height and stays centred.
+    const WindowRect inside = InsideFrame({0, 0, 1366, 768}, openbox);
+    const WindowRect fitted = ShrinkInto(FitPortrait({0, 0, 1366, 768}), inside);
+    EXPECT_EQ(fitted.height, 741);
+    EXPECT_NEAR(fitted.width * 16.0 / fitted.height, 9.0, 0.02);
+    EXPECT_NEAR(fitted.x + fitted.width / 2, 683, 1);
+    EXPECT_EQ(fitted.y, 23) << "the title bar is on screen";
+}
+
+TEST(WindowPlacement, AStoredPlaceThatNoLongerFitsIsShrunkAndMovedOnScreen) {
+    const WindowRect laptop{0, 0, 1366, 728};
+    struct Case {
+        const char* what;
+        WindowRect stored;
+        WindowRect expected;
+    };
+    const Case cases[] = {
+        {"fits: kept", {100, 0, 409, 728}, {100, 0, 409, 728}},
+        {"taller than the laptop now: shrunk about its centre",
+         {100, 0, 585, 1040},
+         {188, 0, 409, 728}},
+        {"hangs off the right edge: moved in", {1200, 10, 400, 700}, {966, 10, 400, 700}},
+        {"above the top: moved down", {50, -30, 400, 700}, {50, 0, 400, 700}},
+        {"wider than tall, too wide: shrunk keeping its shape",
+         {0, 0, 2000, 500},
+         {0, 79, 1366, 341}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ShrinkInto(c.stored, laptop), c.expected);
+    }
+}
+
+TEST(WindowPlacement, APlaceBelongsToTheDisplayHoldingItsCentre) {
     const std::vector<WindowRect> displays{{0, 0, 1366, 728}, {1366, 0, 1920, 1040}};
-    EXPECT_TRUE(FitsOnADisplay({100, 0, 409, 728}, displays));
-    EXPECT_TRUE(FitsOnADisplay({1500, 20, 585, 1000}, displays)) << "on the second display";
-    EXPECT_FALSE(FitsOnADisplay({100, 0, 585, 1040}, displays)) << "taller than the laptop";
-    EXPECT_FALSE(FitsOnADisplay({3400, 0, 400, 700}, displays)) << "a monitor now unplugged";
-    EXPECT_FALSE(FitsOnADisplay({1200, 0, 400, 700}, displays)) << "across two displays";
-    EXPECT_FALSE(FitsOnADisplay({0, 0, 0, 0}, displays)) << "nothing stored";
+    EXPECT_EQ(DisplayHolding({100, 0, 409, 728}, displays), displays[0]);
+    EXPECT_EQ(DisplayHolding({1500, 20, 585, 1000}, displays), displays[1]);
+    EXPECT_EQ(DisplayHolding({1200, 0, 400, 700}, displays), displays[1]) << "mostly on the right";
+    EXPECT_EQ(DisplayHolding({3400, 0, 400, 700}, displays), std::nullopt)
+        << "a monitor now unplugged";
+    EXPECT_EQ(DisplayHolding({0, 0, 0, 0}, displays), std::nullopt) << "nothing stored";
 }
 
 TEST(Keys, OnlyTheGamesKeysArePressesAndOnlyTabRepeats) {
