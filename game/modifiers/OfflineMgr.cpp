@@ -38,9 +38,12 @@ void OfflineMgr::OnPause(bool pause) {
 
 std::int64_t OfflineMgr::CountOffTime() const {
     std::int64_t elapsed = m_offlineDate != 0 ? TimeMgr::GetTimeStamp(true) - m_offlineDate : 0;
+    return std::min(elapsed, OffTimeCap());
+}
+
+std::int64_t OfflineMgr::OffTimeCap() const {
     float capMinutes = CEOMgr::Instance().GetTypeAddition(CEOSkillType::AwayTime);
-    auto cap = static_cast<std::int64_t>(capMinutes * 60.0f + static_cast<float>(maxOffTime));
-    return std::min(elapsed, cap);
+    return static_cast<std::int64_t>(capMinutes * 60.0f + static_cast<float>(maxOffTime));
 }
 
 float OfflineMgr::GetOffTimeRewardMul() const {

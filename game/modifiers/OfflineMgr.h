@@ -25,9 +25,10 @@ public:
     // true on focus loss and quit (stores the time), false on return and on entering the main
     // state (measures, stores and announces the time away). Ignored before Init.
     void OnPause(bool pause);
-    // Seconds away, capped at 300 s plus the AwayTime minutes of the CEOs. Negative when the
-    // clock was set back.
+    // Seconds away, capped at OffTimeCap(). Negative when the clock was set back.
     std::int64_t CountOffTime() const;
+    // The most seconds away that count: 300 s plus the AwayTime minutes of the CEOs.
+    std::int64_t OffTimeCap() const;
     // Share of normal income paid for time away: 0.1, raised by the AwayProfit CEOs.
     float GetOffTimeRewardMul() const;
     // Income over `time` seconds with the boosts that were running at the last save.

@@ -6,6 +6,7 @@
 #include "engine/anim/ParticleBurst.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "game/ads/AdManager.h"
 #include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
@@ -32,6 +33,10 @@ void OfflineWindow::OpenWindow(std::int64_t offlineTime) {
     const std::int64_t away = std::max(OfflineMgr::Instance().lastAwaySeconds, offlineTime);
     Util::SetTextFormat(txtAway, "离开 {0} · 计入 {1}", DurationText(away),
                         DurationText(offlineTime));
+    Util::SetTextFormat(txtCap,
+                        "离开的时间最多计入 {0}。雇用或升级有“离线收益时间上限”技能的CEO可以延长。",
+                        DurationText(OfflineMgr::Instance().OffTimeCap()));
+    ShowDiamondCost();
     WindowMgr::Instance().OpenWindow<OfflineWindow>();
 }
 
@@ -40,20 +45,28 @@ void OfflineWindow::InitCtrl() {
     btnClose = Util::GetChildControl<engine::Button>(root, "Root/BG/btnClose");
     txtCount = Util::GetChildControl<engine::Text>(root, "Root/BG/missionsBg/txtCount");
     txtAway = Util::GetChildControl<engine::Text>(root, "Root/BG/txtAway");
+    txtCap = Util::GetChildControl<engine::Text>(root, "Root/BG/txtCap");
+    btnCollect = Util::GetChildControl<engine::Button>(root, "Root/BG/btnCollect");
     btnAD = Util::GetChildControl<engine::Button>(root, "Root/BG/btnAD");
     btnDiamond = Util::GetChildControl<engine::Button>(root, "Root/BG/btnDiamond");
     txtCost = Util::GetChildControl<engine::Text>(root, "Root/BG/btnDiamond/txtCount");
     diamondFX = Util::GetChildControl<engine::ParticleBurst>(root, "Root/BG/btnDiamond/Fx_Diamond");
+    if (auto* face = Util::GetChildControl<engine::UiImage>(root, "Root/BG/btnDiamond"))
+        diamondFace_ = face->color();
 }
 
 void OfflineWindow::InitMsg() {
     if (btnClose) closeListener_ = btnClose->AddListener([this] { OnCloseClick(); });
+    if (btnCollect) collectListener_ = btnCollect->AddListener([this] { OnCloseClick(); });
+    subs_.Add(SendType::DiamondChange, this, &OfflineWindow::OnDiamondChange);
     if (btnAD) adListener_ = btnAD->AddListener([this] { OnADClick(); });
     if (btnDiamond) diamondListener_ = btnDiamond->AddListener([this] { OnDiamondClick(); });
 }
 
 void OfflineWindow::ClearMsg() {
+    subs_.Clear();
     closeListener_.Disconnect();
+    collectListener_.Disconnect();
     adListener_.Disconnect();
     diamondListener_.Disconnect();
 }
@@ -65,6 +78,17 @@ void OfflineWindow::Collect(int mul) {
     Send::SendMsg(SendType::ShowFlyCoin,
                   {Payload::Enum(CurrencyType::Cash), Payload::Vector(transform().position()),
                    Payload::Int(20)});
+}
+
+void OfflineWindow::OnDiamondChange(const Payload&) {
+    ShowDiamondCost();
+}
+
+void OfflineWindow::ShowDiamondCost() {
+    auto* face = btnDiamond ? btnDiamond->gameObject().GetComponent<engine::UiImage>() : nullptr;
+    if (!face) return;
+    const bool enough = CurrencyMgr::Instance().Diamond() >= static_cast<double>(diamondCost);
+    face->SetColor(enough ? diamondFace_ : kShortOfDiamondsColor);
 }
 
 void OfflineWindow::Close() {

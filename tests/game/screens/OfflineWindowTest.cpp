@@ -2,9 +2,11 @@
 
 #include "engine/core/Clock.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/ToolMgr.h"
+#include "game/modifiers/OfflineMgr.h"
 #include "game/screens/NewFloorWindow.h"
 #include "game/screens/OfflineWindow.h"
 #include "game/screens/ScreenTexts.h"
@@ -46,7 +48,10 @@ protected:
 };
 
 TEST_F(OfflineWindowTest, OffersIncomeTimesTheTimeAway) {
+    game::OfflineMgr::Instance().maxOffTime = 3600;  // as if CEOs had raised the cap
     OfflineWindow& window = Offer();
+    EXPECT_EQ(TextAt(window.gameObject(), "Root/BG/txtCap"),
+              "离开的时间最多计入 1 小时 0 分。雇用或升级有“离线收益时间上限”技能的CEO可以延长。");
     EXPECT_DOUBLE_EQ(window.reward, income * 600);
     EXPECT_EQ(TextAt(window.gameObject(), "Root/BG/missionsBg/txtCount"),
               game::ToolMgr::Instance().ACNum(income * 600, false, 3));
@@ -59,8 +64,8 @@ TEST_F(OfflineWindowTest, EachButtonPaysItsMultipleOnce) {
         double multiple;
         double diamondsLeft;
     };
-    for (const Case& c : {Case{"Root/BG/btnClose", 1, 60}, Case{"Root/BG/btnAD", 2, 60},
-                          Case{"Root/BG/btnDiamond", 3, 10}}) {
+    for (const Case& c : {Case{"Root/BG/btnCollect", 1, 60}, Case{"Root/BG/btnClose", 1, 60},
+                          Case{"Root/BG/btnAD", 2, 60}, Case{"Root/BG/btnDiamond", 3, 10}}) {
         SCOPED_TRACE(c.button);
         CurrencyMgr::Instance().SetDiamond(60);
         OfflineWindow& window = Offer();
@@ -76,9 +81,14 @@ TEST_F(OfflineWindowTest, EachButtonPaysItsMultipleOnce) {
     }
 }
 
-TEST_F(OfflineWindowTest, TooFewDiamondsOnlyShowTheToast) {
+TEST_F(OfflineWindowTest, TooFewDiamondsGreyTheTripleAndOnlyShowTheToast) {
     CurrencyMgr::Instance().SetDiamond(49);
     OfflineWindow& window = Offer();
+    const auto face = [&] {
+        return engine::Color(
+            window.btnDiamond->gameObject().GetComponent<engine::UiImage>()->color());
+    };
+    EXPECT_EQ(face(), OfflineWindow::kShortOfDiamondsColor);
 
     Click(window.gameObject(), "Root/BG/btnDiamond");
 
@@ -86,6 +96,9 @@ TEST_F(OfflineWindowTest, TooFewDiamondsOnlyShowTheToast) {
     EXPECT_TRUE(window.hasOpen);
     EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 49);
     EXPECT_EQ(Paid(), 0.0);
+    // Diamonds that arrive while the window is open light the button up.
+    CurrencyMgr::Instance().AddDiamond(1);
+    EXPECT_NE(face(), OfflineWindow::kShortOfDiamondsColor);
 }
 
 TEST_F(OfflineWindowTest, ClosingDuringTheAdvertPaysThePlainSumAndTheAdvertNothingMore) {
@@ -125,6 +138,8 @@ TEST_F(OfflineWindowTest, ComingBackAfterTenMinutesOffersTheCappedSum) {
     // Ten minutes away count as the five a new player may be paid for.
     EXPECT_DOUBLE_EQ(window->reward, FactoryMgr::Instance().FactorysPerSecondIncome * 300);
     EXPECT_EQ(window->txtAway->text(), "离开 10 分 · 计入 5 分") << "the cap is no surprise";
+    EXPECT_EQ(window->txtCap->text(),
+              "离开的时间最多计入 5 分。雇用或升级有“离线收益时间上限”技能的CEO可以延长。");
 }
 
 TEST(OfflineAwayText, TheTimeAwayInHoursMinutesAndSeconds) {
