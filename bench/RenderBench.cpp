@@ -12,7 +12,6 @@
 #include "engine/assets/TextSystem.h"
 #include "engine/core/Log.h"
 #include "engine/render/SdlRenderer.h"
-#include "game/art/AnimalSpriteProvider.h"
 
 namespace {
 
@@ -24,13 +23,14 @@ const std::filesystem::path kAssets = BARNSTACK_SOURCE_ASSETS;
 struct Scene {
     Scene() : text(FontLocator::FindCjk()) {
         Log::SetEchoToStderr(false);
-        game::AnimalSpriteProvider animals(kAssets / "Atlas/UI/animal/emoji.json",
-                                           FontLocator::FindEmoji(), &text);
-        for (int id = 1; id <= 24; ++id)
-            if (auto s = animals.Make("animal/animal" + std::to_string(id))) pictures.push_back(*s);
-        for (const char* name : {"coin", "diamond"})
-            if (auto s = sprites.FromFile(kAssets / "Atlas/UI" / (std::string(name) + ".svg")))
-                pictures.push_back(*s);
+        for (int id = 1; id <= 9; ++id) AddPicture("animal/animal" + std::to_string(id));
+        for (const char* name : {"Fusion/animal1_2", "Fusion/animal9_4", "coin", "diamond"})
+            AddPicture(name);
+    }
+
+    void AddPicture(const std::string& name) {
+        if (auto s = sprites.FromFile(kAssets / "Atlas/UI" / (name + ".svg")))
+            pictures.push_back(*s);
     }
 
     // 100 pictures in a grid and 50 earn numbers whose values move on every frame.

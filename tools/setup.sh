@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libtsl-ordered-map-dev libfast-float-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
-  fonts-noto-cjk fonts-noto-color-emoji fonts-dejavu-core
+  fonts-noto-cjk fonts-dejavu-core
   xvfb xauth openbox x11-utils
   python3 clang-format ccache
   # The Debian package and the checkers its test runs.

@@ -3,24 +3,21 @@
 set(PAGE_FONTS ${CMAKE_BINARY_DIR}/fonts)
 set(CJK_FONT /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc)
 set(CJK_FACE 2)  # Noto Sans CJK SC in the collection
-set(EMOJI_FONT /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf)
 set(SYMBOLS_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 file(GLOB_RECURSE CHARACTER_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/assets/* ${CMAKE_SOURCE_DIR}/game/*.cpp ${CMAKE_SOURCE_DIR}/game/*.h
   ${CMAKE_SOURCE_DIR}/engine/*.cpp ${CMAKE_SOURCE_DIR}/engine/*.h)
 # Debian's python3, which has python3-fonttools (a python3 first on PATH may not).
 find_program(DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
-set(FONT_FILES ${PAGE_FONTS}/cjk.otf ${PAGE_FONTS}/emoji.ttf ${PAGE_FONTS}/symbols.ttf)
+set(FONT_FILES ${PAGE_FONTS}/cjk.otf ${PAGE_FONTS}/symbols.ttf)
 add_custom_command(OUTPUT ${FONT_FILES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PAGE_FONTS}
   COMMAND ${DEBIAN_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/used-characters.py
           ${CMAKE_SOURCE_DIR}/assets ${CMAKE_SOURCE_DIR}/game ${CMAKE_SOURCE_DIR}/engine
           > ${CMAKE_BINARY_DIR}/used-characters.txt
-  # Only the characters the game uses: the whole fonts are 20, 11 and 0.7 MB.
+  # Only the characters the game uses: the whole fonts are 20 and 0.7 MB.
   COMMAND ${DEBIAN_PYTHON} -m fontTools.subset ${CJK_FONT} --font-number=${CJK_FACE}
           --text-file=${CMAKE_BINARY_DIR}/used-characters.txt --output-file=${PAGE_FONTS}/cjk.otf
-  COMMAND ${DEBIAN_PYTHON} -m fontTools.subset ${EMOJI_FONT}
-          --text-file=${CMAKE_BINARY_DIR}/used-characters.txt --output-file=${PAGE_FONTS}/emoji.ttf
   COMMAND ${DEBIAN_PYTHON} -m fontTools.subset ${SYMBOLS_FONT}
           --text-file=${CMAKE_BINARY_DIR}/used-characters.txt --output-file=${PAGE_FONTS}/symbols.ttf
   DEPENDS ${CHARACTER_SOURCES} ${CMAKE_SOURCE_DIR}/tools/web/used-characters.py

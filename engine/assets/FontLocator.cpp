@@ -10,9 +10,8 @@
 namespace engine {
 namespace {
 
-// Characters a font must have to count: common Chinese ones, or the farm-animal emoji.
+// Characters a font must have to count: common Chinese ones.
 constexpr std::initializer_list<FcChar32> kChineseProbe = {0x4E2D, 0x8BF7, 0x94BB, 0x6536};
-constexpr std::initializer_list<FcChar32> kEmojiProbe = {0x1F414, 0x1F437, 0x1F404};
 
 struct PatternDeleter {
     void operator()(FcPattern* p) const { FcPatternDestroy(p); }
@@ -31,8 +30,7 @@ bool IsColour(FcPattern* font) {
     return colour == FcTrue;
 }
 
-bool Covers(FcPattern* font, std::initializer_list<FcChar32> probe, bool colour) {
-    if (colour && !IsColour(font)) return false;
+bool Covers(FcPattern* font, std::initializer_list<FcChar32> probe) {
     FcCharSet* charset = nullptr;
     if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch) return false;
     for (FcChar32 c : probe)
@@ -53,27 +51,25 @@ std::optional<FontFile> ToFontFile(FcPattern* font) {
 }
 
 // fontconfig's substitution of a pattern name, when the font it settles on covers the probe.
-std::optional<FontFile> BestMatch(const char* name, std::initializer_list<FcChar32> probe,
-                                  bool colour) {
+std::optional<FontFile> BestMatch(const char* name, std::initializer_list<FcChar32> probe) {
     Pattern pattern(FcNameParse(reinterpret_cast<const FcChar8*>(name)));
     if (!pattern) return std::nullopt;
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
     Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
-    if (!match || !Covers(match.get(), probe, colour)) return std::nullopt;
+    if (!match || !Covers(match.get(), probe)) return std::nullopt;
     return ToFontFile(match.get());
 }
 
-// Any installed font that covers the probe (and is a colour font when asked), sorted by
+// Any installed font that covers the probe (an outline font when asked), sorted by
 // fontconfig's preference.
-std::optional<FontFile> AnyCovering(std::initializer_list<FcChar32> probe, bool colour,
+std::optional<FontFile> AnyCovering(std::initializer_list<FcChar32> probe,
                                     bool outlineOnly = false) {
     std::unique_ptr<FcCharSet, CharSetDeleter> wanted(FcCharSetCreate());
     for (FcChar32 c : probe) FcCharSetAddChar(wanted.get(), c);
     Pattern pattern(FcPatternCreate());
     FcPatternAddCharSet(pattern.get(), FC_CHARSET, wanted.get());
-    if (colour) FcPatternAddBool(pattern.get(), FC_COLOR, FcTrue);
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
@@ -82,7 +78,7 @@ std::optional<FontFile> AnyCovering(std::initializer_list<FcChar32> probe, bool 
     if (!fonts) return std::nullopt;
     for (int i = 0; i < fonts->nfont; ++i) {
         if (outlineOnly && IsColour(fonts->fonts[i])) continue;
-        if (Covers(fonts->fonts[i], probe, colour)) return ToFontFile(fonts->fonts[i]);
+        if (Covers(fonts->fonts[i], probe)) return ToFontFile(fonts->fonts[i]);
     }
     return std::nullopt;
 }
@@ -101,8 +97,8 @@ bool StartFontconfig() {
 
 std::optional<FontFile> FontLocator::FindCjk() {
     if (!StartFontconfig()) return std::nullopt;
-    if (auto best = BestMatch("sans-serif:lang=zh-cn", kChineseProbe, false)) return best;
-    return AnyCovering(kChineseProbe, false);
+    if (auto best = BestMatch("sans-serif:lang=zh-cn", kChineseProbe)) return best;
+    return AnyCovering(kChineseProbe);
 }
 
 std::optional<FontFile> FontLocator::FindCovering(char32_t codePoint) {
@@ -110,15 +106,9 @@ std::optional<FontFile> FontLocator::FindCovering(char32_t codePoint) {
     if (const auto known = answers.find(codePoint); known != answers.end()) return known->second;
     std::optional<FontFile> found;
     // Colour fonts are bitmaps at fixed sizes; text glyphs are drawn white and tinted.
-    if (StartFontconfig()) found = AnyCovering({static_cast<FcChar32>(codePoint)}, false, true);
+    if (StartFontconfig()) found = AnyCovering({static_cast<FcChar32>(codePoint)}, true);
     answers.emplace(codePoint, found);
     return found;
-}
-
-std::optional<FontFile> FontLocator::FindEmoji() {
-    if (!StartFontconfig()) return std::nullopt;
-    if (auto best = BestMatch("Noto Color Emoji:color=true", kEmojiProbe, true)) return best;
-    return AnyCovering(kEmojiProbe, true);
 }
 
 }  // namespace engine

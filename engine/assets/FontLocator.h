@@ -1,6 +1,6 @@
 #pragma once
-// Finds installed fonts through fontconfig: one for Chinese text, one with colour emoji, and
-// for any character the text font lacks, one that has it.
+// Finds installed fonts through fontconfig: one for Chinese text, and for any character the
+// text font lacks, one that has it.
 #include <optional>
 
 #include "engine/assets/FontFile.h"
@@ -12,8 +12,6 @@ public:
     // fontconfig's best match for "sans-serif:lang=zh-cn" when it really has Chinese glyphs,
     // else any installed font that has them; none when there is no such font.
     static std::optional<FontFile> FindCjk();
-    // A colour font with the animal emoji (Noto Color Emoji when installed); none otherwise.
-    static std::optional<FontFile> FindEmoji();
     // fontconfig's preferred outline font that has the character; none when no installed font
     // has it. Answers are remembered for the run.
     static std::optional<FontFile> FindCovering(char32_t codePoint);

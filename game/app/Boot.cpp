@@ -12,7 +12,6 @@
 #include "engine/ui/UiFrame.h"
 #include "game/ads/AdsHandler.h"
 #include "game/app/Launch.h"
-#include "game/art/GameArt.h"
 #include "game/screens/AdCardWindow.h"
 #include "game/shell/DesktopShell.h"
 #include "game/shell/SaveTransfer.h"
@@ -116,7 +115,6 @@ bool Boot(engine::Host& host) {
 
 void StartGame(engine::Host& host) {
     engine::StoreAutoSave::Install(host);
-    RegisterGameArt();
     engine::UiFrame::Install(host);
     SaveBanner::Install();
     engine::Scene::CreateGameObject("Launch").AddComponent<Launch>();

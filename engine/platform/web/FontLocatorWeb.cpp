@@ -19,10 +19,6 @@ std::optional<FontFile> FontLocator::FindCjk() {
     return Packed("/fonts/cjk.otf", "Noto Sans CJK SC");
 }
 
-std::optional<FontFile> FontLocator::FindEmoji() {
-    return Packed("/fonts/emoji.ttf", "Noto Color Emoji");
-}
-
 // Signs the Chinese font lacks (the close button's cross) are in the page's third font.
 std::optional<FontFile> FontLocator::FindCovering(char32_t) {
     return Packed("/fonts/symbols.ttf", "DejaVu Sans");

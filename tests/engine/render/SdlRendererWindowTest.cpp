@@ -7,8 +7,6 @@
 #include "engine/assets/SpriteStore.h"
 #include "engine/assets/TextSystem.h"
 #include "engine/render/SdlRenderer.h"
-#include "game/art/AnimalSpriteProvider.h"
-#include "game/art/FusionSpriteProvider.h"
 #include "support/IgnoreLeaks.h"
 #include "support/ImageChecks.h"
 
@@ -79,7 +77,7 @@ TEST_F(SdlRendererWindowTest, RedrawsAnUnchangedListAfterAResize) {
     EXPECT_EQ(renderer_->FramesDrawn(), 2u);
 }
 
-// The look of text, emoji animals and merge pictures in a real window, kept as a PNG in the
+// The look of text, animals and merge pictures in a real window, kept as a PNG in the
 // test folder for people to look at.
 TEST_F(SdlRendererWindowTest, ScreenshotShowsChineseTextAnimalsAndMergePictures) {
     TextSystem text(FontLocator::FindCjk());
@@ -88,12 +86,6 @@ TEST_F(SdlRendererWindowTest, ScreenshotShowsChineseTextAnimalsAndMergePictures)
         auto file = kAssets / (std::string(name) + ".svg");
         return std::filesystem::exists(file) ? std::optional(file) : std::nullopt;
     });
-    sprites.AddProvider(
-        "Atlas/UI/", std::make_unique<game::AnimalSpriteProvider>(
-                         kAssets / "Atlas/UI/animal/emoji.json", FontLocator::FindEmoji(), &text));
-    sprites.AddProvider("Atlas/UI/", std::make_unique<game::FusionSpriteProvider>([&](int id) {
-                            return sprites.Find("Atlas/UI/animal/animal" + std::to_string(id));
-                        }));
     auto sprite = [&](const std::string& name, RectF dest) -> DrawItem {
         const auto s = sprites.Find("Atlas/UI/" + name);
         EXPECT_TRUE(s) << name;
@@ -122,7 +114,6 @@ TEST_F(SdlRendererWindowTest, ScreenshotShowsChineseTextAnimalsAndMergePictures)
     for (int id = 1; id <= 6; ++id)
         list.items.push_back(
             sprite("animal/animal" + std::to_string(id), {10.0f + (id - 1) * 57, 280, 54, 54}));
-    list.items.push_back(sprite("animal/animal25", {10, 345, 54, 54}));
     list.items.push_back(sprite("Fusion/animal1_2", {30, 420, 140, 140}));
     list.items.push_back(sprite("Fusion/animal2_1", {190, 420, 140, 140}));
     Draw(list);
@@ -139,7 +130,7 @@ TEST_F(SdlRendererWindowTest, ScreenshotShowsChineseTextAnimalsAndMergePictures)
             if (testsupport::Near(testsupport::PixelAt(*image, x, y), {90, 58, 26, 255}, 40))
                 ++textInk;
     EXPECT_GT(textInk, 400);
-    EXPECT_NE(testsupport::PixelAt(*image, 100, 490), kSky);
+    EXPECT_NE(testsupport::PixelAt(*image, 106, 518), kSky);  // the merge picture's body
 }
 
 }  // namespace

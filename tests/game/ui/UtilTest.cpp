@@ -9,7 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "game/art/GameArt.h"
 #include "game/ui/Util.h"
 #include "tests/game/ui/WindowTestSupport.h"
 
@@ -24,7 +23,6 @@ class UtilTest : public windowtest::WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        game::RegisterGameArt();
         std::ifstream coin(std::filesystem::path(BARNSTACK_SOURCE_ASSETS) / "Atlas/UI/coin.svg");
         std::stringstream text;
         text << coin.rdbuf();
@@ -57,9 +55,6 @@ TEST_F(UtilTest, SetsSpritesFromAnAtlasAndReportsMissingOnes) {
     EXPECT_EQ(image->spriteName(), "Atlas/UI/coin");
     const engine::Vec2 native{image->sprite()->nativeSize.w, image->sprite()->nativeSize.h};
     EXPECT_EQ(image->gameObject().GetComponent<engine::RectTransform>()->sizeDelta(), native);
-
-    Util::SetSprite(image, "animal/animal3", "UI", false);
-    EXPECT_TRUE(image->sprite()) << "drawn pictures count as present";
 
     Log::ClearCapture();
     Util::SetSprite(image, "nothing", "UI", false);
