@@ -80,6 +80,11 @@ double FloorInfo::GetPerSecondIncome() const {
     return gain / productTime * INCOME_NORMAL_MUL;
 }
 
+double FloorInfo::PerSecondIncomeAt(int level, int prestigeLv) const {
+    if (level < 1) return 0.0;
+    return GainAt(level, std::pow(2.0, prestigeLv)) / ProductTimeAt(level) * INCOME_NORMAL_MUL;
+}
+
 double FloorInfo::GetUpgradeCost() const {
     double cost = std::pow(static_cast<double>(baseCost), RefFloor.FloorID);
     cost = cost * 3.0 * RefFloor.GrindRate;
@@ -116,8 +121,12 @@ float FloorInfo::GetStepProgress() const {
 }
 
 int FloorInfo::GetShowStep() const {
-    if (m_level <= LAST_STEP_Level) return m_level / STEP_MUL + 1;
-    return (m_level - LAST_STEP_Level) / 10 + 4;
+    return ShowStepAt(m_level);
+}
+
+int FloorInfo::ShowStepAt(int level) {
+    if (level <= LAST_STEP_Level) return level / STEP_MUL + 1;
+    return (level - LAST_STEP_Level) / 10 + 4;
 }
 
 double FloorInfo::GetUnlockCost() const {
@@ -229,14 +238,18 @@ void FloorInfo::SetAnimalKey(const std::string& key) {
 }
 
 double FloorInfo::GetGain() const {
+    return GainAt(m_level, CurPrestigeProfit);
+}
+
+double FloorInfo::GainAt(int level, double prestigeProfit) const {
     double base = 0.0;
-    if (m_level >= 1) {
-        float levelGain = static_cast<float>((m_level - 1) * BASE_LEVEL_GAIN + BASE_GAIN);
+    if (level >= 1) {
+        float levelGain = static_cast<float>((level - 1) * BASE_LEVEL_GAIN + BASE_GAIN);
         base = std::pow(10.0, RefFloor.FloorID - 1) * levelGain;
         base = base * (SkillAddition(CEOSkillType::Profits) + 1.0f);
         base = base * 2.0;
     }
-    return CurPrestigeProfit * base;
+    return prestigeProfit * base;
 }
 
 float FloorInfo::GetUnlockTime() const {
@@ -247,9 +260,13 @@ float FloorInfo::GetUnlockTime() const {
 
 void FloorInfo::RefreshSpeed() {
     if (m_level < 1) return;
-    const RefProduct* product = RefProduct::GetRef(m_level);
+    productTime = ProductTimeAt(m_level);
+}
+
+float FloorInfo::ProductTimeAt(int level) const {
+    const RefProduct* product = RefProduct::GetRef(level);
     float speed = product ? product->Speed : BASE_SPEED;
-    productTime = 2.0f / speed;
+    return 2.0f / speed;
 }
 
 void FloorInfo::UpgradeSuccess() {

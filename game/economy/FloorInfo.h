@@ -40,6 +40,9 @@ public:
     void Update(float speedMul);
 
     double GetPerSecondIncome() const;
+    // What a second would earn at `level` and prestige `prestigeLv` with today's skills: the
+    // rank window's before and after.
+    double PerSecondIncomeAt(int level, int prestigeLv) const;
     double GetUpgradeCost() const;
     bool CanUpgrade() const;
     // Buys one level when affordable and the floor produces.
@@ -49,6 +52,8 @@ public:
 
     float GetStepProgress() const;
     int GetShowStep() const;
+    // The stars lit at `level`.
+    static int ShowStepAt(int level);
 
     double GetUnlockCost() const;
     bool IsFreeCost() const;
@@ -104,6 +109,8 @@ public:
 
 private:
     double GetGain() const;
+    double GainAt(int level, double prestigeProfit) const;
+    float ProductTimeAt(int level) const;
     float GetUnlockTime() const;
     void RefreshSpeed();
     void Pay();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/IdleMotion.h"
+#include "engine/anim/ParticleBurst.h"
 #include "engine/anim/TransformTweens.h"
 #include "engine/core/FrameDemand.h"
 #include "engine/core/Random.h"
@@ -21,6 +22,7 @@
 #include "game/screens/MainWindow.h"
 #include "game/screens/ResetFloorWindow.h"
 #include "game/screens/ShowWindow.h"
+#include "game/shell/AnimalNames.h"
 #include "game/ui/ObjectPool.h"
 #include "game/ui/Util.h"
 #include "game/ui/WindowMgr.h"
@@ -68,6 +70,8 @@ FloorView::FloorView(engine::GameObject* itemGO)
       btnReset(Util::GetChildControl<engine::Button>(*itemGO, "window/btnReset")),
       imgMax(itemGO->Find("window/imgMax")),
       imgRank(Util::GetChildControl<engine::UiImage>(*itemGO, "window/rank")),
+      rankBurst(Util::GetChildControl<engine::ParticleBurst>(*itemGO, "window/rankBurst")),
+      txtName(Util::GetChildControl<engine::Text>(*itemGO, "window/nameplate/txtName")),
       star(itemGO->Find("window/imgStarBG")),
       imgStarProgress(
           Util::GetChildControl<engine::UiImage>(*itemGO, "window/imgStarBG/imgProgress")),
@@ -116,6 +120,7 @@ void FloorView::Fresh() {
     const int level = FloorInfo->Level();
     const int prestige = FloorInfo->PrestigeLv();
     Util::SetTextFormat(txtLevel, "等级{0}", level);
+    ShowName();
     if (txtIncome)
         Util::SetTextFormat(txtIncome, "{0}/秒",
                             tools.ACNum(FloorInfo->GetPerSecondIncome(), false, 3));
@@ -222,7 +227,23 @@ void FloorView::OnSwitchClick() {
         imgIcon,
         "Fusion/animal" + (FloorInfo->isOnSkin ? FloorInfo->SkinKey() : FloorInfo->AnimalKey()),
         "UI", false);
+    ShowName();
     if (AtGuide(GuideState::SkinClick)) GuideMgr::Instance().FreshGuideState(GuideState::Finish);
+}
+
+void FloorView::ShowName() {
+    if (!txtName || !FloorInfo) return;
+    const std::string& key = FloorInfo->isOnSkin ? FloorInfo->SkinKey() : FloorInfo->AnimalKey();
+    txtName->SetText(std::string(AnimalNames::Instance().Name(key)));
+}
+
+void FloorView::CelebrateRank() {
+    if (rankBurst) rankBurst->Play();
+    if (!imgRank) return;
+    engine::Transform& badge = imgRank->transform();
+    rankTween.Kill();
+    badge.SetLocalScale({0.0f, 0.0f, 0.0f});
+    rankTween = engine::TweenScale(badge, {1.0f, 1.0f, 1.0f}, 0.4f).SetEase(engine::Ease::OutBack);
 }
 
 void FloorView::OnResetClick() {

@@ -1,8 +1,8 @@
 #pragma once
-// The row of one unlocked floor in the main window's list: the animal and its parents, level,
-// income with the bar of the running cycle behind it, upgrade button with its cost, the star
-// bar, the prestige rank, and the buttons to prestige, view the animal and switch to its skin.
-// Earned cash rises from it as numbers.
+// The row of one unlocked floor in the main window's list: the animal, its name and parents,
+// level, income with the bar of the running cycle behind it, upgrade button with its cost, the
+// star bar, the prestige rank, and the buttons to prestige, view the animal and switch to its
+// skin. Earned cash rises from it as numbers.
 #include <string>
 #include <vector>
 
@@ -19,6 +19,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class RectTransform;
+class ParticleBurst;
 class Text;
 class UiImage;
 class Shadow;
@@ -49,6 +50,8 @@ public:
     // Points the finger again at this row's control for a saved tutorial step: the messages
     // sent while the rows were built at start-up reach nobody.
     void PointGuide();
+    // After a rank-up: stars burst from the rank badge, which grows in.
+    void CelebrateRank();
 
     void OnUpgradeClick();
     void OnSwitchClick();
@@ -77,6 +80,8 @@ public:
     engine::Ref<engine::Button> btnReset;
     engine::Ref<engine::GameObject> imgMax;
     engine::Ref<engine::UiImage> imgRank;
+    engine::Ref<engine::ParticleBurst> rankBurst;
+    engine::Ref<engine::Text> txtName;
     const std::string lightColor = "#55CF73";
     const std::string lightShadowColor = "#27893F";
     const std::string greyColor = "#D1D1D1";
@@ -90,6 +95,7 @@ public:
     engine::Ref<engine::UiImage> imgCycle;
     engine::Ref<engine::Text> txtRate;
     engine::Tween tween;
+    engine::Tween rankTween;
     const engine::Vec3 maxScale{1.2f, 1.2f, 1.2f};
     const engine::Vec3 minScale{0.8f, 0.8f, 0.8f};
     const float scaleTime = 0.1f;
@@ -98,6 +104,8 @@ public:
 private:
     void AddListeners();
     void RemoveListeners();
+    // The name of the animal the row shows (its own or its skin).
+    void ShowName();
 
     std::vector<engine::ButtonConnection> clicks_;
     Subscriptions subs_;

@@ -22,6 +22,7 @@
 #include "game/screens/FusionPanel.h"
 #include "game/screens/MainWindow.h"
 #include "game/screens/SelectPanel.h"
+#include "game/shell/AnimalNames.h"
 #include "game/ui/MsgTipWindow.h"
 #include "game/ui/Util.h"
 
@@ -54,6 +55,7 @@ void FusionWindow::InitCtrl() {
     txtCost = Util::GetChildControl<engine::Text>(root, "Root/btnMerge/txtCost");
     imgBG = Util::GetChildControl<engine::UiImage>(root, "Root/imgBG");
     imgIcon = Util::GetChildControl<engine::UiImage>(root, "Root/imgBG/imgIcon");
+    txtName = Util::GetChildControl<engine::Text>(root, "Root/imgBG/txtName");
     btnADMerge = Util::GetChildControl<engine::Button>(root, "Root/btnADMerge");
     engine::GameObject* selectObject = root.Find("Root/select");
     select = selectObject ? &selectObject->transform() : nullptr;
@@ -214,6 +216,7 @@ void FusionWindow::FreshIcon() {
     if (FactoryMgr::Instance().FloorUnlockCheck(GetAnimalKey())) std::swap(preKey, lastKey);
     Show(imgBG, true);
     Util::SetSprite(imgIcon, "Fusion/animal" + GetAnimalKey(), "UI", false);
+    if (txtName) txtName->SetText(std::string(AnimalNames::Instance().Name(GetAnimalKey())));
     Show(imgOcclusion, false);
 }
 

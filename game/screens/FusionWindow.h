@@ -72,6 +72,7 @@ public:
     engine::Ref<engine::Text> txtCost;
     engine::Ref<engine::UiImage> imgBG;
     engine::Ref<engine::UiImage> imgIcon;
+    engine::Ref<engine::Text> txtName;  // the preview's name
     engine::Ref<engine::Button> btnADMerge;
     engine::Ref<engine::Transform> select;
     engine::Ref<engine::RectTransform> viewPort;

@@ -4,9 +4,15 @@
 #include "engine/anim/ParticleBurst.h"
 #include "engine/anim/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/ads/AdManager.h"
+#include "game/economy/FactoryInfo.h"
+#include "game/economy/FactoryMgr.h"
+#include "game/economy/FloorInfo.h"
+#include "game/economy/ToolMgr.h"
 #include "game/screens/FusionWindow.h"
+#include "game/shell/AnimalNames.h"
 #include "game/ui/Util.h"
 
 namespace game {
@@ -17,6 +23,7 @@ constexpr float kMergeRevealSeconds = 1.0f;
 void NewFloorWindow::SetData(const std::string& key, const std::string& animalID, bool unlock) {
     isUnlock = unlock;
     Util::SetSprite(imgIcon, key + "/animal" + animalID, "UI", false);
+    ShowWhat(animalID, false);
     WindowMgr::Instance().OpenWindow<NewFloorWindow>();
     if (imgBG) Util::SetExpandActive(&imgBG->gameObject(), true);
     if (synthesis) Util::SetExpandActive(&synthesis->gameObject(), false);
@@ -36,10 +43,40 @@ void NewFloorWindow::SetData(const std::string& mergeIcon) {
     const std::string p1 = split == std::string::npos ? std::string() : mergeIcon.substr(split + 1);
     Util::SetSprite(imgIcon1, "animal/animal" + p0, "UI", false);
     Util::SetSprite(imgIcon2, "animal/animal" + p1, "UI", false);
+    ShowWhat(mergeIcon, true);
     WindowMgr::Instance().OpenWindow<NewFloorWindow>();
     isUnlock = false;
     BtnAnim();
     Celebrate(kMergeRevealSeconds);
+}
+
+void NewFloorWindow::ShowWhat(const std::string& key, bool isMerge) {
+    AnimalNames& names = AnimalNames::Instance();
+    if (txtName) txtName->SetText(std::string(names.Name(key)));
+    const FloorInfo* floor = nullptr;
+    FactoryMgr& factories = FactoryMgr::Instance();
+    if (const FactoryInfo* factory =
+            isMerge ? factories.GetFacotryInfoFromID(factories.CurFactoryID()) : nullptr) {
+        for (const auto& [id, candidate] : factory->FloorDic()) {
+            if (candidate->AnimalKey() == key || candidate->SkinKey() == key)
+                floor = candidate.get();
+        }
+    }
+    const bool skin = floor && floor->AnimalKey() != key;
+    if (!floor) {
+        Util::SetTextFormat(txtInfo, "");
+    } else if (skin) {
+        Util::SetTextFormat(txtInfo, "第{1}层{0}的皮肤", names.Name(floor->AnimalKey()),
+                            floor->GetFloorID());
+    } else {
+        Util::SetTextFormat(txtInfo, "第{0}层开张了", floor->GetFloorID());
+    }
+    if (floor && !skin) {
+        Util::SetTextFormat(txtIncome, "每秒 {0}",
+                            ToolMgr::Instance().ACNum(floor->GetPerSecondIncome(), false, 3));
+    } else {
+        Util::SetTextFormat(txtIncome, "");
+    }
 }
 
 void NewFloorWindow::BtnAnim() {
@@ -77,6 +114,9 @@ void NewFloorWindow::InitCtrl() {
     imgBG = Util::GetChildControl<engine::UiImage>(root, "Root/imgBG");
     rays = Util::GetChildControl<engine::UiImage>(root, "Root/Glow/rays");
     burst = Util::GetChildControl<engine::ParticleBurst>(root, "Root/burst");
+    txtName = Util::GetChildControl<engine::Text>(root, "Root/txtName");
+    txtInfo = Util::GetChildControl<engine::Text>(root, "Root/txtInfo");
+    txtIncome = Util::GetChildControl<engine::Text>(root, "Root/txtIncome");
 }
 
 void NewFloorWindow::InitMsg() {

@@ -1,8 +1,9 @@
 #pragma once
 // The reveal after something new was obtained: a bought animal alone, or the two parents of a
-// merge turning into the result. Confirming asks for an interstitial advert; after a merge it
-// also closes the merge window. Light rays grow behind the new animal and a burst of stars
-// greets it; both settle within seconds, so an open reveal costs no frames.
+// merge turning into the result, with its name and what it is: the floor it opened and that
+// floor's income a second, or the floor whose skin it is. Confirming asks for an interstitial
+// advert; after a merge it also closes the merge window. Light rays grow behind the new animal and
+// a burst of stars greets it; both settle within seconds, so an open reveal costs no frames.
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,7 @@ namespace engine {
 class Animator;
 class Button;
 class ParticleBurst;
+class Text;
 class UiImage;
 }  // namespace engine
 
@@ -43,12 +45,17 @@ public:
     engine::Ref<engine::UiImage> imgBG;
     engine::Ref<engine::UiImage> rays;
     engine::Ref<engine::ParticleBurst> burst;
+    engine::Ref<engine::Text> txtName;
+    engine::Ref<engine::Text> txtInfo;
+    engine::Ref<engine::Text> txtIncome;
     const float time = 0.5f;
 
 private:
     void OnOKClick();
     // The rays and the burst, once the new animal shows (`delay` seconds from now).
     void Celebrate(float delay);
+    // The name and, for a merge, the floor it opened or the floor whose skin it is.
+    void ShowWhat(const std::string& key, bool isMerge);
 
     engine::ButtonConnection okListener_;
     engine::Tween btnTween_;

@@ -8,6 +8,9 @@
 #include "engine/ui/UiImage.h"
 #include "game/ads/AdManager.h"
 #include "game/economy/FloorInfo.h"
+#include "game/economy/ToolMgr.h"
+#include "game/screens/FactoryViewMgr.h"
+#include "game/screens/FloorView.h"
 #include "game/ui/MsgTipWindow.h"
 #include "game/ui/Util.h"
 
@@ -24,8 +27,15 @@ void ResetFloorWindow::Refresh() {
     Util::SetSprite(imgIcon, "ranking" + std::to_string(next), "UI", false);
     Util::SetTextFormat(txtCurStage, "阶级");
     Util::SetTextFormat(txtNextStage, "阶级 {0}", next);
-    Util::SetTextFormat(txtProfit, "收益 + {0}",
-                        engine::FormatNumber(floorInfo->GetPrestigeProfit(next) - 1.0, "0%"));
+    const ToolMgr& tools = ToolMgr::Instance();
+    Util::SetTextFormat(txtLevel, "等级 {0} → {1}", floorInfo->Level(), 1);
+    Util::SetTextFormat(txtIncome, "收益 {0}/秒 → {1}/秒",
+                        tools.ACNum(floorInfo->GetPerSecondIncome(), false, 3),
+                        tools.ACNum(floorInfo->PerSecondIncomeAt(1, next), false, 3));
+    Util::SetTextFormat(txtStars, "星星 {0} → {1}", floorInfo->GetShowStep(),
+                        FloorInfo::ShowStepAt(1));
+    Util::SetTextFormat(txtProfit, "永久收益 ×{0}",
+                        engine::FormatNumber(floorInfo->GetPrestigeProfit(next), "0"));
 }
 
 void ResetFloorWindow::InitCtrl() {
@@ -33,6 +43,9 @@ void ResetFloorWindow::InitCtrl() {
     txtCurStage = Util::GetChildControl<engine::Text>(root, "Root/BG/txtCurStage");
     txtNextStage = Util::GetChildControl<engine::Text>(root, "Root/BG/BG/txtNextStage");
     txtProfit = Util::GetChildControl<engine::Text>(root, "Root/BG/BG/txtProfit");
+    txtLevel = Util::GetChildControl<engine::Text>(root, "Root/BG/BG/txtLevel");
+    txtIncome = Util::GetChildControl<engine::Text>(root, "Root/BG/BG/txtIncome");
+    txtStars = Util::GetChildControl<engine::Text>(root, "Root/BG/BG/txtStars");
     imgIcon = Util::GetChildControl<engine::UiImage>(root, "Root/BG/BG/imgIcon");
     btnClose = Util::GetChildControl<engine::Button>(root, "Root/BG/btnClose");
     btnReset = Util::GetChildControl<engine::Button>(root, "Root/BG/Buttons/btnAD");
@@ -66,6 +79,8 @@ void ResetFloorWindow::OnResetClick() {
 void ResetFloorWindow::SuccessAD(FloorInfo* floor) {
     floor->PrestigeUpgrade();
     WindowMgr::Instance().CloseWindow<ResetFloorWindow>();
+    if (FloorView* row = FactoryViewMgr::Instance().GetFloorView(floor->RefFloor.FloorID))
+        row->CelebrateRank();
 }
 
 }  // namespace game

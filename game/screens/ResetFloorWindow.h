@@ -1,6 +1,8 @@
 #pragma once
-// The prestige window of a floor at the top level: the next rank, its badge and profit bonus;
-// a rewarded advert performs the prestige.
+// The prestige window of a floor at the top level: the next rank and its badge, and what the
+// rank-up does in numbers before the player agrees (the level back to 1, the income a second
+// now and after, the stars, the lasting income multiple); a rewarded advert performs the
+// prestige, and the floor's row celebrates it.
 #include <cstdint>
 
 #include "engine/scene/Ref.h"
@@ -30,6 +32,9 @@ public:
     engine::Ref<engine::Text> txtCurStage;
     engine::Ref<engine::Text> txtNextStage;
     engine::Ref<engine::Text> txtProfit;
+    engine::Ref<engine::Text> txtLevel;
+    engine::Ref<engine::Text> txtIncome;
+    engine::Ref<engine::Text> txtStars;
     engine::Ref<engine::UiImage> imgIcon;
     engine::Ref<engine::Button> btnClose;
     engine::Ref<engine::Button> btnReset;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/ParticleBurst.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/UiImage.h"
 #include "game/base/Send.h"
@@ -105,7 +106,7 @@ TEST(FloorViewTest, LevelAndPrestigeDecideStarsAndWhichButtonShows) {
     EXPECT_EQ(row.imgRank->spriteName(), "Atlas/UI/ranking1");
 }
 
-TEST(FloorViewTest, APrestigeStartsTheStarsAndTheBarAgain) {
+TEST(FloorViewTest, APrestigeStartsTheStarsAgainAndBurstsOutOfTheNewRank) {
     MainScreen screen;
     screen.UnlockFloor("1_2");
     game::FloorView& row = *screen.row(1);
@@ -117,10 +118,20 @@ TEST(FloorViewTest, APrestigeStartsTheStarsAndTheBarAgain) {
     screen.game.RunSeconds(0.3);  // the prestige window opens
     engine::GameObject& window = game::ResetFloorWindow::Instance()->gameObject();
     ASSERT_TRUE(screen.click(*window.Find("Root/BG/Buttons/btnAD")));
-    screen.game.RunSeconds(4.0);  // the advert plays and pays
+    EXPECT_FALSE(row.rankBurst->isPlaying());
+    // The advert plays and pays.
+    for (int step = 0; step < 40 && screen.floor(1).Level() != 1; ++step)
+        screen.game.RunSeconds(0.1);
     ASSERT_EQ(screen.floor(1).Level(), 1);
     EXPECT_EQ(LitStars(row), 1);
     EXPECT_FLOAT_EQ(row.imgStarProgress->fillAmount(), screen.floor(1).GetStepProgress());
+    EXPECT_TRUE(row.rankBurst->isPlaying());
+    EXPECT_TRUE(row.imgRank->gameObject().activeSelf());
+    EXPECT_EQ(row.imgRank->spriteName(), "Atlas/UI/ranking1");
+    EXPECT_LT(row.imgRank->transform().localScale().x, 1.0f) << "the badge grows in";
+    screen.game.RunSeconds(1.0);
+    EXPECT_FALSE(row.rankBurst->isPlaying());
+    EXPECT_FLOAT_EQ(row.imgRank->transform().localScale().x, 1.0f);
 }
 
 TEST(FloorViewTest, ThePrestigeCapIsTheFloorsPlaceInItsFactory) {
@@ -139,11 +150,12 @@ TEST(FloorViewTest, ThePrestigeCapIsTheFloorsPlaceInItsFactory) {
     EXPECT_TRUE(row.imgMax->activeSelf());
 }
 
-TEST(FloorViewTest, TheSwitchShowsTheSkinOnceTheFloorHasOne) {
+TEST(FloorViewTest, TheSwitchShowsTheSkinAndItsNameOnceTheFloorHasOne) {
     MainScreen screen;
     screen.UnlockFloor("1_2");
     game::FloorView& row = *screen.row(1);
     EXPECT_FALSE(row.btnSwitch->gameObject().activeSelf());
+    EXPECT_EQ(row.txtName->text(), "叽叽鸭");
     screen.UnlockFloor("2_1");  // the same pair the other way round: a skin
     game::Send::SendMsg(game::SendType::OnSkinUnlock, {game::Payload::Int(1)});
     ASSERT_TRUE(row.btnSwitch->gameObject().activeSelf());
@@ -151,8 +163,10 @@ TEST(FloorViewTest, TheSwitchShowsTheSkinOnceTheFloorHasOne) {
     ASSERT_TRUE(screen.click(row.btnSwitch->gameObject()));
     EXPECT_TRUE(screen.floor(1).isOnSkin);
     EXPECT_EQ(row.imgIcon->spriteName(), "Atlas/UI/Fusion/animal2_1");
+    EXPECT_EQ(row.txtName->text(), "嘎嘎鸡");
     ASSERT_TRUE(screen.click(row.btnSwitch->gameObject()));
     EXPECT_EQ(row.imgIcon->spriteName(), "Atlas/UI/Fusion/animal1_2");
+    EXPECT_EQ(row.txtName->text(), "叽叽鸭");
 }
 
 TEST(FloorViewTest, AnEarnedCycleRisesAsANumberOnTheEarnLayerForTwoSeconds) {

@@ -13,6 +13,7 @@
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/FusionInfo.h"
+#include "game/economy/ToolMgr.h"
 #include "game/features/GuideMgr.h"
 #include "game/refdata/records/RefAnimal.h"
 #include "game/screens/BottomPanelProxy.h"
@@ -132,6 +133,7 @@ TEST_F(FusionWindowTest, MergingANewPairOpensTheNextFloorAndItsReveal) {
 
     // Smaller ID first for a pair no floor carries yet.
     EXPECT_EQ(SpriteAt(window.gameObject(), "Root/imgBG/imgIcon"), "Fusion/animal1_2");
+    EXPECT_EQ(TextAt(window.gameObject(), "Root/imgBG/txtName"), "叽叽鸭");
     EXPECT_FALSE(ShownAt(window.gameObject(), "Root/imgOcclusion"));
     EXPECT_TRUE(Interactable(window, "Root/btnMerge"));
     EXPECT_FALSE(ShownAt(window.gameObject(), "Root/btnADMerge"));
@@ -149,6 +151,12 @@ TEST_F(FusionWindowTest, MergingANewPairOpensTheNextFloorAndItsReveal) {
     EXPECT_EQ(SpriteAt(reveal->gameObject(), "Root/Synthesis/imgBG/imgIcon"), "Fusion/animal1_2");
     EXPECT_EQ(SpriteAt(reveal->gameObject(), "Root/Synthesis/imgIcon1/imgIcon"), "animal/animal1");
     EXPECT_EQ(SpriteAt(reveal->gameObject(), "Root/Synthesis/imgIcon2/imgIcon"), "animal/animal2");
+    // What was made: its name, the floor it opened and what that floor earns a second.
+    EXPECT_EQ(TextAt(reveal->gameObject(), "Root/txtName"), "叽叽鸭");
+    EXPECT_EQ(TextAt(reveal->gameObject(), "Root/txtInfo"), "第1层开张了");
+    EXPECT_EQ(TextAt(reveal->gameObject(), "Root/txtIncome"),
+              "每秒 " + game::ToolMgr::Instance().ACNum(floor->GetPerSecondIncome(), false, 3));
+    EXPECT_GT(floor->GetPerSecondIncome(), 0.0);
     // The slots were emptied by the merge.
     for (const auto& slot : window.selectList) EXPECT_FALSE(slot->hasIcon);
     EXPECT_FALSE(PanelOf(window, 1).hasSelect);
@@ -176,6 +184,7 @@ TEST_F(FusionWindowTest, TheReversePairGivesTheFloorItsSkinForAnAdvert) {
 
     // A floor carries 1_2: the result is its skin, larger ID first; cash cannot buy it.
     EXPECT_EQ(SpriteAt(window.gameObject(), "Root/imgBG/imgIcon"), "Fusion/animal2_1");
+    EXPECT_EQ(TextAt(window.gameObject(), "Root/imgBG/txtName"), "嘎嘎鸡");
     EXPECT_FALSE(Interactable(window, "Root/btnMerge"));
     EXPECT_EQ(window.imgMerge->color(), engine::ParseHexColor("#D1D1D1"));
     EXPECT_TRUE(ShownAt(window.gameObject(), "Root/btnADMerge"));
@@ -193,6 +202,10 @@ TEST_F(FusionWindowTest, TheReversePairGivesTheFloorItsSkinForAnAdvert) {
     NewFloorWindow* reveal = NewFloorWindow::Instance();
     ASSERT_TRUE(reveal->hasOpen);
     EXPECT_EQ(SpriteAt(reveal->gameObject(), "Root/Synthesis/imgBG/imgIcon"), "Fusion/animal2_1");
+    // A skin says whose it is, and opens no floor.
+    EXPECT_EQ(TextAt(reveal->gameObject(), "Root/txtName"), "嘎嘎鸡");
+    EXPECT_EQ(TextAt(reveal->gameObject(), "Root/txtInfo"), "第1层叽叽鸭的皮肤");
+    EXPECT_EQ(TextAt(reveal->gameObject(), "Root/txtIncome"), "");
 
     // Both made: the pair reads "Max", both buttons are off, and each partner is marked.
     ConfirmReveal();

@@ -3,6 +3,7 @@
 #include "game/economy/FactoryInfo.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/FloorInfo.h"
+#include "game/economy/ToolMgr.h"
 #include "game/screens/NewFloorWindow.h"
 #include "game/screens/ResetFloorWindow.h"
 #include "game/ui/WindowMgr.h"
@@ -43,7 +44,7 @@ TEST_F(ResetFloorWindowTest, ShowsTheNextRankAndPrestigesAfterTheAdvert) {
     EXPECT_EQ(SpriteAt(root, "Root/BG/BG/imgIcon"), "ranking1");
     EXPECT_EQ(TextAt(root, "Root/BG/txtCurStage"), "阶级");
     EXPECT_EQ(TextAt(root, "Root/BG/BG/txtNextStage"), "阶级 1");
-    EXPECT_EQ(TextAt(root, "Root/BG/BG/txtProfit"), "收益 + 100%");
+    EXPECT_EQ(TextAt(root, "Root/BG/BG/txtProfit"), "永久收益 ×2");
 
     Click(root, "Root/BG/Buttons/btnAD");
     RunPastAdvert();
@@ -59,7 +60,36 @@ TEST_F(ResetFloorWindowTest, TheProfitBonusGrowsWithTheRank) {
 
     EXPECT_EQ(SpriteAt(window.gameObject(), "Root/BG/BG/imgIcon"), "ranking3");
     EXPECT_EQ(TextAt(window.gameObject(), "Root/BG/BG/txtNextStage"), "阶级 3");
-    EXPECT_EQ(TextAt(window.gameObject(), "Root/BG/BG/txtProfit"), "收益 + 700%");
+    EXPECT_EQ(TextAt(window.gameObject(), "Root/BG/BG/txtProfit"), "永久收益 ×8");
+}
+
+// Before the player agrees, the window says in numbers what the rank-up does; afterwards the
+// floor is where it said, and its row celebrates.
+TEST_F(ResetFloorWindowTest, ShowsTheLevelIncomeAndStarsBeforeAndAfterTheRankUp) {
+    game::FloorInfo& floor = FirstFloor();
+    floor.SetLevel(25);
+    floor.RefreshData();
+    const game::ToolMgr& tools = game::ToolMgr::Instance();
+    const std::string before = tools.ACNum(floor.GetPerSecondIncome(), false, 3);
+    ResetFloorWindow& window = Open(floor);
+    const engine::GameObject& root = window.gameObject();
+
+    EXPECT_EQ(TextAt(root, "Root/BG/BG/txtLevel"), "等级 25 → 1");
+    EXPECT_EQ(TextAt(root, "Root/BG/BG/txtStars"), "星星 5 → 1");
+    const std::string income = TextAt(root, "Root/BG/BG/txtIncome");
+    const std::string prefix = "收益 " + before + "/秒 → ";
+    ASSERT_TRUE(income.starts_with(prefix) && income.ends_with("/秒")) << income;
+    const std::string after =
+        income.substr(prefix.size(), income.size() - prefix.size() - std::string("/秒").size());
+    EXPECT_NE(after, before);
+
+    Click(root, "Root/BG/Buttons/btnAD");
+    RunPastAdvert();
+
+    EXPECT_EQ(floor.Level(), 1);
+    EXPECT_EQ(floor.PrestigeLv(), 1);
+    EXPECT_EQ(tools.ACNum(floor.GetPerSecondIncome(), false, 3), after);
+    EXPECT_EQ(floor.GetShowStep(), 1);
 }
 
 TEST_F(ResetFloorWindowTest, ClosingOrAMissingAdvertLeavesTheFloorAsItWas) {
