@@ -3,17 +3,19 @@
 # script seeds, a script of the game's own script commands opens the screen and takes a
 # screenshot, and ImageMagick's montage sets the shots side by side with their names. A
 # screen whose window did not open is named so on its tile, and the script then exits 1.
-#   bash tools/contact_sheet.sh [-o OUT.png] [-j JOBS] [BARNSTACK]
-# Defaults: build/contact_sheet.png, 3 games at a time, build/barnstack. The texts follow
+#   bash tools/contact_sheet.sh [-o OUT.png] [-j JOBS] [-k DIR] [BARNSTACK]
+# Defaults: build/contact_sheet.png, 3 games at a time, build/barnstack. -k keeps every screen's
+# full-size shot in DIR as <screen>.png ("main, late game" as main-late-game.png). The texts follow
 # LANG as in the game (zh* Chinese, else English). Needs xvfb and imagemagick (installed
 # through apt-get when missing).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-out=$root/build/contact_sheet.png jobs=3 barnstack=$root/build/barnstack
+out=$root/build/contact_sheet.png jobs=3 barnstack=$root/build/barnstack keep=""
 while [ $# -gt 0 ]; do
     case $1 in
         -o) out=$2; shift 2 ;;
         -j) jobs=$2; shift 2 ;;
+        -k) keep=$(realpath -m "$2"); shift 2 ;;
         *) barnstack=$1; shift ;;
     esac
 done
@@ -185,6 +187,10 @@ for k in "${!names[@]}"; do
         [ -s "$work/$k.png" ] || montage -size 540x960 xc:'#808080' "$work/$k.png"
     fi
     tiles+=(-label "$label" "$work/$k.png")
+    if [ -n "$keep" ]; then
+        mkdir -p "$keep"
+        cp "$work/$k.png" "$keep/$(echo "${names[$k]}" | tr -d ',' | tr ' ' '-').png"
+    fi
 done
 mkdir -p "$(dirname "$out")"
 montage "${tiles[@]}" -tile 8x -geometry 270x480+8+8 -font DejaVu-Sans -pointsize 16 -background '#F4F0E8' "$out"
