@@ -116,8 +116,10 @@ void MainWindow::FreshUnlock() {
     ShowMergeCost();
 }
 
+// A change of language or of notation: every text the window composes is made again.
 void MainWindow::OnLangChange(const Payload& /*o*/) {
     ShowFactoryName();
+    ShowMergeCost();
 }
 
 void MainWindow::ShowFactoryName() {

@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
+#include <sstream>
+#include <utility>
+#include <vector>
 
+#include "engine/host/ScriptDump.h"
 #include "engine/platform/KeyValueStore.h"
 #include "game/economy/CurrencyMgr.h"
+#include "game/economy/FactoryMgr.h"
 #include "game/economy/ToolMgr.h"
+#include "game/screens/MainWindow.h"
+#include "game/screens/NewFloorWindow.h"
 #include "game/screens/SettingsWindow.h"
 #include "game/services/SettingsMgr.h"
 #include "game/shell/SaveText.h"
@@ -51,6 +59,43 @@ TEST(SettingsWindow, EveryChoiceIsStoredAndSurvivesARestart) {
     EXPECT_EQ(shell.LabelOf(shell.settings().btnLanguage), "English");
     EXPECT_EQ(shell.LabelOf(shell.settings().btnNotation), "1.23e15");
     EXPECT_EQ(shell.settings().txtVolume->text(), "80%");
+}
+
+// The shown texts of every object on screen that hold an amount in the notation named.
+std::vector<std::string> AmountsIn(game::Notation notation) {
+    // Suffix amounts end in a unit (2.00K, 1.5aa); scientific ones carry an exponent (2.00e3).
+    const std::regex suffix(R"(\d(K|M|B|T|[a-z]{2})\b)");
+    const std::regex scientific(R"(\de\d)");
+    std::vector<std::string> found;
+    std::istringstream dump(engine::DumpShownObjects());
+    for (std::string line; std::getline(dump, line);) {
+        const std::size_t text = line.find("\ttext \"");
+        if (text == std::string::npos) continue;
+        const std::string shown = line.substr(text);
+        if (std::regex_search(shown, notation == game::Notation::Suffix ? suffix : scientific))
+            found.push_back(line);
+    }
+    return found;
+}
+
+// Every amount on screen follows a change of notation at once, whichever way it goes.
+TEST(SettingsWindow, ANotationChangeRedrawsEveryShownAmount) {
+    shell_test::ShellGame shell;
+    // Two floors: the next merge costs more than a thousand.
+    game::FactoryMgr::Instance().FloorUnlock("1_2", true);
+    game::WindowMgr::Instance().CloseWindow<game::NewFloorWindow>();
+    game::MainWindow::Instance()->FreshMerge();
+    game::CurrencyMgr::Instance().SetGold(5.0e6);
+    shell.game.RunFrames(2);
+    ASSERT_GE(game::FactoryMgr::Instance().GetMergeCost(), 1000.0);
+    ShellSettings& settings = ShellSettings::Instance();
+    for (const auto& [to, from] : {std::pair{game::Notation::Scientific, game::Notation::Suffix},
+                                   std::pair{game::Notation::Suffix, game::Notation::Scientific}}) {
+        settings.SetNotation(to);
+        shell.game.RunFrames(1);
+        EXPECT_EQ(AmountsIn(from), std::vector<std::string>{})
+            << "still in the old notation after the change to " << static_cast<int>(to);
+    }
 }
 
 TEST(SettingsWindow, VolumeStopsAtItsEnds) {
