@@ -108,9 +108,9 @@ std::string MissionInfo::GetDesc() const {
         case MissionType::PlayTime:
             return "玩 {0}分钟";
         case MissionType::Earn:
-            return "Earn {0} cash";
+            return "赚取{0}现金";
         case MissionType::Spend:
-            return "Spend {0} cash";
+            return "花费{0}现金";
         default:
             return "";
     }

@@ -46,11 +46,11 @@ void ShopItemInfo::UnLock() {
         CurrencyMgr::Instance().MinusDiamond(refShop.Param);
     if (refShop.ItemType == ItemType::Boost) {
         BoostMgr::Instance().AddBoost(refShop.Value, true);
-        FeatureViews::Current().ShowTip("Get {0} Boost!", {refShop.Desc});
+        FeatureViews::Current().ShowTip("获得{0}加成！", {refShop.Desc});
     } else if (refShop.ItemType == ItemType::TimeWarp) {
         const double amount = FactoryMgr::Instance().FactorysPerSecondIncome * refShop.Value;
         CurrencyMgr::Instance().AddCoin(amount);
-        FeatureViews::Current().ShowTip("Get {0} Cash!",
+        FeatureViews::Current().ShowTip("获得{0}现金！",
                                         {ToolMgr::Instance().ACNum(amount, false, 3)});
     }
     Send::SendMsg(SendType::UnLockItemSuccess, {Payload::Enum(itemState)});

@@ -50,8 +50,8 @@ void CEOUpgradeWindow::Refresh() {
     SetLabel(txtDesc_, info_->refCEO.Desc);
     SetLabel(txtSkill_, CEOSkillText(*info_));
     const bool max = info_->IsMax();
-    SetLabel(txtCost_, max ? "Max" : DiamondText(info_->GetCost()));
-    // At the top level the button stays in sight to show "Max" but takes no taps.
+    SetLabel(txtCost_, max ? "满级" : DiamondText(info_->GetCost()));
+    // At the top level the button stays in sight to show "满级" but takes no taps.
     if (btnUpgrade_) btnUpgrade_->SetInteractable(!max);
 }
 

@@ -5,13 +5,17 @@
 #include "engine/ui/HoldRepeat.h"
 #include "game/screens/MainWindow.h"
 #include "game/screens/RateWindow.h"
+#include "game/shell/TextTable.h"
 #include "game/ui/MsgTipWindow.h"
 #include "game/ui/WindowMgr.h"
 
 namespace game {
 
 void FeatureScreenViews::ShowTip(const std::string& text, const std::vector<std::string>& args) {
-    const std::vector<engine::FormatArg> formatArgs(args.begin(), args.end());
+    // The arguments are amounts or table texts ("2倍收益 1小时"): each in the player's language.
+    std::vector<std::string> shown;
+    for (const std::string& arg : args) shown.emplace_back(Tr(arg));
+    const std::vector<engine::FormatArg> formatArgs(shown.begin(), shown.end());
     MsgTipWindow::ShowTip(text, formatArgs);
 }
 

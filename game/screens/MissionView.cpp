@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/TransformTweens.h"
+#include "engine/core/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,7 @@
 #include "game/economy/ToolMgr.h"
 #include "game/features/MissionInfo.h"
 #include "game/screens/ScreenTexts.h"
+#include "game/shell/TextTable.h"
 #include "game/ui/Util.h"
 
 namespace game {
@@ -48,6 +50,7 @@ MissionView::MissionView(engine::GameObject& row)
       imgType_(Util::GetChildControl<engine::UiImage>(row, "BG/icon")),
       txtDesc_(Util::GetChildControl<engine::Text>(row, "BG/Text")),
       imgFill_(Util::GetChildControl<engine::UiImage>(row, "BG/fillBg/fill")),
+      txtProgress_(Util::GetChildControl<engine::Text>(row, "BG/fillBg/txtProgress")),
       btnCollect_(Util::GetChildControl<engine::Button>(row, "BG/btnCollect")),
       txtReward_(Util::GetChildControl<engine::Text>(row, "BG/btnCollect/txtCount")),
       collectUnactive_(row.Find("BG/btnCollect/btnCollectUnactive")) {
@@ -70,12 +73,19 @@ void MissionView::Show() {
     Util::SetExpandActive(row_, present);
     if (!present) return;
     Util::SetSprite(imgType_, TypeIcon(info.MissionType()), "UI", false);
-    const std::string target = ToolMgr::Instance().ACNum(info.TargetValue(), false, 3);
-    Util::SetTextFormat(txtDesc_, info.GetDesc(), target);
-    SetLabel(txtReward_, std::to_string(info.Reward()));
+    const ToolMgr& tools = ToolMgr::Instance();
     const double target_value = info.TargetValue();
+    const std::string target = tools.ACNum(target_value, false, 3);
+    if (txtDesc_)
+        txtDesc_->SetText(engine::FormatComposite(Tr(info.GetDesc(), target_value), target));
+    SetLabel(txtReward_, std::to_string(info.Reward()));
     const double progress = target_value > 0.0 ? info.CurValue() / target_value : 0.0;
     if (imgFill_) imgFill_->SetFillAmount(static_cast<float>(std::clamp(progress, 0.0, 1.0)));
+    // The bar says how far, in numbers: "3/5".
+    if (txtProgress_) {
+        const double done = std::clamp(info.CurValue(), 0.0, std::max(target_value, 0.0));
+        txtProgress_->SetText(tools.ACNum(done, false, 3) + "/" + target);
+    }
     Util::SetExpandActive(collectUnactive_, target_value <= 0.0 || info.CurValue() < target_value);
 }
 

@@ -47,6 +47,7 @@ private:
     engine::Ref<engine::UiImage> imgType_;
     engine::Ref<engine::Text> txtDesc_;
     engine::Ref<engine::UiImage> imgFill_;
+    engine::Ref<engine::Text> txtProgress_;  // "3/5" on the bar
     engine::Ref<engine::Button> btnCollect_;
     engine::ButtonConnection click_;
     engine::Ref<engine::Text> txtReward_;

@@ -33,7 +33,7 @@ void TipGuideWindow::Refresh() {
     const RefTipGuide& row = tipGuideInfo->refTipGuide;
     SetLabel(txtDesc, row.Desc);
     Util::SetSprite(imgIcon, row.IconStr, "UI", false);
-    SetLabel(txtBtn, row.TipGuideType == TipGuideType::Spin ? "GO" : "好的");
+    SetLabel(txtBtn, row.TipGuideType == TipGuideType::Spin ? "出发" : "好的");
 }
 
 void TipGuideWindow::OnCloseClick() {

@@ -28,7 +28,16 @@ const std::map<std::string, std::string, std::less<>>& TextTable::English() {
         return english_;
     }
     for (const auto& [chinese, english] : table.items()) {
-        if (english.is_string()) english_.emplace(chinese, english.get<std::string>());
+        if (english.is_string()) {
+            english_.emplace(chinese, english.get<std::string>());
+        } else if (english.is_object() && english.value("other", nlohmann::json()).is_string()) {
+            english_.emplace(chinese, english["other"].get<std::string>());
+            if (english.value("one", nlohmann::json()).is_string())
+                englishOne_.emplace(chinese, english["one"].get<std::string>());
+        } else {
+            engine::Log::Error("TEXT: the English for \"" + chinese +
+                               "\" is neither a text nor {\"one\", \"other\"}");
+        }
     }
     return english_;
 }
@@ -43,8 +52,21 @@ std::string_view TextTable::Tr(std::string_view chinese) {
     return chinese;
 }
 
+std::string_view TextTable::Tr(std::string_view chinese, double count) {
+    if (count == 1.0 && ShellSettings::Instance().language() == Language::English) {
+        English();
+        if (auto found = englishOne_.find(chinese); found != englishOne_.end())
+            return found->second;
+    }
+    return Tr(chinese);
+}
+
 std::string_view Tr(std::string_view chinese) {
     return TextTable::Instance().Tr(chinese);
+}
+
+std::string_view Tr(std::string_view chinese, double count) {
+    return TextTable::Instance().Tr(chinese, count);
 }
 
 }  // namespace game

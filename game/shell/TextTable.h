@@ -2,7 +2,9 @@
 // The game's texts in the player's language. The game is written with its Chinese texts; the
 // English table ("lang/en", a JSON object from each Chinese text to its English text) gives
 // the English for every label, toast, format text and table text. Format placeholders ({0})
-// stay as they are, so a Chinese format and its English share their arguments.
+// stay as they are, so a Chinese format and its English share their arguments. A text that
+// counts something may have an English form for one and for any other count:
+//   "解锁{0}种新动物": {"one": "Unlock {0} new animal", "other": "Unlock {0} new animals"}
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,6 +20,8 @@ public:
     // `chinese` in the current language: itself in Chinese, or when the English table has no
     // entry for it (logged once per text, so a gap is found in play).
     std::string_view Tr(std::string_view chinese);
+    // The same for a text that counts `count` things: its form for that count.
+    std::string_view Tr(std::string_view chinese, double count);
     // The English table, read on first use; empty (logged) when it is missing or damaged.
     const std::map<std::string, std::string, std::less<>>& English();
 
@@ -26,6 +30,8 @@ private:
     TextTable() = default;
 
     std::map<std::string, std::string, std::less<>> english_;
+    // The form for a count of one, of the texts that have one; english_ holds the other form.
+    std::map<std::string, std::string, std::less<>> englishOne_;
     std::map<std::string, bool, std::less<>> reportedGaps_;
     bool loaded_ = false;
 };
@@ -36,5 +42,7 @@ bool HasChinese(std::string_view text);
 
 // The text in the current language (TextTable::Tr).
 std::string_view Tr(std::string_view chinese);
+// The text in the current language, in its form for `count` things.
+std::string_view Tr(std::string_view chinese, double count);
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #include "game/ui/MsgTipWindow.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/Util.h"
 
@@ -11,8 +14,26 @@ namespace game {
 
 void MsgTipWindow::ShowTip(std::string_view titleStr, std::span<const engine::FormatArg> objs) {
     MsgTipWindow* tip = Instance();
-    if (tip) Util::SetTextFormat(tip->txtTitle, titleStr, objs);
+    if (tip) {
+        Util::SetTextFormat(tip->txtTitle, titleStr, objs);
+        tip->FitToText();
+    }
     WindowMgr::Instance().OpenWindow<MsgTipWindow>();
+}
+
+void MsgTipWindow::FitToText() {
+    if (!txtTitle || !m_anim) return;
+    const float maxText = kMaxWidth - 2.0f * kPadding.x;
+    const engine::Vec2 line = txtTitle->PreferredSize(1e6f);
+    const float textWidth = std::min(line.x, maxText);
+    const engine::Vec2 wrapped = txtTitle->PreferredSize(textWidth);
+    const engine::Vec2 box{std::max(textWidth + 2.0f * kPadding.x, kMinWidth),
+                           std::max(wrapped.y + 2.0f * kPadding.y, kMinHeight)};
+    if (auto* rect = m_anim->gameObject().GetComponent<engine::RectTransform>()) rect->SetSize(box);
+    if (btnClose) {
+        if (auto* rect = btnClose->gameObject().GetComponent<engine::RectTransform>())
+            rect->SetSize(box);
+    }
 }
 
 void MsgTipWindow::InitCtrl() {

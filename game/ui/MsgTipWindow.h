@@ -1,6 +1,8 @@
 #pragma once
-// The game-wide toast: a line of text shown for closeTime (1.5 s), then its "Close" animation
-// for 0.5 s, then closed. Showing it again while it is open only replaces the text.
+// The game-wide toast: a text shown for closeTime (1.5 s), then its "Close" animation for
+// 0.5 s, then closed. Showing it again while it is open only replaces the text. The box fits
+// the text: as wide as its longest line up to kMaxWidth, where it wraps, and as tall as its
+// lines.
 //
 //   MsgTipWindow::ShowTip("请等待");
 #include <span>
@@ -23,6 +25,11 @@ namespace game {
 class MsgTipWindow : public BaseWindowWrapper<MsgTipWindow> {
 public:
     static constexpr float kCloseAnimSeconds = 0.5f;
+    static constexpr float kMaxWidth = 960.0f;  // the box, of the 1080 wide screen
+    static constexpr float kMinWidth = 360.0f;
+    static constexpr float kMinHeight = 150.0f;
+    static constexpr engine::Vec2 kPadding{40.0f,
+                                           36.0f};  // between the text and the box, each side
 
     // Sets the text (titleStr formatted with objs) and opens the toast.
     static void ShowTip(std::string_view titleStr, std::span<const engine::FormatArg> objs = {});
@@ -44,6 +51,8 @@ protected:
     void Update() override;
 
 private:
+    // Sizes the box (and its tap area) to the text.
+    void FitToText();
     void OnCloseClick();
     engine::Routine CloseDelay();
     bool Closing() const;

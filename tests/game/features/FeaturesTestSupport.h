@@ -13,7 +13,7 @@ namespace features_test {
 void FreshGame();
 
 // Installs itself for its lifetime and writes each call as one line: "Tip 请等待",
-// "Tip Get {0} Cash! [3.6K]", "RateWindow", "HideFinger".
+// "Tip 获得{0}现金！ [3.6K]", "RateWindow", "HideFinger".
 class ViewCalls : public game::FeatureViews {
 public:
     ViewCalls() { Install(this); }

@@ -137,10 +137,10 @@ TEST_F(MissionMgrTest, GeneratedCashTargetsAreTwentyToFiftyMinutesOfIncome) {
     EXPECT_EQ(Slot(0).MissionType(), MissionType::Earn);
     EXPECT_EQ(Slot(0).TargetValue(), 24000.0);
     EXPECT_EQ(Slot(0).Reward(), 5);
-    EXPECT_EQ(Slot(0).GetDesc(), "Earn {0} cash");
+    EXPECT_EQ(Slot(0).GetDesc(), "赚取{0}现金");
     EXPECT_EQ(Slot(1).MissionType(), MissionType::Spend);
     EXPECT_EQ(Slot(1).TargetValue(), 12000.0);
-    EXPECT_EQ(Slot(1).GetDesc(), "Spend {0} cash");
+    EXPECT_EQ(Slot(1).GetDesc(), "花费{0}现金");
     EXPECT_EQ(Slot(2).MissionType(), MissionType::PlayTime);
     EXPECT_EQ(Slot(2).TargetValue(), 8.0);
     EXPECT_EQ(LocalSave::GetString("MissionTarget_0", ""), "24000");

@@ -118,7 +118,7 @@ TEST_F(ShopMgrTest, ATimeWarpPaysTheWorldsIncomeForItsSeconds) {
     EXPECT_TRUE(Item(7).TryBuy(row));
     EXPECT_EQ(CurrencyMgr::Instance().Gold(), 3600.0);
     EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 5.0);
-    EXPECT_EQ(views.calls, std::vector<std::string>{"Tip Get {0} Cash! [3.6K]"});
+    EXPECT_EQ(views.calls, std::vector<std::string>{"Tip 获得{0}现金！ [3.6K]"});
     const auto coins = log.Of(SendType::ShowFlyCoin);
     ASSERT_EQ(coins.size(), 1u);
     EXPECT_EQ(coins[0].Get<game::CurrencyType>(0), game::CurrencyType::Cash);
@@ -141,8 +141,8 @@ TEST_F(ShopMgrTest, ABoostStartsAtOnceAndEveryPurchaseExtendsIt) {
     EXPECT_EQ(timer.TotalTime() - static_cast<std::int64_t>(modifiers_test::kStartClock), 7200);
     EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 0.0);  // priced at the balance the second time
     EXPECT_EQ(game::BoostMgr::Instance().GetTotalMul(), 2.0f);
-    EXPECT_EQ(views.calls, (std::vector<std::string>{"Tip Get {0} Boost! [2倍收益 1小时]",
-                                                     "Tip Get {0} Boost! [2倍收益 1小时]"}));
+    EXPECT_EQ(views.calls, (std::vector<std::string>{"Tip 获得{0}加成！ [2倍收益 1小时]",
+                                                     "Tip 获得{0}加成！ [2倍收益 1小时]"}));
     EXPECT_EQ(log.Count(SendType::ShowFlyCoin), 0u);
     EXPECT_EQ(Item(201).itemState, ShopItemState::Lock);  // nothing records a purchase
 }
@@ -181,7 +181,7 @@ TEST_F(ShopMgrTest, ABoostItemWithoutABoostRowStillTakesItsDiamonds) {
     EXPECT_TRUE(Item(1).TryBuy({}));
     EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 0.0);
     EXPECT_EQ(game::BoostMgr::Instance().GetTotalMul(), 1.0f);
-    EXPECT_EQ(views.calls, std::vector<std::string>{"Tip Get {0} Boost! [none]"});
+    EXPECT_EQ(views.calls, std::vector<std::string>{"Tip 获得{0}加成！ [none]"});
 }
 
 TEST_F(ShopMgrTest, TheMessageFormOfAPurchaseChecksTheConditionAndLogsWhyNot) {

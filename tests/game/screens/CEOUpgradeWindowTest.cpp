@@ -70,7 +70,7 @@ TEST_F(CEOUpgradeWindowTest, TooFewDiamondsShowsTheToast) {
 TEST_F(CEOUpgradeWindowTest, TopLevelShowsMaxAndOffersNoLevelUp) {
     CEOUpgradeWindow& window = OpenWith(5);
     CurrencyMgr::Instance().SetDiamond(100);
-    EXPECT_EQ(TextAt(window.gameObject(), "Root/BG/btnHire/txtCount"), "Max");
+    EXPECT_EQ(TextAt(window.gameObject(), "Root/BG/btnHire/txtCount"), "满级");
     EXPECT_FALSE(UpgradeButton(window).interactable());
     EXPECT_EQ(info->Lv(), 5);
 }
@@ -80,7 +80,7 @@ TEST_F(CEOUpgradeWindowTest, ReachingTheTopLevelSwitchesToMax) {
     CurrencyMgr::Instance().SetDiamond(16);
     Click(window.gameObject(), "Root/BG/btnHire");
     EXPECT_EQ(info->Lv(), 5);
-    EXPECT_EQ(TextAt(window.gameObject(), "Root/BG/btnHire/txtCount"), "Max");
+    EXPECT_EQ(TextAt(window.gameObject(), "Root/BG/btnHire/txtCount"), "满级");
     EXPECT_FALSE(UpgradeButton(window).interactable());
 }
 

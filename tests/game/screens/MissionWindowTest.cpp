@@ -10,6 +10,7 @@
 #include "game/economy/CurrencyType.h"
 #include "game/features/MissionMgr.h"
 #include "game/screens/MissionWindow.h"
+#include "game/shell/ShellSettings.h"
 #include "game/ui/WindowMgr.h"
 #include "tests/game/modifiers/ModifiersTestSupport.h"
 #include "tests/game/screens/OverlayTestSupport.h"
@@ -63,7 +64,32 @@ TEST_F(MissionWindowTest, ShowsOneRowPerSlotWithTargetRewardAndProgress) {
     EXPECT_EQ(TextAt(row, "BG/Text"), "解锁1种新动物");
     EXPECT_EQ(TextAt(row, "BG/btnCollect/txtCount"), "5");
     EXPECT_FLOAT_EQ(Fill(row), 0.0f);
+    EXPECT_EQ(TextAt(row, "BG/fillBg/txtProgress"), "0/1");
     EXPECT_TRUE(ShownAt(row, "BG/btnCollect/btnCollectUnactive"));
+}
+
+// A count of one takes the singular in English; Chinese has one form for every count.
+TEST_F(MissionWindowTest, TheTargetCountPicksTheTextsFormInEachLanguage) {
+    MissionWindow& window = Open();
+    MissionInfo& slot = *MissionMgr::Instance().CurMissionList[0];
+    ASSERT_EQ(slot.MissionType(), MissionType::UnlockFactory);
+    const struct {
+        game::Language language;
+        double target;
+        const char* text;
+    } cases[] = {
+        {game::Language::English, 1, "Unlock 1 new animal"},
+        {game::Language::English, 2, "Unlock 2 new animals"},
+        {game::Language::Chinese, 1, "解锁1种新动物"},
+        {game::Language::Chinese, 2, "解锁2种新动物"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        game::ShellSettings::Instance().SetLanguage(c.language);
+        slot.SetTargetValue(c.target);
+        window.GetView(0)->Refresh();
+        EXPECT_EQ(TextAt(Row(window, 0), "BG/Text"), c.text);
+    }
 }
 
 // Each row's icon tells what its mission counts, and follows the slot to its next mission.
@@ -97,6 +123,7 @@ TEST_F(MissionWindowTest, ProgressRefreshesTheOpenRow) {
     engine::GameObject& row = Row(window, 0);
     Report(MissionType::UnlockFactory, 2, 1);
     EXPECT_FLOAT_EQ(Fill(row), 1.0f);
+    EXPECT_EQ(TextAt(row, "BG/fillBg/txtProgress"), "1/1") << "the count stops at the target";
     EXPECT_FALSE(ShownAt(row, "BG/btnCollect/btnCollectUnactive"));
 }
 

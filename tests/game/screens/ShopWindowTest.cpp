@@ -94,7 +94,7 @@ TEST_F(ShopWindowTest, BuyingABoostTakesItsDiamondsAndStartsIt) {
     Click(BoostRow(window, 0), "BG/btnBuy");  // x2 for 25
     EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 25);
     EXPECT_FLOAT_EQ(game::BoostMgr::Instance().GetTotalMul(), 2.0f);
-    EXPECT_EQ(OpenToast(), "Get 2倍收益 1小时 Boost!");
+    EXPECT_EQ(OpenToast(), "获得2倍收益 1小时加成！");
     EXPECT_EQ(coins.Count(game::SendType::ShowFlyCoin), 0u);
 
     // Priced exactly at the balance: bought, nothing left; the same boost runs on.
@@ -115,7 +115,7 @@ TEST_F(ShopWindowTest, TimeWarpPaysItsSecondsOfIncomeAndSendsCoins) {
     EXPECT_EQ(CurrencyMgr::Instance().Gold(), 12.0 * 3600);
     EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 0);
     EXPECT_EQ(OpenToast(),
-              "Get " + game::ToolMgr::Instance().ACNum(12.0 * 3600, false, 3) + " Cash!");
+              "获得" + game::ToolMgr::Instance().ACNum(12.0 * 3600, false, 3) + "现金！");
     ASSERT_EQ(coins.Count(game::SendType::ShowFlyCoin), 1u);
     EXPECT_EQ(coins.Of(game::SendType::ShowFlyCoin)[0].Get<int>(2), 20);
 }

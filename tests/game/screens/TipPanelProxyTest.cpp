@@ -212,7 +212,7 @@ TEST_F(TipPanelProxyTest, GuideTipsShowTheirHintAndGoWhereTheyTalkAbout) {
         bool opensSpin;
     };
     for (const Case& c : {Case{game::TipGuideType::Shop, "好的", true, false},
-                          Case{game::TipGuideType::Spin, "GO", false, true},
+                          Case{game::TipGuideType::Spin, "出发", false, true},
                           Case{game::TipGuideType::Mission, "好的", false, false}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
         game::TipGuideInfo& tip = Guide(c.type);

@@ -1,0 +1,285 @@
+// Every window and every toast the game shows, in each language: no text of the other
+// language is left, and no label is wider or taller than its box at the default window size.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
+#include "game/ads/AdsHandler.h"
+#include "game/economy/CurrencyMgr.h"
+#include "game/economy/FactoryMgr.h"
+#include "game/features/FlyRewardType.h"
+#include "game/features/ShopItemInfo.h"
+#include "game/features/ShopMgr.h"
+#include "game/features/TipMgr.h"
+#include "game/modifiers/CEOMgr.h"
+#include "game/screens/AdCardWindow.h"
+#include "game/screens/CEOUpgradeWindow.h"
+#include "game/screens/CEOWindow.h"
+#include "game/screens/FlyRewardWindow.h"
+#include "game/screens/FusionWindow.h"
+#include "game/screens/GoldItemWindow.h"
+#include "game/screens/LoadingWindow.h"
+#include "game/screens/MissionWindow.h"
+#include "game/screens/NewFloorWindow.h"
+#include "game/screens/OfflineWindow.h"
+#include "game/screens/RateWindow.h"
+#include "game/screens/ResetFloorWindow.h"
+#include "game/screens/ScreenTexts.h"
+#include "game/screens/SettingsWindow.h"
+#include "game/screens/ShopWindow.h"
+#include "game/screens/ShowWindow.h"
+#include "game/screens/SpinWindow.h"
+#include "game/screens/TipGiftWindow.h"
+#include "game/screens/TipGuideWindow.h"
+#include "game/shell/ShellSettings.h"
+#include "game/shell/TextTable.h"
+#include "game/ui/MsgTipWindow.h"
+#include "game/ui/UIRootTwoD.h"
+#include "game/ui/WindowMgr.h"
+#include "tests/game/screens/ScreenTestSupport.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using game::WindowMgr;
+
+std::string PathOf(const engine::GameObject& object) {
+    std::string path = object.name();
+    for (const engine::GameObject* o = object.parent(); o; o = o->parent())
+        path = o->name() + "/" + path;
+    return path;
+}
+
+void ForEachShownText(engine::GameObject& object,
+                      const std::function<void(engine::GameObject&, engine::Text&)>& visit) {
+    if (!object.activeInHierarchy()) return;
+    if (auto* text = object.GetComponent<engine::Text>(); text && !text->text().empty())
+        visit(object, *text);
+    for (const auto& child : object.children()) ForEachShownText(*child, visit);
+}
+
+engine::GameObject& UiRoot() {
+    return game::UIRootTwoD::Instance()->gameObject();
+}
+
+// A word of two or more Latin letters that is not part of a number: "2.5aa", "1.23e15" and
+// "x2" are amounts, "Max" and "Get" are English. "CEO" is the Chinese texts' own loanword.
+bool HasEnglishWord(const std::string& text) {
+    static const std::regex word(R"((^|[^0-9.A-Za-z])([A-Za-z]{2,}))");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), word);
+         it != std::sregex_iterator(); ++it) {
+        if ((*it)[2] != "CEO") return true;
+    }
+    return false;
+}
+
+// A file's path (the export toast names the file) is in no language.
+bool OfTheOtherLanguage(const std::string& text, game::Language language) {
+    if (language == game::Language::English) return game::HasChinese(text);
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+        if (word.find('/') == std::string::npos && HasEnglishWord(word)) return true;
+    }
+    return false;
+}
+
+// What is wrong with the shown labels: the other language, or a label larger than its rect.
+std::vector<std::string> Problems(game::Language language) {
+    engine::UiLayout::Ensure();
+    std::vector<std::string> problems;
+    ForEachShownText(UiRoot(), [&](engine::GameObject& object, engine::Text& text) {
+        if (OfTheOtherLanguage(text.text(), language)) {
+            problems.push_back("Other language: " + PathOf(object) + " \"" + text.text() + "\"");
+            return;
+        }
+        const auto* rect = object.GetComponent<engine::RectTransform>();
+        if (!rect) return;
+        const engine::Rect box = rect->laidOutRect();
+        // A line may stand a little taller than its box (the font's line gap), as the Chinese
+        // labels do; a line too long, or a wrapped line more, is an overflow.
+        const engine::Vec2 need = text.PreferredSize(text.wrap() ? box.width : 1e6f);
+        const bool tooWide = !text.wrap() && need.x > box.width + 1.0f;
+        const bool tooTall = text.wrap() && need.y > box.height + 0.3f * text.fontSize();
+        if (tooWide || tooTall) {
+            problems.push_back("Overflow: " + PathOf(object) + " \"" + text.text() + "\" needs " +
+                               std::to_string(need.x) + "x" + std::to_string(need.y) + " in " +
+                               std::to_string(box.width) + "x" + std::to_string(box.height));
+        }
+    });
+    return problems;
+}
+
+struct Screen {
+    const char* name;
+    std::function<void()> open;
+    std::function<void()> close;
+};
+
+template <typename T>
+Screen Plain(const char* name) {
+    return {name, [] { WindowMgr::Instance().OpenWindow<T>(); },
+            [] { WindowMgr::Instance().CloseWindow<T>(); }};
+}
+
+// Problems the walk finds that are left to other work, by the screen they are on and the
+// start of the problem's text. Each names what is wrong.
+const std::vector<std::pair<std::string, std::string>>& KnownProblems() {
+    static const std::vector<std::pair<std::string, std::string>> known = {};
+    return known;
+}
+
+bool Known(const std::string& screen, const std::string& problem) {
+    for (const auto& [where, what] : KnownProblems())
+        if (where == screen && problem.starts_with(what)) return true;
+    return false;
+}
+
+class LanguageWalk : public ::testing::TestWithParam<game::Language> {
+protected:
+    void Check(const std::string& screenName) {
+        SCOPED_TRACE(screenName);
+        for (const std::string& problem : Problems(GetParam())) {
+            if (!Known(screenName, problem)) ADD_FAILURE() << problem;
+        }
+    }
+};
+
+TEST_P(LanguageWalk, NoTextOfTheOtherLanguageAndNoTextOutsideItsBox) {
+    const game::Language language = GetParam();
+    screens_test::MainScreen screen;
+    screen.UnlockFloor("1_2");
+    game::CurrencyMgr::Instance().SetGold(123456789);
+    game::CurrencyMgr::Instance().SetDiamond(4321);
+    game::FactoryMgr::Instance().FactorysPerSecondIncome = 1234.0;
+    screen.game.RunSeconds(1.0);
+
+    // Switched in the settings, as a player would: every visible text changes at once.
+    WindowMgr::Instance().OpenWindow<game::SettingsWindow>();
+    screen.game.RunSeconds(0.5);
+    if (game::ShellSettings::Instance().language() != language) {
+        ASSERT_TRUE(screen.click(game::SettingsWindow::Instance()->btnLanguage->gameObject()));
+    }
+    ASSERT_EQ(game::ShellSettings::Instance().language(), language);
+    screen.game.RunFrames(1);
+    Check("the settings and the main screen right after the switch");
+    game::SettingsWindow::Instance()->confirm->SetActive(true);
+    screen.game.RunFrames(1);
+    Check("the reset question");
+    game::SettingsWindow::Instance()->confirm->SetActive(false);
+    WindowMgr::Instance().CloseWindow<game::SettingsWindow>();
+    screen.game.RunSeconds(0.5);
+
+    game::FloorInfo* floor = &screen.floor(1);
+    game::TipMgr& tips = game::TipMgr::Instance();
+    const Screen screens[] = {
+        Plain<game::MissionWindow>("missions"),
+        Plain<game::ShopWindow>("shop"),
+        Plain<game::CEOWindow>("CEOs"),
+        Plain<game::SpinWindow>("wheel"),
+        Plain<game::FusionWindow>("merge"),
+        Plain<game::RateWindow>("rating"),
+        {"CEO detail",
+         [] {
+             game::CEOUpgradeWindow::Instance()->SetData(game::CEOMgr::Instance().GetInfo(0));
+             WindowMgr::Instance().OpenWindow<game::CEOUpgradeWindow>();
+         },
+         [] { WindowMgr::Instance().CloseWindow<game::CEOUpgradeWindow>(); }},
+        {"offline", [] { game::OfflineWindow::Instance()->OpenWindow(3 * 3600 + 12 * 60); },
+         [] { WindowMgr::Instance().CloseWindow<game::OfflineWindow>(); }},
+        {"rank up",
+         [floor] {
+             game::ResetFloorWindow::Instance()->SetData(floor);
+             WindowMgr::Instance().OpenWindow<game::ResetFloorWindow>();
+         },
+         [] { WindowMgr::Instance().CloseWindow<game::ResetFloorWindow>(); }},
+        {"new animal",
+         [] {
+             game::NewFloorWindow::Instance()->SetData("1_2");
+             WindowMgr::Instance().OpenWindow<game::NewFloorWindow>();
+         },
+         [] { WindowMgr::Instance().CloseWindow<game::NewFloorWindow>(); }},
+        {"reveal", [] { game::ShowWindow::Instance()->SetData("1_2", true, false); },
+         [] { WindowMgr::Instance().CloseWindow<game::ShowWindow>(); }},
+        {"free cash",
+         [] { game::FlyRewardWindow::Instance()->OpenWindow(game::FlyRewardType::Coin, 5000); },
+         [] { WindowMgr::Instance().CloseWindow<game::FlyRewardWindow>(); }},
+        {"double income",
+         [] { game::FlyRewardWindow::Instance()->OpenWindow(game::FlyRewardType::Boost, 0); },
+         [] { WindowMgr::Instance().CloseWindow<game::FlyRewardWindow>(); }},
+        {"gift",
+         [&tips] { game::TipGiftWindow::Instance()->OpenWindow(tips.tipGift.infoList[0].get()); },
+         [] { WindowMgr::Instance().CloseWindow<game::TipGiftWindow>(); }},
+        {"chest", [] { game::GoldItemWindow::Instance()->OpenWindow(nullptr, 1); },
+         [] { WindowMgr::Instance().CloseWindow<game::GoldItemWindow>(); }},
+        {"advert card", [] { game::AdCardWindow::Show(game::AdFormat::Rewarded, 3.0f); },
+         [] { game::AdCardWindow::Hide(); }},
+    };
+    for (const Screen& s : screens) {
+        s.open();
+        screen.game.RunSeconds(0.6);
+        Check(s.name);
+        s.close();
+        screen.game.RunSeconds(0.6);
+    }
+    for (std::size_t i = 0; i < tips.tipGuide.infoList.size(); ++i) {
+        game::TipGuideWindow::Instance()->SetData(tips.tipGuide.infoList[i].get());
+        WindowMgr::Instance().OpenWindow<game::TipGuideWindow>();
+        screen.game.RunSeconds(0.6);
+        Check("hint " + std::to_string(i + 1));
+        WindowMgr::Instance().CloseWindow<game::TipGuideWindow>();
+        screen.game.RunSeconds(0.6);
+    }
+
+    // Every toast, from what makes it.
+    const testsupport::TempFolder folder;
+    game::ShopMgr& shop = game::ShopMgr::Instance();
+    const Screen toasts[] = {
+        {"toast: too few diamonds", [] { game::ShowNotEnoughDiamonds(); }, [] {}},
+        {"toast: an advert is not ready", [] { game::MsgTipWindow::ShowTip("请等待"); }, [] {}},
+        {"toast: a boost bought", [&shop] { shop.GetItemInfo(201)->TryBuy({}); }, [] {}},
+        {"toast: a time warp bought", [&shop] { shop.GetItemInfo(101)->TryBuy({}); }, [] {}},
+        {"toast: a boost ended",
+         [&] {
+             shop.GetItemInfo(209)->TryBuy({});
+             engine::Clock::AdvanceSeconds(24 * 3600.0);
+             screen.game.RunSeconds(1.2);
+         },
+         [] {}},
+        {"toast: save exported",
+         [&folder] {
+             // The export goes beside the save: a save in the test's own folder.
+             auto opened = engine::KeyValueStore::OpenFile(folder.Path() / "save.db");
+             ASSERT_TRUE(opened);
+             engine::KeyValueStore::SetCurrent(std::move(opened).value());
+             WindowMgr::Instance().OpenWindow<game::SettingsWindow>();
+             game::SettingsWindow::Instance()->btnExport->OnPointerClick({});
+         },
+         [] { WindowMgr::Instance().CloseWindow<game::SettingsWindow>(); }},
+    };
+    for (const Screen& s : toasts) {
+        s.open();
+        screen.game.RunSeconds(0.3);
+        ASSERT_TRUE(game::MsgTipWindow::Instance()->hasOpen) << s.name;
+        Check(s.name);
+        s.close();
+        screen.game.RunSeconds(2.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, LanguageWalk,
+                         ::testing::Values(game::Language::Chinese, game::Language::English),
+                         [](const ::testing::TestParamInfo<game::Language>& param) {
+                             return param.param == game::Language::English ? "English" : "Chinese";
+                         });
+
+}  // namespace
