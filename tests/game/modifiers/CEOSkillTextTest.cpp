@@ -44,9 +44,11 @@ TEST_F(CEOSkillTextTest, ValuesArePercentagesOrMinutesWithASignUnlessNegative) {
         {"2", 5, "离线收益时间上限+30分钟"},
         {"3", 4, "1-15级的升级费用-8%"},
         {"3", 5, "1-15级的升级费用-10%"},
-        {"3", 0, "1-15级的升级费用+0%"},
+        {"3", 0, "招募可得：\n1-15级的升级费用-2%"},
+        {"1,2", 0, "招募可得：\n所有楼层收益+5%\n离线收益时间上限+6分钟"},
         {"1,2,3", 1, "所有楼层收益+5%\n离线收益时间上限+6分钟\n1-15级的升级费用-2%"},
         {"", 3, ""},
+        {"", 0, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Text(c.skills, c.level), c.text) << c.skills << "@" << c.level;

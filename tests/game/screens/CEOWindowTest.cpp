@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiNode.h"
+#include "engine/ui/UiWalker.h"
 #include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/modifiers/CEOMgr.h"
@@ -43,9 +50,53 @@ TEST_F(CEOWindowTest, ListsEveryCEOInTableOrderLockedUntilHired) {
         EXPECT_EQ(TextAt(row, "BG/Text"), "等级 0");
         EXPECT_TRUE(ShownAt(row, "unactive"));
         EXPECT_FALSE(ShownAt(row, "BG/btnCollect"));
+        EXPECT_TRUE(TextAt(row, "BG/Text (2)").starts_with("招募可得：\n")) << "what hiring gives";
     }
     // The template itself is not a row.
     EXPECT_FALSE(window.gameObject().Find("Root/BG/CEOBG/CEOS/CEO")->activeSelf());
+}
+
+// Where an object's rect is drawn, in window pixels.
+struct Box {
+    float left, top, right, bottom;
+};
+Box WindowBox(engine::GameObject& object) {
+    engine::UiLayout::Ensure();
+    const auto node = engine::UiWalker::NodeOf(object);
+    EXPECT_TRUE(node && node->rect);
+    if (!node || !node->rect) return {};
+    const engine::Rect r = node->rect->laidOutRect();
+    const engine::PointF a = node->ToWindow(node->world.Apply({r.x, r.y}));
+    const engine::PointF b = node->ToWindow(node->world.Apply({r.x + r.width, r.y + r.height}));
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+bool Overlap(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+TEST_F(CEOWindowTest, ACardKeepsItsTextsClearOfTheFrameAndOfOneAnother) {
+    CEOWindow& window = Open();
+    Click(window.gameObject(), "Root/BG/hire/btnHire");  // one hired, the others not
+    // The card's picture draws its frame and shadow over the outer 16 units of its bottom.
+    constexpr float kFrame = 16.0f;
+    for (const auto& view : window.views()) {
+        engine::GameObject& row = view->gameObject();
+        SCOPED_TRACE(TextAt(row, "BG/Text (1)"));
+        engine::GameObject& card = *row.Find("BG");
+        const Box cardBox = WindowBox(card);
+        const float unit = (cardBox.bottom - cardBox.top) /
+                           card.GetComponent<engine::RectTransform>()->laidOutRect().height;
+        const Box level = WindowBox(*row.Find("BG/Text"));
+        const Box skills = WindowBox(*row.Find("BG/Text (2)"));
+        EXPECT_LE(level.bottom, cardBox.bottom - kFrame * unit) << "the level";
+        EXPECT_LE(skills.bottom, cardBox.bottom - kFrame * unit) << "the skills";
+        const char* right = view->info()->Lv() == 0 ? "unactive/lock" : "BG/btnCollect";
+        EXPECT_FALSE(Overlap(skills, WindowBox(*row.Find(right)))) << right;
+        // On a 1366 x 768 screen the window is 417 pixels wide; this one is 540.
+        const float onLaptop = row.Find("BG/Text (2)")->GetComponent<engine::Text>()->fontSize() *
+                               unit * 417.0f / 540.0f;
+        EXPECT_GE(onLaptop, 12.0f) << "the skills' letters in pixels";
+    }
 }
 
 TEST_F(CEOWindowTest, FirstHireIsFreeAndShowsTheFirstCEOWithItsSkills) {
