@@ -53,6 +53,7 @@ void FusionWindow::InitCtrl() {
     imgMerge = Util::GetChildControl<engine::UiImage>(root, "Root/btnMerge");
     shadowMerge = Util::GetChildControl<engine::Shadow>(root, "Root/btnMerge");
     txtCost = Util::GetChildControl<engine::Text>(root, "Root/btnMerge/txtCost");
+    txtRepeat = Util::GetChildControl<engine::Text>(root, "Root/txtRepeat");
     imgBG = Util::GetChildControl<engine::UiImage>(root, "Root/imgBG");
     imgIcon = Util::GetChildControl<engine::UiImage>(root, "Root/imgBG/imgIcon");
     txtName = Util::GetChildControl<engine::Text>(root, "Root/imgBG/txtName");
@@ -241,6 +242,9 @@ void FusionWindow::FreshMerge() {
         Util::SetExpandActive(&btnADMerge->gameObject(),
                               both && factories.AnimalHasMergeCheck(key) && !skinned);
     }
+    // The text is the template's; a pair with its skin too cannot be picked.
+    if (txtRepeat)
+        Util::SetExpandActive(&txtRepeat->gameObject(), both && factories.AnimalHasMergeCheck(key));
     const bool light = mergeable && !skinned;
     const ToolMgr& tools = ToolMgr::Instance();
     if (imgMerge) imgMerge->SetColor(tools.HexToColor(light ? lightColor : greyColor));

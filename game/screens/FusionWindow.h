@@ -70,6 +70,8 @@ public:
     engine::Ref<engine::UiImage> imgMerge;
     engine::Ref<engine::Shadow> shadowMerge;
     engine::Ref<engine::Text> txtCost;
+    // Shown for a pair merged before: why cash cannot merge it, and what it gives.
+    engine::Ref<engine::Text> txtRepeat;
     engine::Ref<engine::UiImage> imgBG;
     engine::Ref<engine::UiImage> imgIcon;
     engine::Ref<engine::Text> txtName;  // the preview's name

@@ -1,12 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiLayout.h"
-#include "engine/ui/UiNode.h"
-#include "engine/ui/UiWalker.h"
 #include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/modifiers/CEOMgr.h"
@@ -18,10 +13,13 @@ using game::CEOMgr;
 using game::CEOWindow;
 using game::CurrencyMgr;
 using game::WindowMgr;
+using popup_test::Box;
 using popup_test::Click;
 using popup_test::OpenToast;
+using popup_test::Overlap;
 using popup_test::ShownAt;
 using popup_test::TextAt;
+using popup_test::WindowBox;
 
 namespace {
 
@@ -54,24 +52,6 @@ TEST_F(CEOWindowTest, ListsEveryCEOInTableOrderLockedUntilHired) {
     }
     // The template itself is not a row.
     EXPECT_FALSE(window.gameObject().Find("Root/BG/CEOBG/CEOS/CEO")->activeSelf());
-}
-
-// Where an object's rect is drawn, in window pixels.
-struct Box {
-    float left, top, right, bottom;
-};
-Box WindowBox(engine::GameObject& object) {
-    engine::UiLayout::Ensure();
-    const auto node = engine::UiWalker::NodeOf(object);
-    EXPECT_TRUE(node && node->rect);
-    if (!node || !node->rect) return {};
-    const engine::Rect r = node->rect->laidOutRect();
-    const engine::PointF a = node->ToWindow(node->world.Apply({r.x, r.y}));
-    const engine::PointF b = node->ToWindow(node->world.Apply({r.x + r.width, r.y + r.height}));
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-bool Overlap(const Box& a, const Box& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 TEST_F(CEOWindowTest, ACardKeepsItsTextsClearOfTheFrameAndOfOneAnother) {

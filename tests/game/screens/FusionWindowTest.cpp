@@ -137,6 +137,7 @@ TEST_F(FusionWindowTest, MergingANewPairOpensTheNextFloorAndItsReveal) {
     EXPECT_FALSE(ShownAt(window.gameObject(), "Root/imgOcclusion"));
     EXPECT_TRUE(Interactable(window, "Root/btnMerge"));
     EXPECT_FALSE(ShownAt(window.gameObject(), "Root/btnADMerge"));
+    EXPECT_FALSE(ShownAt(window.gameObject(), "Root/txtRepeat")) << "a new pair needs no word";
 
     ClickWindow(window, "Root/btnMerge");
 
@@ -188,6 +189,9 @@ TEST_F(FusionWindowTest, TheReversePairGivesTheFloorItsSkinForAnAdvert) {
     EXPECT_FALSE(Interactable(window, "Root/btnMerge"));
     EXPECT_EQ(window.imgMerge->color(), engine::ParseHexColor("#D1D1D1"));
     EXPECT_TRUE(ShownAt(window.gameObject(), "Root/btnADMerge"));
+    EXPECT_EQ(TextAt(window.gameObject(), "Root/txtRepeat"),
+              "这两只合成过了：再合成不开新楼层，看广告可给那层换上新外观（皮肤）。")
+        << "why the price is grey and what the pair gives";
     const double gold = CurrencyMgr::Instance().Gold();
 
     ClickWindow(window, "Root/btnADMerge");
@@ -212,10 +216,21 @@ TEST_F(FusionWindowTest, TheReversePairGivesTheFloorItsSkinForAnAdvert) {
     Open();
     Pick(window, 1);
     EXPECT_TRUE(ShownAt(*PanelOf(window, 2).go, "Lock/txtMax"));
+
     EXPECT_FALSE(PanelOf(window, 2).btnSelect->interactable());
     Click(window.gameObject(), "Root/select/slot1");  // emptying the slot lifts the marks
     Frame();
     EXPECT_FALSE(ShownAt(*PanelOf(window, 2).go, "Lock/txtMax"));
+}
+
+TEST_F(FusionWindowTest, TheHintHidesTheMergeButtonWhollyUntilTwoArePicked) {
+    FusionWindow& window = Open();
+    engine::GameObject& hint = *window.gameObject().Find("Root/imgOcclusion");
+    ASSERT_TRUE(hint.activeInHierarchy());
+    // Nothing of the button (its coin, its price) shows through the hint or around it.
+    EXPECT_EQ(hint.GetComponent<engine::UiImage>()->color().a, 255);
+    EXPECT_TRUE(popup_test::Covers(popup_test::WindowBox(hint),
+                                   popup_test::WindowBox(window.btnMerge->gameObject())));
 }
 
 TEST_F(FusionWindowTest, TheSkinAdvertWhenNoneIsReadyOnlyShowsTheWaitToast) {

@@ -1,6 +1,6 @@
 #pragma once
 // Shared by the tests of the CEO and mission windows: the real start-up headless, clicks on
-// controls by child path, texts by child path and the toast's line.
+// controls by child path, texts by child path, the toast's line and where controls are drawn.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,5 +32,14 @@ std::string TextAt(const engine::GameObject& root, std::string_view path);
 bool ShownAt(const engine::GameObject& root, std::string_view path);
 // The toast's line while it is open, else "".
 std::string OpenToast();
+
+// Where an object's rect is drawn, in window pixels (y down), once laid out.
+struct Box {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+Box WindowBox(engine::GameObject& object);
+bool Overlap(const Box& a, const Box& b);
+// `outer` holds all of `inner`.
+bool Covers(const Box& outer, const Box& inner);
 
 }  // namespace popup_test
