@@ -72,7 +72,7 @@ void NewFloorWindow::ShowWhat(const std::string& key, bool isMerge) {
         Util::SetTextFormat(txtInfo, "第{0}层开张了", floor->GetFloorID());
     }
     if (floor && !skin) {
-        Util::SetTextFormat(txtIncome, "每秒 {0}",
+        Util::SetTextFormat(txtIncome, "每秒赚 {0}",
                             ToolMgr::Instance().ACNum(floor->GetPerSecondIncome(), false, 3));
     } else {
         Util::SetTextFormat(txtIncome, "");

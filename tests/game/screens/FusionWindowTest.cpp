@@ -156,7 +156,7 @@ TEST_F(FusionWindowTest, MergingANewPairOpensTheNextFloorAndItsReveal) {
     EXPECT_EQ(TextAt(reveal->gameObject(), "Root/txtName"), "叽叽鸭");
     EXPECT_EQ(TextAt(reveal->gameObject(), "Root/txtInfo"), "第1层开张了");
     EXPECT_EQ(TextAt(reveal->gameObject(), "Root/txtIncome"),
-              "每秒 " + game::ToolMgr::Instance().ACNum(floor->GetPerSecondIncome(), false, 3));
+              "每秒赚 " + game::ToolMgr::Instance().ACNum(floor->GetPerSecondIncome(), false, 3));
     EXPECT_GT(floor->GetPerSecondIncome(), 0.0);
     // The slots were emptied by the merge.
     for (const auto& slot : window.selectList) EXPECT_FALSE(slot->hasIcon);
