@@ -85,13 +85,13 @@ double FloorInfo::PerSecondIncomeAt(int level, int prestigeLv) const {
     return GainAt(level, std::pow(2.0, prestigeLv)) / ProductTimeAt(level) * INCOME_NORMAL_MUL;
 }
 
-double FloorInfo::GetUpgradeCost() const {
+double FloorInfo::GetUpgradeCostAt(int level) const {
     double cost = std::pow(static_cast<double>(baseCost), RefFloor.FloorID);
     cost = cost * 3.0 * RefFloor.GrindRate;
     cost = cost * 2.0;
-    cost = cost * m_level;
-    float skill = SkillAddition(m_level <= LAST_STEP_Level ? CEOSkillType::UpgradePrice1
-                                                           : CEOSkillType::UpgradePrice2);
+    cost = cost * level;
+    float skill = SkillAddition(level <= LAST_STEP_Level ? CEOSkillType::UpgradePrice1
+                                                         : CEOSkillType::UpgradePrice2);
     cost = cost * (skill + 1.0f);
     return CurPrestigeProfit * cost;
 }

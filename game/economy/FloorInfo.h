@@ -43,7 +43,9 @@ public:
     // What a second would earn at `level` and prestige `prestigeLv` with today's skills: the
     // rank window's before and after.
     double PerSecondIncomeAt(int level, int prestigeLv) const;
-    double GetUpgradeCost() const;
+    double GetUpgradeCost() const { return GetUpgradeCostAt(m_level); }
+    // The price of the level after `level` (what GetUpgradeCost asks once the floor is there).
+    double GetUpgradeCostAt(int level) const;
     bool CanUpgrade() const;
     // Buys one level when affordable and the floor produces.
     bool TryUpgrade();

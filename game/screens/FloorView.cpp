@@ -13,9 +13,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/base/Send.h"
+#include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryInfo.h"
 #include "game/economy/FloorInfo.h"
 #include "game/economy/ToolMgr.h"
+#include "game/economy/UpgradeStep.h"
 #include "game/features/GuideMgr.h"
 #include "game/screens/CycleBar.h"
 #include "game/screens/FxEarnProxy.h"
@@ -67,6 +69,7 @@ FloorView::FloorView(engine::GameObject* itemGO)
       imgUpgrade(Util::GetChildControl<engine::UiImage>(*itemGO, "window/btnUpgrade")),
       shadowUpgrade(Util::GetChildControl<engine::Shadow>(*itemGO, "window/btnUpgrade")),
       txtCost(Util::GetChildControl<engine::Text>(*itemGO, "window/btnUpgrade/txtCost")),
+      txtLabel(Util::GetChildControl<engine::Text>(*itemGO, "window/btnUpgrade/txtLabel")),
       btnReset(Util::GetChildControl<engine::Button>(*itemGO, "window/btnReset")),
       imgMax(itemGO->Find("window/imgMax")),
       imgRank(Util::GetChildControl<engine::UiImage>(*itemGO, "window/rank")),
@@ -124,7 +127,6 @@ void FloorView::Fresh() {
     if (txtIncome)
         Util::SetTextFormat(txtIncome, "{0}/秒",
                             tools.ACNum(FloorInfo->GetPerSecondIncome(), false, 3));
-    if (txtCost) txtCost->SetText(tools.ACNum(FloorInfo->GetUpgradeCost(), false, 3));
     int cap = FloorInfo->RefFloor.FloorID % 10;
     if (cap == 0) cap = 10;
     const bool atTop = level >= FactoryInfo::MAX_FLOOR_LEVEL;
@@ -136,7 +138,7 @@ void FloorView::Fresh() {
             Util::SetSprite(imgRank, "ranking" + std::to_string(prestige), "UI", false);
     }
     if (btnUpgrade) Util::SetExpandActive(&btnUpgrade->gameObject(), !atTop);
-    FreshBtn(FloorInfo->CanUpgrade());
+    FreshBuy();
     // A prestige drops the level back to 1: the stars and bar must follow.
     FreshProgress();
     FreshCycle();
@@ -164,6 +166,20 @@ void FloorView::FreshCycle() {
     }
     if (!show.steady && FloorInfo->State == FloorState::Unlock)
         engine::FrameDemand::InGameSeconds(show.nextStepIn);
+}
+
+void FloorView::FreshBuy() {
+    if (!FloorInfo) return;
+    const BuyStep step = StoredBuyStep();
+    const UpgradePlan plan = PlanUpgrade(*FloorInfo, step, CurrencyMgr::Instance().Gold());
+    if (txtCost) txtCost->SetText(ToolMgr::Instance().ACNum(plan.price, false, 3));
+    if (txtLabel) {
+        if (step == BuyStep::One)
+            Util::SetTextFormat(txtLabel, "升级");
+        else
+            Util::SetTextFormat(txtLabel, "升级×{0}", plan.levels);
+    }
+    FreshBtn(plan.affordable);
 }
 
 void FloorView::FreshBtn(bool canUpgrade) {
@@ -213,7 +229,7 @@ void FloorView::PointGuide() {
 
 void FloorView::OnUpgradeClick() {
     if (!FloorInfo) return;
-    FloorInfo->TryUpgrade();
+    BuyUpgrade(*FloorInfo, StoredBuyStep());
     if (AtGuide(GuideState::AnimalUpgrade))
         GuideMgr::Instance().FreshGuideState(GuideState::SkinClick);
     FreshProgress();
@@ -277,7 +293,7 @@ void FloorView::ClickAnim(engine::Transform& target) {
 }
 
 void FloorView::GoldChange(const Payload& /*o*/) {
-    if (FloorInfo) FreshBtn(FloorInfo->CanUpgrade());
+    FreshBuy();
 }
 
 void FloorView::AddListeners() {

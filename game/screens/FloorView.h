@@ -44,6 +44,9 @@ public:
     // The cycle bar from the floor's time into its cycle; asks for the frame of its next step.
     void FreshCycle();
     void FreshBtn(bool canUpgrade);
+    // The upgrade button for the chosen buy step: its levels, their total price, and whether
+    // the cash covers them.
+    void FreshBuy();
     void ShowEarn(double gain);
     void HideEarn(FxEarnProxy* fxEarnProxy);
     void OnSkinUnlock();
@@ -77,6 +80,7 @@ public:
     engine::Ref<engine::UiImage> imgUpgrade;
     engine::Ref<engine::Shadow> shadowUpgrade;
     engine::Ref<engine::Text> txtCost;
+    engine::Ref<engine::Text> txtLabel;
     engine::Ref<engine::Button> btnReset;
     engine::Ref<engine::GameObject> imgMax;
     engine::Ref<engine::UiImage> imgRank;

@@ -10,6 +10,7 @@
 #include "game/economy/ToolMgr.h"
 #include "game/refdata/records/RefMap.h"
 #include "game/screens/BottomPanelProxy.h"
+#include "game/screens/BuyStepProxy.h"
 #include "game/screens/FloorView.h"
 #include "game/screens/FlyRewardProxy.h"
 #include "game/screens/FusionWindow.h"
@@ -37,6 +38,8 @@ void MainWindow::InitCtrl() {
     leftPanel = self.Find("Root/LeftPanel");
     timeProgress = self.Find("Root/TimeProgress");
     if (timeProgress) timePanelProxy = std::make_unique<TimePanelProxy>(timeProgress);
+    if (engine::GameObject* buyStep = self.Find("Root/Scroll/Viewport/Roof/btnBuyStep"))
+        buyStepProxy = std::make_unique<BuyStepProxy>(*buyStep);
     if (leftPanel) topPanelProxy = std::make_unique<TopPanelProxy>(leftPanel);
     if (engine::GameObject* flyer = self.Find("Root/FlyReward"))
         flyRewardProxy = std::make_unique<FlyRewardProxy>(*flyer);
@@ -55,6 +58,7 @@ void MainWindow::OnPreOpen() {
 
 void MainWindow::OnOpen() {
     if (timePanelProxy) timePanelProxy->SetData();
+    if (buyStepProxy) buyStepProxy->OnOpen();
     if (topPanelProxy) topPanelProxy->OnOpen();
     if (bottomPanelProxy) bottomPanelProxy->OnOpen();
     if (flyRewardProxy) flyRewardProxy->OnOpen();
@@ -65,6 +69,7 @@ void MainWindow::OnOpen() {
 
 void MainWindow::OnClose() {
     if (timePanelProxy) timePanelProxy->ClearData();
+    if (buyStepProxy) buyStepProxy->OnClose();
     if (topPanelProxy) topPanelProxy->OnClose();
     if (bottomPanelProxy) bottomPanelProxy->OnClose();
     if (flyRewardProxy) flyRewardProxy->OnClose();
@@ -120,6 +125,7 @@ void MainWindow::FreshUnlock() {
 void MainWindow::OnLangChange(const Payload& /*o*/) {
     ShowFactoryName();
     ShowMergeCost();
+    if (buyStepProxy) buyStepProxy->Fresh();
 }
 
 void MainWindow::ShowFactoryName() {
@@ -180,6 +186,7 @@ void MainWindow::OnUnlockClick() {
 
 void MainWindow::OnFloorUnlock(const Payload& /*o*/) {
     ShowBtn();
+    if (buyStepProxy) buyStepProxy->Fresh();
 }
 
 }  // namespace game

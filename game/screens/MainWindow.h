@@ -22,6 +22,7 @@ class UiImage;
 namespace game {
 
 class BottomPanelProxy;
+class BuyStepProxy;
 class FlyRewardProxy;
 class FloorView;
 class TimePanelProxy;
@@ -59,6 +60,7 @@ public:
     engine::Ref<engine::GameObject> leftPanel;
     engine::Ref<engine::GameObject> timeProgress;
     std::unique_ptr<TimePanelProxy> timePanelProxy;
+    std::unique_ptr<BuyStepProxy> buyStepProxy;
     std::unique_ptr<TopPanelProxy> topPanelProxy;
     std::unique_ptr<FlyRewardProxy> flyRewardProxy;
     engine::Ref<engine::GameObject> Finger;
