@@ -12,6 +12,7 @@ Exit status 0 when every table is sound, 1 otherwise (the problems are printed).
 """
 import os
 import re
+import struct
 import sys
 
 ENUMS = {
@@ -30,6 +31,8 @@ ENUMS = {
     "TipGuideType": {"Upgrade": 0, "Achievement": 1, "Mission": 2, "Farm": 3, "Shop": 4,
                      "GoldItem": 5, "Spin": 6},
     "TipGuildShowType": {"Sigle": 0, "Random": 1},
+    "AchievementGroup": {"Floors": 0, "Levels": 1, "Ranks": 2, "Merges": 3, "Skins": 4,
+                         "Income": 5, "CEOLevels": 6, "Missions": 7, "Days": 8, "Returns": 9},
 }
 
 # Columns in the order the record types read them; the first one is the key.
@@ -62,6 +65,8 @@ SCHEMA = {
     "map": [("Index", "int"), ("MapName", "str"), ("ShowZoo", "bool"),
             ("FactoryType", "FactoryType")],
     "animal": [("ItemID", "int"), ("AnimalID", "int")],
+    "achievement": [("Index", "int"), ("AchievementGroup", "AchievementGroup"),
+                    ("Goal", "float"), ("Name", "str"), ("Desc", "str"), ("Reward", "int")],
 }
 
 FIRST_WORLD = 100
@@ -186,7 +191,7 @@ def read_table(folder, name, problems):
 
 
 def load(folder, problems):
-    """All fourteen tables by name (a table that cannot be read is left out)."""
+    """All fifteen tables by name (a table that cannot be read is left out)."""
     tables = {}
     for name in SCHEMA:
         table = read_table(folder, name, problems)
@@ -380,12 +385,36 @@ def check_features(t, p):
             p.append(f"tipguide {row['Index']}: Farm tips are never shown")
 
 
+def check_achievements(t, p):
+    last_goal = {}
+    names = set()
+    for row in t["achievement"].rows:
+        index, group, goal = row["Index"], row["AchievementGroup"], row["Goal"]
+        # The game reads the goal as a float: one it cannot hold exactly would be met early.
+        if struct.unpack("f", struct.pack("f", goal))[0] != goal:
+            p.append(f"achievement {index}: Goal {goal:g} is not exact as a float")
+        if goal <= 0 or row["Reward"] <= 0:
+            p.append(f"achievement {index}: needs a positive goal and reward")
+        if group in last_goal and goal <= last_goal[group]:
+            p.append(f"achievement {index}: goals of a group rise down the table")
+        last_goal[group] = goal
+        if not row["Name"] or row["Name"] in names:
+            p.append(f"achievement {index}: needs a name of its own")
+        names.add(row["Name"])
+        if group in ("Floors", "Skins") and goal > FLOORS_PER_FACTORY * 3:
+            p.append(f"achievement {index}: the farm has {FLOORS_PER_FACTORY * 3} floors")
+        if group == "CEOLevels" and goal > MAX_CEO_LEVEL * len(t["ceo"].rows):
+            p.append(f"achievement {index}: the CEOs reach {MAX_CEO_LEVEL * len(t['ceo'].rows)}"
+                     " levels in all")
+
+
 def check(folder):
     problems = []
     tables = load(folder, problems)
     if len(tables) == len(SCHEMA):
         for step in (check_floors, check_worlds, check_units, check_ceos,
-                     check_boosts_and_shop, check_missions, check_animals, check_features):
+                     check_boosts_and_shop, check_missions, check_animals, check_features,
+                     check_achievements):
             step(tables, problems)
     return tables, problems
 

@@ -127,6 +127,14 @@ click \"$main/LeftPanel/CEO/Ceo00 (1)(Clone)/BtnCeo\""
 add settings SettingsWindow "" "$seed_mid
 $wait_main
 click $main/btnSettings"
+add achievements AchievementWindow "" "$seed_mid
+$wait_main
+click $main/btnRecords"
+add statistics StatsWindow "" "$seed_mid
+$wait_main
+click $main/btnSettings
+seconds 1
+click UIRoot/ModalPanel/Win_SettingsWindow/Root/BG/Rows/Reset/btnRecords"
 add "welcome back" OfflineWindow "" "$seed_mid
 $wait_main
 $away"

@@ -133,6 +133,15 @@ def farm_tune():
     return out
 
 
+def achievement_fanfare():
+    """A bright rising fifth and a held chord over a shimmer: an achievement earned."""
+    chord = [note(hz(n), 0.8, 0.16, decay=0.3, shape="soft") for n in ("C5", "E5", "G5", "C6")]
+    return mix(note(hz("G4"), 0.16, 0.26, decay=0.06, shape="soft"),
+               note(hz("D5"), 0.16, 0.26, decay=0.06, shape="soft"),
+               *chord, noise(0.5, 0.05, 0.2, seed=7),
+               at=[0, 0.1, 0.22, 0.22, 0.22, 0.22, 0.22])
+
+
 EFFECTS = {
     # A short, soft tick for every button.
     "tap": lambda: mix(note(1200, 0.06, 0.35, decay=0.015), noise(0.03, 0.15, 0.006)),
@@ -164,6 +173,7 @@ EFFECTS = {
     # A sparkly run: a reward paid.
     "reward": lambda: mix(*(note(hz(n), 0.3, 0.2, decay=0.1) for n in ("E5", "G5", "B5", "E6")),
                           at=[0, 0.05, 0.1, 0.15]),
+    "achievement": achievement_fanfare,
     # A low two-note buzz: not now.
     "refuse": lambda: mix(note(220, 0.12, 0.25, decay=0.06, shape="square"),
                           note(185, 0.16, 0.25, decay=0.08, shape="square"), at=[0, 0.1]),

@@ -17,6 +17,7 @@
 #include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
+#include "game/features/AchievementMgr.h"
 #include "game/features/GuideMgr.h"
 #include "game/features/MissionMgr.h"
 #include "game/features/RateMgr.h"
@@ -84,6 +85,8 @@ void Launch::InitLogic() {
     RateMgr::Instance().Init();      // 14
     TimeMgr::Instance().Init();      // 15
     TipMgr::Instance().Init();       // 16
+    // Last: the record it starts an older save from reads the managers above.
+    AchievementMgr::Instance().Init();
     InitView();
     GameStateMgr::Instance().SwitchState(GameState::Main);
 }

@@ -24,4 +24,12 @@ std::string Tip(std::string_view prefix, int index) {
     return fmt::format("{}_{}", prefix, index);
 }
 
+std::string Record(std::string_view counter) {
+    return fmt::format("RECORD_{}", counter);
+}
+
+std::string Achievement(int index) {
+    return fmt::format("ACHIEVEMENT_{}", index);
+}
+
 }  // namespace game::SaveKeys

@@ -15,5 +15,11 @@ std::string Animal(int factoryId, int animalId, std::string_view tag);
 std::string FactoryCoin(int factoryId);
 // ("TIP_GUIDE_KEY", 2) -> "TIP_GUIDE_KEY_2"
 std::string Tip(std::string_view prefix, int index);
+// "PlaySeconds" -> "RECORD_PlaySeconds": a counter of the farm's record
+std::string Record(std::string_view counter);
+// 7 -> "ACHIEVEMENT_7": how far that achievement is (AchievementState)
+std::string Achievement(int index);
+// Set once the record has been started, from what an older save lets us derive.
+inline constexpr std::string_view kRecordStarted = "RECORD_STARTED";
 
 }  // namespace game::SaveKeys

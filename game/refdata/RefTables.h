@@ -1,6 +1,7 @@
 #pragma once
 // The design tables, in the order they are loaded. The loader, the tests' reset and the
 // benchmarks all walk this one list.
+#include "game/refdata/records/RefAchievement.h"
 #include "game/refdata/records/RefAnimal.h"
 #include "game/refdata/records/RefBoost.h"
 #include "game/refdata/records/RefCEO.h"
@@ -29,6 +30,6 @@ struct RecordTypes {
 
 using RefTables =
     RecordTypes<RefFloor, RefProduct, RefUnits, RefCEO, RefCEOSkill, RefBoost, RefShop, RefMission,
-                RefSpin, RefTipGift, RefTipGuide, RefWorld, RefMap, RefAnimal>;
+                RefSpin, RefTipGift, RefTipGuide, RefWorld, RefMap, RefAnimal, RefAchievement>;
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/base/Send.h"
 #include "game/screens/ScreenTexts.h"
+#include "game/screens/StatsWindow.h"
 #include "game/services/SettingsMgr.h"
 #include "game/shell/ProgressReset.h"
 #include "game/shell/SaveTransfer.h"
@@ -17,6 +18,7 @@
 #include "game/shell/TextTable.h"
 #include "game/ui/MsgTipWindow.h"
 #include "game/ui/Util.h"
+#include "game/ui/WindowMgr.h"
 
 namespace game {
 namespace {
@@ -60,6 +62,7 @@ void SettingsWindow::InitCtrl() {
     btnExport = button("Root/BG/Rows/Save/btnExport");
     btnImport = button("Root/BG/Rows/Save/btnImport");
     btnReset = button("Root/BG/Rows/Reset/btnReset");
+    btnRecords = button("Root/BG/Rows/Reset/btnRecords");
     btnConfirmYes = button("Root/BG/Confirm/btnYes");
     btnConfirmNo = button("Root/BG/Confirm/btnNo");
     confirm = root.Find("Root/BG/Confirm");
@@ -88,6 +91,7 @@ void SettingsWindow::InitMsg() {
     Connect(btnExport, [this] { OnExportClick(); });
     Connect(btnImport, [this] { OnImportClick(); });
     Connect(btnReset, [this] { OnResetClick(); });
+    Connect(btnRecords, [] { WindowMgr::Instance().OpenWindow<StatsWindow>(); });
     Connect(btnConfirmYes, [this] { OnConfirmReset(); });
     Connect(btnConfirmNo, [this] { OnCancelReset(); });
     subs_.Add(SendType::LangChange, this, &SettingsWindow::OnLangChange);

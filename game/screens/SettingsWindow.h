@@ -55,6 +55,7 @@ public:
     engine::Ref<engine::Button> btnExport;
     engine::Ref<engine::Button> btnImport;
     engine::Ref<engine::Button> btnReset;
+    engine::Ref<engine::Button> btnRecords;  // the statistics
     engine::Ref<engine::Button> btnConfirmYes;
     engine::Ref<engine::Button> btnConfirmNo;
     engine::Ref<engine::GameObject> confirm;  // the reset question, over the settings

@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "game/screens/MainWindow.h"
 #include "game/screens/SettingsWindow.h"
+#include "game/shell/AchievementButton.h"
+#include "game/shell/AchievementNotice.h"
 #include "game/shell/DesktopKeys.h"
 #include "game/shell/ShellSettings.h"
 #include "game/shell/SoundCues.h"
@@ -21,6 +23,7 @@ void InstallDesktopShell() {
     shell.AddComponent<WindowKeeper>();
     shell.AddComponent<DesktopKeys>();
     shell.AddComponent<SoundCues>();
+    shell.AddComponent<AchievementNotice>();
 }
 
 namespace {
@@ -40,6 +43,9 @@ void ConnectSettingsGear() {
 void StartShellViews() {
     SoundCues::StartMusic();
     ConnectSettingsGear();
+    if (MainWindow* main = MainWindow::Instance();
+        main && !main->gameObject().GetComponent<AchievementButton>())
+        main->gameObject().AddComponent<AchievementButton>();
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 // What the desktop adds around the game: the window placement, the keyboard, the gear button
-// that opens the settings.
+// that opens the settings, the achievement button and toasts.
 namespace game {
 
 // Before the first frame: the stored settings, and on a fresh "Shell" object the window

@@ -50,7 +50,10 @@ void SoundCues::Start() {
 void SoundCues::Update() {
     // Transitions of windows that announce themselves to nobody.
     const bool toast = IsOpen<MsgTipWindow>();
-    if (toast && !toastShown_) Play("refuse");
+    if (toast && !toastShown_) {
+        Play(nextToastClip_.empty() ? std::string_view("refuse") : nextToastClip_);
+        nextToastClip_ = {};
+    }
     toastShown_ = toast;
     const bool reveal = IsOpen<ShowWindow>() || IsOpen<NewFloorWindow>();
     if (reveal && !revealShown_) Play("reveal");

@@ -1,8 +1,8 @@
 #pragma once
 // Plays the game's music and effects at the natural points: every button press, coins flying
 // to the counter, a floor upgrade, a merge and the reveal after it, a prestige, the wheel
-// turning and stopping, an advert's reward, a toast. The clips are "Sound/<name>"; SoundMgr
-// spaces repeats of one effect and the settings set the channel volumes.
+// turning and stopping, an advert's reward, a toast, an achievement's toast. The clips are
+// "Sound/<name>"; SoundMgr spaces repeats of one effect and the settings set the channel volumes.
 #include <array>
 #include <string_view>
 
@@ -18,12 +18,14 @@ class SoundCues final : public engine::Component {
 public:
     static constexpr std::string_view kMusic = "bgm";
     // Every clip the cues play.
-    static constexpr std::array<std::string_view, 11> kClips{
-        "bgm",      "tap",  "coin",      "upgrade", "merge", "reveal",
-        "prestige", "spin", "spin_stop", "reward",  "refuse"};
+    static constexpr std::array<std::string_view, 12> kClips{
+        "bgm",      "tap",  "coin",      "upgrade", "merge",  "reveal",
+        "prestige", "spin", "spin_stop", "reward",  "refuse", "achievement"};
 
     // The music starts once the main screen is there.
     static void StartMusic();
+    // The next toast to open plays this clip in place of the refusal sound toasts mostly bring.
+    static void PlayOnNextToast(std::string_view clip) { nextToastClip_ = clip; }
 
 protected:
     void Start() override;
@@ -38,6 +40,7 @@ private:
     void OnPrestige(const Payload& payload);
     void OnMerge(const Payload& payload);
 
+    static inline std::string_view nextToastClip_;
     bool toastShown_ = false;
     bool revealShown_ = false;
     bool spinning_ = false;

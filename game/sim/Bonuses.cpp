@@ -10,6 +10,7 @@
 #include "game/economy/FactoryInfo.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/FloorInfo.h"
+#include "game/features/AchievementMgr.h"
 #include "game/features/MissionInfo.h"
 #include "game/features/MissionMgr.h"
 #include "game/features/ShopItemInfo.h"
@@ -85,6 +86,7 @@ std::vector<Purchase> Bonuses::Look(double seconds, bool nothingLeft) {
     if (AdManager::Instance().IsPlayingAD) advertEnds_ = seconds + kAdvertSeconds;
     if (pressed) return taken;
     CollectMissions(taken);
+    CollectAchievements(taken);
     if (!SpendDiamonds(taken)) BuyShopItem(taken);
     if (adverts_ && Advert(seconds, nothingLeft)) return taken;
     OpenGift();
@@ -105,6 +107,14 @@ bool Bonuses::CollectMissions(std::vector<Purchase>& taken) {
         any = true;
     }
     return any;
+}
+
+void Bonuses::CollectAchievements(std::vector<Purchase>& taken) {
+    AchievementMgr& achievements = AchievementMgr::Instance();
+    if (achievements.WaitingCount() == 0) return;
+    for (const auto& [index, row] : RefAchievement::cacheMap)
+        if (achievements.Collect(index))
+            taken.push_back({"achievement for " + std::to_string(row.Reward) + " diamonds", 0.0});
 }
 
 // CEOs first, since their skills last: a hire while one is left, else the cheapest level up.

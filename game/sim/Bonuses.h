@@ -1,8 +1,8 @@
 #pragma once
-// The player's moves beside buying with cash: collecting missions, spending diamonds on CEOs
-// and then on the shop, taking the gifts, and with adverts allowed every advert bonus and the
-// prestige of floors at level 25 (the game prestiges only after a rewarded advert). Windows
-// are opened and their buttons pressed as a player would, one step a look.
+// The player's moves beside buying with cash: collecting missions and achievements, spending
+// diamonds on CEOs and then on the shop, taking the gifts, and with adverts allowed every advert
+// bonus and the prestige of floors at level 25 (the game prestiges only after a rewarded advert).
+// Windows are opened and their buttons pressed as a player would, one step a look.
 #include <string>
 #include <vector>
 
@@ -24,6 +24,7 @@ public:
 
 private:
     bool CollectMissions(std::vector<Purchase>& taken);
+    void CollectAchievements(std::vector<Purchase>& taken);
     bool SpendDiamonds(std::vector<Purchase>& taken);
     bool BuyShopItem(std::vector<Purchase>& taken);
     // One step with an open window: its best button, or closing it.

@@ -10,6 +10,7 @@
 #include "game/ads/AdManager.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
+#include "game/features/AchievementMgr.h"
 #include "game/modifiers/CEOInfo.h"
 #include "game/modifiers/CEOMgr.h"
 #include "game/screens/OfflineWindow.h"
@@ -176,6 +177,9 @@ void Simulation::Note() {
     }
     if (allMax && !summary_.allFloorsAtMax) summary_.allFloorsAtMax = elapsed_;
     if (allMax && allPrestiged && !summary_.allPrestiged) summary_.allPrestiged = elapsed_;
+    for (const auto& [index, row] : RefAchievement::cacheMap)
+        if (AchievementMgr::Instance().State(index) != AchievementState::Doing)
+            summary_.achievementEarned.try_emplace(index, elapsed_);
 }
 
 }  // namespace game::sim

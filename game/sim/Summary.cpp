@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "game/refdata/records/RefAchievement.h"
+
 namespace game::sim {
 
 std::string FormatDuration(double seconds) {
@@ -33,6 +35,14 @@ void Summary::Write(std::ostream& out) const {
     if (returns > 0)
         out << fmt::format("returns after an absence: {}, offline earnings collected: {:.4g}\n",
                            returns, offlineEarnings);
+    out << fmt::format("achievements earned: {} of {}\n", achievementEarned.size(),
+                       RefAchievement::cacheMap.size());
+    for (const auto& [index, seconds] : achievementEarned) {
+        const RefAchievement* row = RefAchievement::GetRef(index);
+        if (!row) continue;
+        out << fmt::format("achievement {:2} ({} {:g}) earned after {}\n", index,
+                           EnumName(row->AchievementGroup), row->Goal, FormatDuration(seconds));
+    }
 }
 
 }  // namespace game::sim

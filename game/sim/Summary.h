@@ -17,11 +17,12 @@ struct Summary {
     // Seconds of play between two purchases (or the start and the first); absences left out.
     double longestWait = 0.0;
     double longestWaitEnd = 0.0;
-    int prestiges = 0;             // ranks gained by the factory's floors
-    int rewardedAdverts = 0;       // watched to the end
-    int ceoLevels = 0;             // hires and level-ups of CEOs together
-    int returns = 0;               // sessions begun after an absence
-    double offlineEarnings = 0.0;  // with the frame's own income on return
+    int prestiges = 0;                        // ranks gained by the factory's floors
+    int rewardedAdverts = 0;                  // watched to the end
+    int ceoLevels = 0;                        // hires and level-ups of CEOs together
+    int returns = 0;                          // sessions begun after an absence
+    double offlineEarnings = 0.0;             // with the frame's own income on return
+    std::map<int, double> achievementEarned;  // achievement index -> seconds after the start
 
     void Write(std::ostream& out) const;
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The simulator from the command line: a short idle run with one absence writes both files and
-# collects the offline earnings; the same seed writes the same rows; bad options are refused.
+# The simulator from the command line: a short idle run with one absence writes both files,
+# collects the offline earnings and notes the achievements' times; the same seed writes the same
+# rows; bad options are refused.
 set -euo pipefail
 barnstack=$1
 work=$(mktemp -d)
@@ -16,6 +17,8 @@ head -1 "$work/a/pacing.csv" | grep -qF "time_s,strategy,cash,income_per_s,floor
     fail "pacing.csv lacks its header"
 grep -qF "floor  2 opened after 3 min" "$work/a/summary.txt" || fail "summary: $(cat "$work/a/summary.txt")"
 grep -qF "returns after an absence: 1" "$work/a/summary.txt" || fail "no return in the summary"
+grep -qF "achievement  1 (Floors 1) earned after 0 min" "$work/a/summary.txt" ||
+    fail "no achievement times in the summary"
 cmp -s "$work/a/pacing.csv" "$work/b/pacing.csv" || fail "the same seed wrote other rows"
 
 expect_refused() {

@@ -42,9 +42,9 @@ TEST_F(LaunchTest, StartUpLoadsTablesInOrderThenEntersMain) {
         InfoLinesStartingWith("SwitchState"),
         (std::vector<std::string>{"SwitchState None -> Loading", "SwitchState Loading -> Main"}));
     std::vector<std::string> tables = InfoLinesStartingWith("LoadTable:<");
-    ASSERT_EQ(tables.size(), 14u);
+    ASSERT_EQ(tables.size(), 15u);
     EXPECT_TRUE(tables.front().starts_with("LoadTable:<floor> end !!! cnt:"));
-    EXPECT_TRUE(tables.back().starts_with("LoadTable:<animal> end !!! cnt:"));
+    EXPECT_TRUE(tables.back().starts_with("LoadTable:<achievement> end !!! cnt:"));
     EXPECT_EQ(game::GameStateMgr::Instance().preState, GameState::Loading);
     for (const engine::LogLine& line : Log::Captured())
         EXPECT_NE(line.level, LogLevel::Error) << line.text;

@@ -22,9 +22,9 @@ using game::RefDataMgr;
 
 const std::filesystem::path kFixtures = std::filesystem::path(BARNSTACK_TEST_DATA);
 
-const std::vector<std::string> kTables{"floor",    "product", "units",   "ceo",   "ceoskill",
-                                       "boost",    "shop",    "mission", "spin",  "tipgift",
-                                       "tipguide", "world",   "map",     "animal"};
+const std::vector<std::string> kTables{"floor",    "product", "units",   "ceo",    "ceoskill",
+                                       "boost",    "shop",    "mission", "spin",   "tipgift",
+                                       "tipguide", "world",   "map",     "animal", "achievement"};
 
 // Runs RefDataMgr::Init on its own runner, a frame at a time; the number of frames it took.
 int LoadAllTables() {
@@ -77,11 +77,12 @@ TEST_F(RefDataMgrTest, LoadsEveryTableInOrderOneFrameEach) {
     expected.push_back("LoadTable:<world> end !!! cnt:1");
     expected.push_back("LoadTable:<map> end !!! cnt:1");
     expected.push_back("LoadTable:<animal> end !!! cnt:3");
+    expected.push_back("LoadTable:<achievement> end !!! cnt:2");
     expected.push_back("RefDataMgr Init End!!!");
     EXPECT_EQ(Lines(LogLevel::Info), expected);
     EXPECT_TRUE(Lines(LogLevel::Warning).empty());
     EXPECT_TRUE(Lines(LogLevel::Error).empty());
-    EXPECT_EQ(frames, 14);
+    EXPECT_EQ(frames, 15);
     EXPECT_EQ(RefDataMgr::pendings, 0);
 
     ASSERT_NE(game::RefWorld::GetRef(100), nullptr);
@@ -100,7 +101,7 @@ TEST_F(RefDataMgrTest, MissingTableIsLoggedLeftEmptyAndLoadingGoesOn) {
     EXPECT_EQ(Lines(LogLevel::Error),
               std::vector<std::string>{"Failed Load_RefData from refdata/spin"});
     std::vector<std::string> info = Lines(LogLevel::Info);
-    ASSERT_EQ(info.size(), 16u);
+    ASSERT_EQ(info.size(), 17u);
     EXPECT_EQ(info[9], "LoadTable:<spin> end !!! cnt:0");
     EXPECT_EQ(info[10], "LoadTable:<tipgift> end !!! cnt:1");
     EXPECT_EQ(info.back(), "RefDataMgr Init End!!!");

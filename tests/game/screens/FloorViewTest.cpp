@@ -201,6 +201,7 @@ TEST(FloorViewTest, AnEarnedCycleRisesAsANumberOnTheEarnLayerForTwoSeconds) {
 TEST(FloorViewTest, TheEarnNumberFollowsWhenTheListOrItsAnchorMoves) {
     MainScreen screen;
     screen.UnlockFloor("1_2");
+    screen.game.RunSeconds(1.0);  // the list has settled after the new floor's scroll
     game::FloorView& row = *screen.row(1);
     row.ShowEarn(20);
     game::FxEarnProxy& number = *row.earnProxyList.back();

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 #include "game/ads/AdsHandler.h"
+#include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/features/FlyRewardType.h"
@@ -22,6 +23,7 @@
 #include "game/features/ShopMgr.h"
 #include "game/features/TipMgr.h"
 #include "game/modifiers/CEOMgr.h"
+#include "game/screens/AchievementWindow.h"
 #include "game/screens/AdCardWindow.h"
 #include "game/screens/CEOUpgradeWindow.h"
 #include "game/screens/CEOWindow.h"
@@ -39,6 +41,7 @@
 #include "game/screens/ShopWindow.h"
 #include "game/screens/ShowWindow.h"
 #include "game/screens/SpinWindow.h"
+#include "game/screens/StatsWindow.h"
 #include "game/screens/TipGiftWindow.h"
 #include "game/screens/TipGuideWindow.h"
 #include "game/shell/ShellSettings.h"
@@ -161,7 +164,7 @@ TEST_P(LanguageWalk, NoTextOfTheOtherLanguageAndNoTextOutsideItsBox) {
     game::CurrencyMgr::Instance().SetGold(123456789);
     game::CurrencyMgr::Instance().SetDiamond(4321);
     game::FactoryMgr::Instance().FactorysPerSecondIncome = 1234.0;
-    screen.game.RunSeconds(1.0);
+    screen.game.RunSeconds(3.0);  // the first floor's achievement toast has come and gone
 
     // Switched in the settings, as a player would: every visible text changes at once.
     WindowMgr::Instance().OpenWindow<game::SettingsWindow>();
@@ -188,6 +191,8 @@ TEST_P(LanguageWalk, NoTextOfTheOtherLanguageAndNoTextOutsideItsBox) {
         Plain<game::SpinWindow>("wheel"),
         Plain<game::FusionWindow>("merge"),
         Plain<game::RateWindow>("rating"),
+        Plain<game::AchievementWindow>("achievements"),
+        Plain<game::StatsWindow>("statistics"),
         {"CEO detail",
          [] {
              game::CEOUpgradeWindow::Instance()->SetData(game::CEOMgr::Instance().GetInfo(0));
@@ -253,6 +258,13 @@ TEST_P(LanguageWalk, NoTextOfTheOtherLanguageAndNoTextOutsideItsBox) {
              shop.GetItemInfo(209)->TryBuy({});
              engine::Clock::AdvanceSeconds(24 * 3600.0);
              screen.game.RunSeconds(1.2);
+         },
+         [] {}},
+        {"toast: an achievement earned",
+         [&] {
+             for (int i = 0; i < 5; ++i)  // the first missions' achievement
+                 game::Send::SendMsg(game::SendType::MissionComplete, {game::Payload::Int(0)});
+             screen.game.RunSeconds(0.3);  // the toast looks for a free screen four times a second
          },
          [] {}},
         {"toast: save exported",
