@@ -8,12 +8,14 @@
 #include "engine/ui/UiImage.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/ToolMgr.h"
+#include "game/features/GuideMgr.h"
 #include "game/refdata/records/RefMap.h"
 #include "game/screens/BottomPanelProxy.h"
 #include "game/screens/BuyStepProxy.h"
 #include "game/screens/FloorView.h"
 #include "game/screens/FlyRewardProxy.h"
 #include "game/screens/FusionWindow.h"
+#include "game/screens/ScreenTexts.h"
 #include "game/screens/TimePanelProxy.h"
 #include "game/screens/TopPanelProxy.h"
 #include "game/ui/Util.h"
@@ -126,6 +128,7 @@ void MainWindow::OnLangChange(const Payload& /*o*/) {
     ShowFactoryName();
     ShowMergeCost();
     if (buyStepProxy) buyStepProxy->Fresh();
+    ShowGuideHint();
 }
 
 void MainWindow::ShowFactoryName() {
@@ -165,14 +168,64 @@ void MainWindow::ShowBtn() {
     if (bottomPanelProxy) bottomPanelProxy->ShowBtn(unlocked > 0);
 }
 
+namespace {
+
+// What the player is asked to do at each step of the tutorial.
+std::string_view GuideHint(GuideState state) {
+    switch (state) {
+        case GuideState::Merge:
+            return "点这里合成新动物";
+        case GuideState::FusionClick:
+            return "选两只动物";
+        case GuideState::MergeClick:
+            return "点击合成";
+        case GuideState::ShowClick:
+            return "点一下看看新动物";
+        case GuideState::AnimalUpgrade:
+            return "升级，赚得更多";
+        case GuideState::SkinClick:
+            return "换个皮肤看看";
+        case GuideState::Finish:
+            break;
+    }
+    return {};
+}
+
+void PlaceAt(engine::GameObject* object, engine::Vec2 at) {
+    if (auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr)
+        rect->SetAnchoredPosition(at);
+}
+
+}  // namespace
+
 void MainWindow::FreshFingerPos(const Payload& o) {
     if (!Finger) return;
     engine::GameObject* target = o.GetRef<engine::GameObject>(0);
     if (!target) return;
     Finger->SetActive(true);
     Finger->SetParent(target);
-    Finger->transform().SetLocalPosition({0, 0, 0});
+    // At the middle of the control, whatever its pivot.
+    if (auto* placed = Finger->GetComponent<engine::RectTransform>()) {
+        placed->SetAnchorMin({0.5f, 0.5f});
+        placed->SetAnchorMax({0.5f, 0.5f});
+        placed->SetAnchoredPosition({0.0f, 0.0f});
+    }
     Finger->transform().SetLocalRotationZ(0);
+    // The hand points at the control's lower right corner and the line of text sits above
+    // it, so neither covers the control's own label.
+    const auto* rect = target->GetComponent<engine::RectTransform>();
+    const engine::Vec2 size =
+        rect ? engine::Vec2{rect->rect().width, rect->rect().height} : engine::Vec2{0.0f, 0.0f};
+    PlaceAt(Finger->Find("Hand"), {size.x * 0.5f + 10.0f, -size.y * 0.5f - 40.0f});
+    PlaceAt(Finger->Find("Hint"), {0.0f, size.y * 0.5f + 56.0f});
+    ShowGuideHint();
+}
+
+void MainWindow::ShowGuideHint() {
+    if (!Finger) return;
+    const std::string_view hint = GuideHint(GuideMgr::Instance().GetGuideState());
+    Util::SetExpandActive(Finger->Find("Hint"), !hint.empty());
+    SetLabel(Util::GetChildControl<engine::Text>(*Finger, "Hint/txtHint"), std::string(hint));
 }
 
 void MainWindow::HideFinger() {

@@ -41,6 +41,8 @@ public:
     void ShowBtn();
     void FreshFingerPos(const Payload& o);
     void HideFinger();
+    // The finger's line of text for the tutorial's step, in the player's language.
+    void ShowGuideHint();
     void OnUnlockClick();
 
     void InitCtrl() override;

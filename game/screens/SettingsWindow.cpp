@@ -7,7 +7,9 @@
 
 #include "engine/host/Host.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "game/base/Send.h"
 #include "game/screens/ScreenTexts.h"
 #include "game/screens/StatsWindow.h"
@@ -25,6 +27,22 @@ namespace {
 
 engine::Text* LabelOf(const engine::Ref<engine::Button>& button) {
     return button ? Util::GetChildControl<engine::Text>(button->gameObject(), "Text") : nullptr;
+}
+
+// A switch says its state in words and in colour: green when on, grey when off.
+void ShowSwitch(const engine::Ref<engine::Button>& button, bool on) {
+    if (!button) return;
+    SetLabel(LabelOf(button), on ? "开" : "关");
+    engine::GameObject& object = button->gameObject();
+    if (auto* image = object.GetComponent<engine::UiImage>())
+        image->SetColor(on ? engine::Color{0x23, 0x80, 0x3D, 0xFF}
+                           : engine::Color{0xB5, 0xAD, 0xA2, 0xFF});
+    if (auto* shadow = object.GetComponent<engine::Shadow>())
+        shadow->SetEffectColor(on ? engine::Color{0x27, 0x89, 0x3F, 0xFF}
+                                  : engine::Color{0x85, 0x7D, 0x72, 0xFF});
+    if (engine::Text* label = LabelOf(button))
+        label->SetColor(on ? engine::Color{0xFF, 0xFF, 0xFF, 0xFF}
+                           : engine::Color{0x3A, 0x33, 0x2B, 0xFF});
 }
 
 void Toast(std::string_view chinese) {
@@ -108,8 +126,8 @@ void SettingsWindow::OnLangChange(const Payload&) {
 
 void SettingsWindow::Refresh() {
     const ShellSettings& settings = ShellSettings::Instance();
-    SetLabel(LabelOf(btnMusic), std::string(Tr(SettingsMgr::Instance().OpenMusic() ? "开" : "关")));
-    SetLabel(LabelOf(btnSound), std::string(Tr(settings.OpenSound() ? "开" : "关")));
+    ShowSwitch(btnMusic, SettingsMgr::Instance().OpenMusic());
+    ShowSwitch(btnSound, settings.OpenSound());
     SetLabel(txtVolume.get(),
              fmt::format("{}%", static_cast<int>(std::lround(settings.Volume() * 100.0f))));
     // Each language is named in itself, so a player who cannot read the other finds theirs.

@@ -13,6 +13,7 @@
 #include "game/screens/SettingsWindow.h"
 #include "game/shell/ShellSettings.h"
 #include "game/shell/TopWindow.h"
+#include "game/ui/MsgTipWindow.h"
 #include "game/ui/WindowMgr.h"
 
 namespace game {
@@ -42,7 +43,7 @@ void DesktopKeys::Handle(const engine::KeyPress& press) {
             OnEscape();
             break;
         case engine::Key::M:
-            ShellSettings::Instance().ToggleMute();
+            ToggleMute();
             break;
         case engine::Key::F11:
             if (engine::Host* host = engine::Host::Current(); host && host->window()) {
@@ -57,6 +58,15 @@ void DesktopKeys::Handle(const engine::KeyPress& press) {
             PressFocused();
             break;
     }
+}
+
+void DesktopKeys::ToggleMute() {
+    ShellSettings::Instance().ToggleMute();
+    const bool on = ShellSettings::Instance().OpenSound();
+    // Nothing else on screen may show it: the toast says what the key did.
+    MsgTipWindow::ShowTip(on ? "音乐和音效已打开" : "音乐和音效已关闭");
+    if (SettingsWindow* settings = SettingsWindow::Instance(); settings && settings->hasOpen)
+        settings->Refresh();
 }
 
 void DesktopKeys::OnEscape() {

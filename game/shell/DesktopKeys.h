@@ -30,6 +30,8 @@ protected:
 private:
     void Handle(const engine::KeyPress& press);
     void OnEscape();
+    // M: both channels off, or on again, said in a toast.
+    void ToggleMute();
     void MoveFocus(bool backwards);
     void PressFocused();
     // Focus ends when its button is no longer pressable in the top window.

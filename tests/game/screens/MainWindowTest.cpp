@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiNode.h"
+#include "engine/ui/UiWalker.h"
 #include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/features/GuideMgr.h"
@@ -13,6 +19,29 @@
 namespace {
 
 using screens_test::MainScreen;
+
+// The box an object covers, in window pixels.
+engine::RectF WindowBox(engine::GameObject& object) {
+    engine::UiLayout::Ensure();
+    const auto node = engine::UiWalker::NodeOf(object);
+    EXPECT_TRUE(node && node->rect);
+    if (!node || !node->rect) return {};
+    const engine::Rect local = node->rect->laidOutRect();
+    const engine::PointF a = node->ToWindow(node->world.Apply({local.x, local.y}));
+    const engine::PointF b =
+        node->ToWindow(node->world.Apply({local.x + local.width, local.y + local.height}));
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+std::string TextAt(engine::GameObject& root, const char* path) {
+    engine::GameObject* object = root.Find(path);
+    const auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : "(no text at " + std::string(path) + ")";
+}
+
+bool Overlap(const engine::RectF& a, const engine::RectF& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
 
 TEST(MainWindowTest, FloorRowsAreAddedBeforeTheUnlockButtonAsFloorsOpen) {
     MainScreen screen;
@@ -112,7 +141,10 @@ TEST(MainWindowTest, TheFingerMovesToEachControlItIsSentToAndHidesInPlace) {
     game::Send::SendMsg(game::SendType::FreshFingerPos,
                         {game::Payload::Ref<engine::GameObject>(&unlock)});
     EXPECT_EQ(finger->parent(), &unlock);
-    EXPECT_EQ(finger->transform().localPosition().y, 0.0f);
+    const engine::RectF ring = WindowBox(*finger->Find("Ring"));
+    const engine::RectF target = WindowBox(unlock);
+    EXPECT_NEAR(ring.x + ring.w / 2, target.x + target.w / 2, 0.5f) << "at the control's middle";
+    EXPECT_NEAR(ring.y + ring.h / 2, target.y + target.h / 2, 0.5f);
     screen.window().HideFinger();
     EXPECT_FALSE(finger->activeSelf());
     EXPECT_EQ(finger->parent(), &unlock);
@@ -129,6 +161,23 @@ TEST(MainWindowTest, TheTutorialStartsWithTheFingerOnTheMergeButton) {
     EXPECT_TRUE(screen.window().Finger->activeSelf());
     ASSERT_TRUE(screen.click(screen.at("Root/Scroll/Viewport/Unlock")));
     EXPECT_TRUE(game::GuideMgr::Instance().GuideCheck(game::GuideState::FusionClick));
+}
+
+// The finger says what to do in words, and its hand leaves the button's label readable.
+TEST(MainWindowTest, TheFingerSaysWhatToDoAndLeavesTheLabelReadable) {
+    MainScreen screen;
+    ASSERT_TRUE(game::GuideMgr::Instance().GuideCheck(game::GuideState::Merge));
+    screen.game.RunFrames(1);
+    engine::GameObject& finger = *screen.window().Finger;
+    EXPECT_EQ(TextAt(finger, "Hint/txtHint"), "点这里合成新动物");
+    const engine::RectF hand = WindowBox(*finger.Find("Hand"));
+    const engine::RectF label = WindowBox(screen.at("Root/Bottom/BtnMerge/Text"));
+    EXPECT_FALSE(Overlap(hand, label)) << "the hand covers the Merge label";
+    EXPECT_FALSE(Overlap(WindowBox(*finger.Find("Hint")), label));
+
+    game::ShellSettings::Instance().SetLanguage(game::Language::English);
+    EXPECT_EQ(TextAt(finger, "Hint/txtHint"), "Tap here to merge a new animal");
+    game::ShellSettings::Instance().SetLanguage(game::Language::Chinese);
 }
 
 TEST(MainWindowTest, ASavedStepPointsTheFingerAgainAfterARestart) {

@@ -9,6 +9,7 @@
 #include "game/shell/DesktopKeys.h"
 #include "game/shell/ShellSettings.h"
 #include "game/shell/TopWindow.h"
+#include "tests/game/screens/PopupTestSupport.h"
 #include "tests/game/shell/ShellTestSupport.h"
 
 namespace {
@@ -30,14 +31,22 @@ TEST(DesktopKeys, EscapeOpensTheSettingsAndClosesTheTopWindow) {
     EXPECT_TRUE(game::MainWindow::Instance()->hasOpen) << "the main screen is never closed";
 }
 
-TEST(DesktopKeys, MMutesBothChannelsAndUnmutes) {
+TEST(DesktopKeys, MMutesBothChannelsAndUnmutesSayingSo) {
     shell_test::ShellGame shell;
     shell.Key(Key::M);
     EXPECT_FALSE(game::SettingsMgr::Instance().OpenMusic());
     EXPECT_FALSE(game::ShellSettings::Instance().OpenSound());
+    EXPECT_EQ(popup_test::OpenToast(), "音乐和音效已关闭");
     shell.Key(Key::M);
     EXPECT_TRUE(game::SettingsMgr::Instance().OpenMusic());
     EXPECT_TRUE(game::ShellSettings::Instance().OpenSound());
+    EXPECT_EQ(popup_test::OpenToast(), "音乐和音效已打开");
+
+    // The open settings follow the key at once.
+    shell.Key(Key::Escape);
+    shell.Key(Key::M);
+    EXPECT_EQ(shell.LabelOf(shell.settings().btnMusic), "关");
+    shell.Key(Key::M);
 
     // With only one of them on, M silences that one rather than turning the other on.
     game::ShellSettings::Instance().SetOpenSound(false);

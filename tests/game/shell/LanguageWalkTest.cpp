@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/host/Keys.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -251,6 +252,12 @@ TEST_P(LanguageWalk, NoTextOfTheOtherLanguageAndNoTextOutsideItsBox) {
     const Screen toasts[] = {
         {"toast: too few diamonds", [] { game::ShowNotEnoughDiamonds(); }, [] {}},
         {"toast: an advert is not ready", [] { game::MsgTipWindow::ShowTip("请等待"); }, [] {}},
+        {"toast: M mutes",
+         [&] {
+             engine::Keys::Queue({engine::Key::M, false});
+             screen.game.RunFrames(2);
+         },
+         [] {}},
         {"toast: a boost bought", [&shop] { shop.GetItemInfo(201)->TryBuy({}); }, [] {}},
         {"toast: a time warp bought", [&shop] { shop.GetItemInfo(101)->TryBuy({}); }, [] {}},
         {"toast: a boost ended",

@@ -8,6 +8,7 @@
 
 #include "engine/host/ScriptDump.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/ui/UiImage.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/ToolMgr.h"
@@ -95,6 +96,25 @@ TEST(SettingsWindow, ANotationChangeRedrawsEveryShownAmount) {
         shell.game.RunFrames(1);
         EXPECT_EQ(AmountsIn(from), std::vector<std::string>{})
             << "still in the old notation after the change to " << static_cast<int>(to);
+    }
+}
+
+// On and Off differ in words and in colour, for music and for effects alike.
+TEST(SettingsWindow, EachSwitchSaysItsStateInWordsAndColour) {
+    shell_test::ShellGame shell;
+    shell.Key(engine::Key::Escape);
+    game::SettingsWindow& window = shell.settings();
+    for (const engine::Ref<engine::Button>* button : {&window.btnMusic, &window.btnSound}) {
+        const auto colour = [&] {
+            return (*button)->gameObject().GetComponent<engine::UiImage>()->color();
+        };
+        EXPECT_EQ(shell.LabelOf(*button), "开");
+        const engine::Color on = colour();
+        ASSERT_TRUE(shell.Click(*button));
+        EXPECT_EQ(shell.LabelOf(*button), "关");
+        EXPECT_NE(colour(), on) << "off looks unlike on";
+        ASSERT_TRUE(shell.Click(*button));
+        EXPECT_EQ(colour(), on);
     }
 }
 
