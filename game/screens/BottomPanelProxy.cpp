@@ -8,6 +8,7 @@
 #include "game/economy/FusionInfo.h"
 #include "game/features/GuideMgr.h"
 #include "game/features/MissionMgr.h"
+#include "game/modifiers/CEOMgr.h"
 #include "game/screens/CEOWindow.h"
 #include "game/screens/FusionWindow.h"
 #include "game/screens/MissionWindow.h"
@@ -30,7 +31,8 @@ BottomPanelProxy::BottomPanelProxy(engine::GameObject* itemGO)
       btnCEO(Util::GetChildControl<engine::Button>(*itemGO, "BtnCEO")),
       imgMergeTip(Util::GetChildControl<engine::UiImage>(*itemGO, "BtnMerge/tip")),
       imgMergeADTip(Util::GetChildControl<engine::UiImage>(*itemGO, "BtnMerge/ADTip")),
-      imgIcon(Util::GetChildControl<engine::UiImage>(*itemGO, "BtnMerge/ADTip/Icon")) {}
+      imgIcon(Util::GetChildControl<engine::UiImage>(*itemGO, "BtnMerge/ADTip/Icon")),
+      ceoTip(itemGO->Find("BtnCEO/tip")) {}
 
 void BottomPanelProxy::OnOpen() {
     if (open_) return;
@@ -54,11 +56,14 @@ void BottomPanelProxy::OnOpen() {
     subs_.Add(SendType::MissionTip, this, &BottomPanelProxy::OnMissionTip);
     subs_.Add(SendType::GoldChange, this, &BottomPanelProxy::OnGoldChange);
     subs_.Add(SendType::OnFreeUnlock, this, &BottomPanelProxy::OnFreeUnlock);
+    subs_.Add(SendType::DiamondChange, this, &BottomPanelProxy::OnCEOChange);
+    subs_.Add(SendType::CEOUpgrade, this, &BottomPanelProxy::OnCEOChange);
     if (btnMerge && GuideMgr::Instance().GuideCheck(GuideState::Merge)) {
         Send::SendMsg(SendType::FreshFingerPos,
                       {Payload::Ref<engine::GameObject>(&btnMerge->gameObject())});
     }
     FreshMerge();
+    FreshCEO();
 }
 
 void BottomPanelProxy::OnClose() {
@@ -81,6 +86,15 @@ void BottomPanelProxy::FreshMerge() {
         return;
     }
     Util::SetExpandActive(&imgMergeTip->gameObject(), FactoryMgr::Instance().MergeCheck(""));
+}
+
+void BottomPanelProxy::FreshCEO() {
+    const CEOMgr& ceos = CEOMgr::Instance();
+    Util::SetExpandActive(ceoTip, ceos.HasCEOLock() && ceos.CanHire(0));
+}
+
+void BottomPanelProxy::OnCEOChange(const Payload& /*o*/) {
+    FreshCEO();
 }
 
 void BottomPanelProxy::OnUnlockClick() {

@@ -1,6 +1,7 @@
 #pragma once
 // The bottom button bar of the main window: shop, spin, missions, CEO and merge, with the
-// mission counter badge and the badges telling that a merge can be made or a free animal waits.
+// mission counter badge and the badges telling that a merge can be made or a free animal waits,
+// and that a CEO can be hired (the first hire is free).
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,7 @@ public:
     // Shop, spin, mission and CEO buttons; the merge button always stays.
     void ShowBtn(bool isShow);
     void FreshMerge();
+    void FreshCEO();
     void OnUnlockClick();
 
     engine::Ref<engine::GameObject> ItemGO;
@@ -44,12 +46,14 @@ public:
     engine::Ref<engine::UiImage> imgMergeTip;
     engine::Ref<engine::UiImage> imgMergeADTip;
     engine::Ref<engine::UiImage> imgIcon;
+    engine::Ref<engine::GameObject> ceoTip;
 
 private:
     void FreshMissionTip();
     void OnMissionTip(const Payload& o);
     void OnGoldChange(const Payload& o);
     void OnFreeUnlock(const Payload& o);
+    void OnCEOChange(const Payload& o);
     void OnMergeClick();
     // The tutorial's merge step is done by either merge button.
     void GuideMergeClicked();

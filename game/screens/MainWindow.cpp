@@ -4,6 +4,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/economy/FactoryMgr.h"
@@ -15,6 +16,7 @@
 #include "game/screens/FloorView.h"
 #include "game/screens/FlyRewardProxy.h"
 #include "game/screens/FusionWindow.h"
+#include "game/screens/GoalLineProxy.h"
 #include "game/screens/ScreenTexts.h"
 #include "game/screens/TimePanelProxy.h"
 #include "game/screens/TopPanelProxy.h"
@@ -42,6 +44,9 @@ void MainWindow::InitCtrl() {
     if (timeProgress) timePanelProxy = std::make_unique<TimePanelProxy>(timeProgress);
     if (engine::GameObject* buyStep = self.Find("Root/Scroll/Viewport/Roof/btnBuyStep"))
         buyStepProxy = std::make_unique<BuyStepProxy>(*buyStep);
+    if (engine::GameObject* goal = self.Find("Root/Scroll/Viewport/Goal"))
+        goalLineProxy = std::make_unique<GoalLineProxy>(
+            *goal, Util::GetChildControl<engine::ScrollRect>(self, "Root/Scroll"));
     if (leftPanel) topPanelProxy = std::make_unique<TopPanelProxy>(leftPanel);
     if (engine::GameObject* flyer = self.Find("Root/FlyReward"))
         flyRewardProxy = std::make_unique<FlyRewardProxy>(*flyer);
@@ -61,6 +66,7 @@ void MainWindow::OnPreOpen() {
 void MainWindow::OnOpen() {
     if (timePanelProxy) timePanelProxy->SetData();
     if (buyStepProxy) buyStepProxy->OnOpen();
+    if (goalLineProxy) goalLineProxy->OnOpen();
     if (topPanelProxy) topPanelProxy->OnOpen();
     if (bottomPanelProxy) bottomPanelProxy->OnOpen();
     if (flyRewardProxy) flyRewardProxy->OnOpen();
@@ -72,6 +78,7 @@ void MainWindow::OnOpen() {
 void MainWindow::OnClose() {
     if (timePanelProxy) timePanelProxy->ClearData();
     if (buyStepProxy) buyStepProxy->OnClose();
+    if (goalLineProxy) goalLineProxy->OnClose();
     if (topPanelProxy) topPanelProxy->OnClose();
     if (bottomPanelProxy) bottomPanelProxy->OnClose();
     if (flyRewardProxy) flyRewardProxy->OnClose();
@@ -129,6 +136,7 @@ void MainWindow::OnLangChange(const Payload& /*o*/) {
     ShowMergeCost();
     if (buyStepProxy) buyStepProxy->Fresh();
     ShowGuideHint();
+    if (goalLineProxy) goalLineProxy->Fresh();
 }
 
 void MainWindow::ShowFactoryName() {

@@ -23,6 +23,7 @@ namespace game {
 
 class BottomPanelProxy;
 class BuyStepProxy;
+class GoalLineProxy;
 class FlyRewardProxy;
 class FloorView;
 class TimePanelProxy;
@@ -63,6 +64,7 @@ public:
     engine::Ref<engine::GameObject> timeProgress;
     std::unique_ptr<TimePanelProxy> timePanelProxy;
     std::unique_ptr<BuyStepProxy> buyStepProxy;
+    std::unique_ptr<GoalLineProxy> goalLineProxy;
     std::unique_ptr<TopPanelProxy> topPanelProxy;
     std::unique_ptr<FlyRewardProxy> flyRewardProxy;
     engine::Ref<engine::GameObject> Finger;

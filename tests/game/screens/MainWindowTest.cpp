@@ -45,7 +45,7 @@ bool Overlap(const engine::RectF& a, const engine::RectF& b) {
 
 TEST(MainWindowTest, FloorRowsAreAddedBeforeTheUnlockButtonAsFloorsOpen) {
     MainScreen screen;
-    EXPECT_EQ(screen.listOrder(), "Roof Photo(hidden) Unlock Ground");
+    EXPECT_EQ(screen.listOrder(), "Roof Goal Photo(hidden) Unlock Ground");
     for (const char* bar : {"Root/Bottom/BtnShop", "Root/Bottom/BtnSpin", "Root/Bottom/btnMisson",
                             "Root/Bottom/BtnCEO"}) {
         EXPECT_FALSE(screen.at(bar).activeSelf()) << bar;
@@ -53,7 +53,7 @@ TEST(MainWindowTest, FloorRowsAreAddedBeforeTheUnlockButtonAsFloorsOpen) {
     EXPECT_TRUE(screen.at("Root/Bottom/BtnMerge").activeSelf());
 
     screen.UnlockFloor("1_2");
-    EXPECT_EQ(screen.listOrder(), "Roof Photo(hidden) Photo(Clone) Unlock Ground");
+    EXPECT_EQ(screen.listOrder(), "Roof Goal Photo(hidden) Photo(Clone) Unlock Ground");
     for (const char* bar : {"Root/Bottom/BtnShop", "Root/Bottom/BtnSpin", "Root/Bottom/btnMisson",
                             "Root/Bottom/BtnCEO"}) {
         EXPECT_TRUE(screen.at(bar).activeSelf()) << bar;
@@ -62,7 +62,8 @@ TEST(MainWindowTest, FloorRowsAreAddedBeforeTheUnlockButtonAsFloorsOpen) {
     game::FloorView* first = screen.row(1);
     ASSERT_NE(first, nullptr);
     screen.UnlockFloor("2_3");
-    EXPECT_EQ(screen.listOrder(), "Roof Photo(hidden) Photo(Clone) Photo(Clone) Unlock Ground");
+    EXPECT_EQ(screen.listOrder(),
+              "Roof Goal Photo(hidden) Photo(Clone) Photo(Clone) Unlock Ground");
     EXPECT_EQ(screen.row(1), first) << "the first row keeps its view";
     ASSERT_NE(screen.row(2), nullptr);
     EXPECT_EQ(screen.row(2)->FloorInfo, &screen.floor(2));
@@ -89,7 +90,8 @@ TEST(MainWindowTest, UnlockAllViewBuildsMissingRowsAndRefreshesThemAll) {
     game::Send::SendMsg(game::SendType::UnlockAllView);
     ASSERT_NE(screen.row(2), nullptr);
     EXPECT_EQ(screen.row(1)->txtLevel->text(), "等级9");
-    EXPECT_EQ(screen.listOrder(), "Roof Photo(hidden) Photo(Clone) Photo(Clone) Unlock Ground");
+    EXPECT_EQ(screen.listOrder(),
+              "Roof Goal Photo(hidden) Photo(Clone) Photo(Clone) Unlock Ground");
 }
 
 TEST(MainWindowTest, CreatingTheViewOfTheSameFactoryTwiceGivesNone) {
