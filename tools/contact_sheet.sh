@@ -107,6 +107,8 @@ $wait_main
 click $main/Bottom/BtnShop"
 add "shop, bought" MsgTipWindow "" "$seed_mid
 $wait_main
+# the start's achievement toast goes first: a toast asked for while one shows only takes its text
+seconds 2
 click $main/Bottom/BtnShop
 seconds 1
 click \"UIRoot/NormalPanel/Win_ShopWindow/Root/Scroll/groups/TimeWarp/plane/item(Clone)#1/BG/btnBuy\"
