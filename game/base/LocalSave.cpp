@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/NumberParse.h"
@@ -87,6 +89,18 @@ std::int64_t LocalSave::GetLong(std::string_view key, std::string_view defaultTe
 }
 void LocalSave::SetLong(std::string_view key, std::int64_t value) {
     SetString(key, std::to_string(value));
+}
+
+std::int64_t LocalSave::GetTime(std::string_view key, std::int64_t now) {
+    const std::int64_t value = GetLong(key, "0");
+    const std::int64_t latest = std::max(now, kFirstReleaseTime) + kLongestRunAhead;
+    if (value == 0 || (value >= kFirstReleaseTime && value <= latest)) return value;
+    const std::int64_t mended = value > latest ? latest : kFirstReleaseTime;
+    engine::Log::Warning(fmt::format(
+        "SAVE: \"{}\" holds the time {}, outside what the game can have written ({} to {}); "
+        "read as {}",
+        key, value, kFirstReleaseTime, latest, mended));
+    return mended;
 }
 
 bool LocalSave::HasKey(std::string_view key) {

@@ -40,6 +40,16 @@ public:
     static std::int64_t GetLong(std::string_view key, std::string_view defaultText);
     static void SetLong(std::string_view key, std::int64_t value);
 
+    // The game's first release (2023-01-01 UTC): no clock time it wrote lies before it.
+    static constexpr std::int64_t kFirstReleaseTime = 1'672'531'200;
+    // The furthest past now a stored time can lie: boosts bought back to back for longer
+    // than anyone plays.
+    static constexpr std::int64_t kLongestRunAhead = std::int64_t{30} * 24 * 3600;
+    // A stored clock time in Unix seconds, 0 for never, as the game can have written it: from
+    // kFirstReleaseTime to kLongestRunAhead past `now`. Anything else is logged with its key
+    // and read as the nearest of those bounds.
+    static std::int64_t GetTime(std::string_view key, std::int64_t now);
+
     static bool HasKey(std::string_view key);
     static void DeleteAll();
     static void SaveAll();

@@ -20,8 +20,8 @@ std::int64_t Now() {
 }  // namespace
 
 BoostTimer::BoostTimer(BoostType timerType) : type(timerType) {
-    m_totalTime = LocalSave::GetLong(Key(TOTAL_TIME_KEY, type), "0");
-    m_lastTime = LocalSave::GetLong(Key(LAST_TIME_KEY, type), "0");
+    m_totalTime = LocalSave::GetTime(Key(TOTAL_TIME_KEY, type), Now());
+    m_lastTime = LocalSave::GetTime(Key(LAST_TIME_KEY, type), Now());
 }
 
 void BoostTimer::SetTotalTime(std::int64_t time) {

@@ -14,7 +14,8 @@ public:
     static constexpr std::string_view TOTAL_TIME_KEY = "BoostTotalTime_";
     static constexpr std::string_view LAST_TIME_KEY = "BoostLastTime_";
 
-    // Reads the stored end and save times of the type. A damaged stored time reads as 0.
+    // Reads the stored end and save times of the type. A damaged stored time reads as 0, one out
+    // of range as the nearest time the game can have written.
     explicit BoostTimer(BoostType timerType);
 
     std::int64_t TotalTime() const { return m_totalTime; }

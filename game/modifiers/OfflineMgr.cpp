@@ -13,7 +13,7 @@
 namespace game {
 
 void OfflineMgr::Init() {
-    m_offlineDate = LocalSave::GetLong(OFFLINE_DATE_KEY, "0");
+    m_offlineDate = LocalSave::GetTime(OFFLINE_DATE_KEY, TimeMgr::GetTimeStamp(true));
     hasInit = true;
 }
 

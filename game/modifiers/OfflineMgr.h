@@ -16,7 +16,8 @@ class OfflineMgr : public Singleton<OfflineMgr> {
 public:
     static constexpr std::string_view OFFLINE_DATE_KEY = "OfflineDate";
 
-    // Reads the stored leaving time (a damaged one reads as 0).
+    // Reads the stored leaving time (a damaged one reads as 0, one out of range as the nearest
+    // time the game can have written).
     void Init();
     void InitMsg() {}
     void ClearMsg() {}

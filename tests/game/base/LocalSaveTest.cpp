@@ -147,6 +147,29 @@ TEST_F(LocalSaveTest, AmountsAndLevelsOutsideTheirRangeReadAsTheNearestSoundValu
     }
 }
 
+TEST_F(LocalSaveTest, StoredTimesOutsideWhatTheGameCanHaveWrittenReadAsTheNearestSoundTime) {
+    constexpr std::int64_t now = 1'800'000'000;
+    constexpr std::int64_t first = LocalSave::kFirstReleaseTime;
+    constexpr std::int64_t latest = now + LocalSave::kLongestRunAhead;
+    const struct {
+        std::int64_t stored;
+        std::int64_t read;
+    } cases[] = {
+        {0, 0},           {now, now},           {first, first},
+        {latest, latest}, {latest + 1, latest}, {first - 1, first},
+        {-1, first},      {INT64_MIN, first},   {INT64_MAX, latest},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        engine::Log::ClearCapture();
+        LocalSave::SetLong("OfflineDate", c.stored);
+        EXPECT_EQ(LocalSave::GetTime("OfflineDate", now), c.read);
+        EXPECT_EQ(engine::Log::CapturedContains(engine::LogLevel::Warning,
+                                                "SAVE: \"OfflineDate\" holds the time"),
+                  c.read != c.stored);
+    }
+}
+
 TEST(SaveKeys, ComposeTheCatalogueForms) {
     EXPECT_EQ(game::SaveKeys::PrefixId("CEOLv_", 3), "CEOLv_3");
     EXPECT_EQ(game::SaveKeys::Floor("FLOOR_LEVEL", 12, 3), "FLOOR_LEVEL_12_3");

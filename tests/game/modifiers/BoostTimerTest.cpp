@@ -123,6 +123,28 @@ TEST_F(BoostTimerTest, ADamagedStoredTimeIsLoggedAndReadAsZero) {
     EXPECT_EQ(LocalSave::GetString("BoostTotalTime_Boost_x2", ""), "12x4");
 }
 
+TEST_F(BoostTimerTest, StoredTimesAtEitherEndOfTheRangeNeitherOverflowNorRunForEver) {
+    LocalSave::SetLong("BoostTotalTime_Boost_x2", INT64_MAX);
+    LocalSave::SetLong("BoostLastTime_Boost_x2", INT64_MIN);
+    LocalSave::SetLong("BoostTotalTime_Boost_x5", INT64_MIN);
+    LocalSave::SetLong("BoostLastTime_Boost_x5", INT64_MAX);
+    engine::Log::StartCapture();
+    BoostMgr::Instance().Init();
+    EXPECT_TRUE(engine::Log::CapturedContains(engine::LogLevel::Warning,
+                                              "\"BoostTotalTime_Boost_x2\" holds the time"));
+    BoostTimer& x2 = Timer(BoostType::Boost_x2);
+    EXPECT_EQ(x2.TotalTime(), T0 + LocalSave::kLongestRunAhead);
+    EXPECT_EQ(x2.GetChange(), T0 + LocalSave::kLongestRunAhead - LocalSave::kFirstReleaseTime);
+    EXPECT_EQ(Timer(BoostType::Boost_x5).GetChange(), 0);
+    EXPECT_FALSE(Timer(BoostType::Boost_x5).inUse);
+
+    // The longest boost the save can hold ends.
+    engine::Clock::AdvanceSeconds(static_cast<double>(LocalSave::kLongestRunAhead) + 1);
+    Tick(1.0f);
+    EXPECT_FALSE(x2.inUse);
+    EXPECT_EQ(BoostMgr::Instance().GetTotalMul(), 1.0f);
+}
+
 TEST_F(BoostTimerTest, GetChangeIsTheTimeLeftAtTheLastSave) {
     struct Case {
         std::int64_t total, last, change;

@@ -143,6 +143,24 @@ TEST_F(OfflineMgrTest, ADamagedStoredDateIsLoggedAndReadAsZero) {
     EXPECT_EQ(offline.CountOffTime(), 0);
 }
 
+TEST_F(OfflineMgrTest, AStoredDateAtEitherEndOfTheRangeCountsAsTheNearestSoundTime) {
+    const struct {
+        std::int64_t stored;
+        std::int64_t offTime;  // capped at five minutes
+    } cases[] = {{INT64_MIN, 300}, {INT64_MAX, -LocalSave::kLongestRunAhead}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        LocalSave::SetLong("OfflineDate", c.stored);
+        engine::Log::StartCapture();
+        OfflineMgr& offline = Start();
+        EXPECT_TRUE(engine::Log::CapturedContains(engine::LogLevel::Warning, "\"OfflineDate\""));
+        EXPECT_EQ(offline.CountOffTime(), c.offTime);
+        MessageLog log({SendType::OfflineTimeGain});
+        offline.OnPause(false);  // back without having left: the stored date counts
+        EXPECT_EQ(log.Of(SendType::OfflineTimeGain).at(0).Get<std::int64_t>(0), c.offTime);
+    }
+}
+
 TEST_F(OfflineMgrTest, BoostAwareIncomeForNoneOneAndSeveralBoosts) {
     struct Case {
         const char* name;
