@@ -120,7 +120,10 @@ SaveTextRead Refused(std::string why) {
 std::string WriteSaveText(const SaveEntries& entries) {
     nlohmann::json body = nlohmann::json::object();
     for (const auto& [key, value] : entries) body[key] = ValueJson(value);
-    const std::string encoded = Base64(body.dump());
+    // A stored text that is not UTF-8 was damaged on the disk; it is written with its bad
+    // bytes replaced rather than failing the whole export.
+    const std::string encoded =
+        Base64(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     std::string lines;
     for (std::size_t at = 0; at < encoded.size(); at += kLineLength) {
         lines += encoded.substr(at, kLineLength) + "\n";

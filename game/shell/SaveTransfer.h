@@ -28,7 +28,11 @@ TransferResult CheckSaveText(const std::string& text);
 // save file (not for a store in memory), then makes the store hold the imported save and
 // writes it to disk. Nothing changes when the check or the copy fails.
 TransferResult ImportSave(engine::KeyValueStore& store, const std::string& text);
-// The text of a file to import; a message when it cannot be read.
+// Far more than any save text: a larger file is not one.
+inline constexpr long long kMaxSaveTextBytes = 4 << 20;
+
+// The text of a file to import; a message when it cannot be read, is no regular file or is
+// larger than kMaxSaveTextBytes (then nothing of it is read).
 TransferResult ReadTransferFile(const std::filesystem::path& file, std::string& text);
 
 }  // namespace game

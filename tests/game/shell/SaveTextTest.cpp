@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <bit>
 #include <cmath>
+#include <fstream>
 #include <limits>
 
 #include "engine/platform/KeyValueStore.h"
 #include "game/shell/Language.h"
 #include "game/shell/SaveText.h"
 #include "game/shell/SaveTransfer.h"
+#include "tests/engine/platform/SmallDisk.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -75,6 +78,62 @@ TEST(SaveText, ADamagedOrForeignTextIsRefusedWithAReason) {
     }
 }
 
+TEST(SaveTransfer, AStoredTextThatIsNotUtf8IsExportedAndKeptWithItsBadBytesReplaced) {
+    testsupport::TempFolder folder;
+    auto opened = engine::KeyValueStore::OpenFile(folder.Path() / "save.db");
+    ASSERT_TRUE(opened);
+    engine::KeyValueStore& store = **opened;
+    store.SetString("Gold", "12\xb4");  // "124" with one bit flipped
+    store.SetString("Name\xff", "x");
+
+    const game::TransferResult exported = game::ExportSave(store, folder.Path() / "out.txt");
+    ASSERT_TRUE(exported.ok) << exported.message;
+    std::string text;
+    ASSERT_TRUE(game::ReadTransferFile(exported.file, text).ok);
+    const auto read = ReadSaveText(text);
+    ASSERT_TRUE(read.entries) << read.error;
+    EXPECT_TRUE(SameEntries(*read.entries,
+                            {{"Gold", std::string("12\uFFFD")}, {"Name\uFFFD", std::string("x")}}));
+
+    // An import first keeps the current save as text.
+    const game::TransferResult imported = game::ImportSave(store, game::WriteSaveText(Sample()));
+    ASSERT_TRUE(imported.ok) << imported.message;
+    EXPECT_TRUE(SameEntries(game::EntriesOf(store), Sample()));
+}
+
+TEST(SaveTransfer, AnImportFileThatIsNoRegularFileOrTooLargeIsRefusedBeforeItIsRead) {
+    testsupport::TempFolder folder;
+    const auto fifo = folder.Path() / "pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto huge = folder.Path() / "huge.txt";
+    { std::ofstream(huge) << "BARNSTACK SAVE 1\n"; }
+    std::filesystem::resize_file(huge, game::kMaxSaveTextBytes + 1);
+    const auto save = folder.Path() / "save.txt";
+    { std::ofstream(save) << game::WriteSaveText(Sample()); }
+    const struct {
+        std::filesystem::path file;
+        const char* message;  // empty when the file is read
+    } cases[] = {
+        {"/dev/zero", "这不是一个文件，无法导入。"},
+        {fifo, "这不是一个文件，无法导入。"},
+        {folder.Path(), "这不是一个文件，无法导入。"},
+        {huge, "文件太大，不是 Barnstack 的存档。"},
+        {folder.Path() / "missing.txt", "找不到要导入的文件。"},
+        {save, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        std::string text = "untouched";
+        const game::TransferResult read = game::ReadTransferFile(c.file, text);
+        EXPECT_EQ(read.message, c.message);
+        EXPECT_EQ(read.ok, *c.message == '\0');
+        if (read.ok)
+            EXPECT_TRUE(ReadSaveText(text).entries);
+        else
+            EXPECT_EQ(text, "untouched");
+    }
+}
+
 TEST(SaveTransfer, ImportReplacesTheWholeStoreAndKeepsACopyOfTheOldOne) {
     testsupport::TempFolder folder;
     auto opened = engine::KeyValueStore::OpenFile(folder.Path() / "save.db");
@@ -96,6 +155,33 @@ TEST(SaveTransfer, ImportReplacesTheWholeStoreAndKeepsACopyOfTheOldOne) {
     const auto old = ReadSaveText(copy);
     ASSERT_TRUE(old.entries);
     EXPECT_EQ(old.entries->size(), 1u);
+}
+
+TEST(SaveTransfer, AnImportThatCannotBeWrittenSaysSoAndLeavesTheSaveAsItWas) {
+    testsupport::TempFolder folder;
+    const auto path = folder.Path() / "save.db";
+    storetest::SmallDisk disk(1 << 20);
+    {
+        auto opened = engine::KeyValueStore::OpenFile(path);
+        ASSERT_TRUE(opened);
+        engine::KeyValueStore& store = **opened;
+        store.SetString("Gold", "111");
+        ASSERT_TRUE(store.Save());
+        disk.SetFree(0);
+
+        const game::TransferResult result = game::ImportSave(store, game::WriteSaveText(Sample()));
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.message, "无法写入存档，未导入。");
+        EXPECT_EQ(game::EntriesOf(store).size(), 1u);
+        EXPECT_EQ(store.GetString("Gold"), "111");
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            EXPECT_EQ(entry.path().filename().string().find("before-import"), std::string::npos);
+        disk.SetFree(1 << 20);
+    }
+    auto reopened = engine::KeyValueStore::OpenFile(path);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(game::EntriesOf(**reopened).size(), 1u);
+    EXPECT_EQ((*reopened)->GetString("Gold"), "111");
 }
 
 TEST(Language, AFreshGameSpeaksTheLocalesLanguage) {
