@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <set>
+#include <string_view>
 #include <system_error>
+#include <tuple>
 
 #include "engine/platform/KeyValueStoreCheck.h"
 #include "engine/platform/SaveFileNames.h"
@@ -23,16 +23,56 @@ std::string BackupPrefix(const std::filesystem::path& save) {
     return save.filename().string() + ".backup.";
 }
 
-// When the backup was made, then which of that second (a name without "-N" is the first).
-std::optional<std::pair<std::chrono::system_clock::time_point, int>> OrderOf(
-    const std::filesystem::path& backup) {
-    const auto time = BackupTime(backup);
-    if (!time) return std::nullopt;
+// What a backup's name says: when it was made, and its place in the order backups were made
+// in ("-N"; a name without it is the first). The clock can be set back, so the place ranks
+// first.
+struct BackupName {
+    std::chrono::system_clock::time_point made;
+    long long place = 1;
+};
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "YYYYMMDD-HHMMSS" or "YYYYMMDD-HHMMSS-N", a real UTC time from 1970 to 2200 (the clock's
+// nanoseconds end in 2262).
+std::optional<BackupName> ReadBackupName(const std::filesystem::path& backup) {
     const std::string name = backup.filename().string();
-    const std::string stamp = name.substr(name.rfind(".backup.") + 8);
-    int n = 1;
-    if (stamp.size() > 15) n = std::atoi(stamp.c_str() + 16);
-    return std::make_pair(*time, n);
+    const auto dot = name.rfind(".backup.");
+    if (dot == std::string::npos) return std::nullopt;
+    const std::string_view stamp = std::string_view(name).substr(dot + 8);
+    if (stamp.size() < 15 || !AllDigits(stamp.substr(0, 8)) || stamp[8] != '-' ||
+        !AllDigits(stamp.substr(9, 6)))
+        return std::nullopt;
+    BackupName read;
+    if (stamp.size() > 15) {
+        const std::string_view place = stamp.substr(16);
+        if (stamp[15] != '-' || !AllDigits(place) || place.size() > 18 || place[0] == '0')
+            return std::nullopt;
+        read.place = std::stoll(std::string(place));
+    }
+    auto number = [&](std::size_t at, std::size_t digits) {
+        return std::stoi(std::string(stamp.substr(at, digits)));
+    };
+    std::tm parts{};
+    parts.tm_year = number(0, 4) - 1900;
+    parts.tm_mon = number(4, 2) - 1;
+    parts.tm_mday = number(6, 2);
+    parts.tm_hour = number(9, 2);
+    parts.tm_min = number(11, 2);
+    parts.tm_sec = number(13, 2);
+    if (parts.tm_year < 70 || parts.tm_year > 300) return std::nullopt;
+    const std::tm asked = parts;
+    const std::time_t time = timegm(&parts);
+    // timegm carries a day 32 or a second 60 into the next field: such a name is no time.
+    if (parts.tm_mon != asked.tm_mon || parts.tm_mday != asked.tm_mday ||
+        parts.tm_hour != asked.tm_hour || parts.tm_min != asked.tm_min ||
+        parts.tm_sec != asked.tm_sec)
+        return std::nullopt;
+    read.made = std::chrono::system_clock::from_time_t(time);
+    return read;
 }
 
 bool SyncFile(const std::filesystem::path& path) {
@@ -56,27 +96,19 @@ std::vector<std::filesystem::path> ListBackups(const std::filesystem::path& save
         if (name.rfind(prefix, 0) == 0 && BackupTime(entry.path()) && entry.is_regular_file(ec))
             found.push_back(entry.path());
     }
-    std::sort(found.begin(), found.end(),
-              [](const auto& a, const auto& b) { return *OrderOf(a) > *OrderOf(b); });
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        const BackupName x = *ReadBackupName(a);
+        const BackupName y = *ReadBackupName(b);
+        return std::tie(x.place, x.made) > std::tie(y.place, y.made);
+    });
     return found;
 }
 
 std::optional<std::chrono::system_clock::time_point> BackupTime(
     const std::filesystem::path& backup) {
-    const std::string name = backup.filename().string();
-    const auto dot = name.rfind(".backup.");
-    if (dot == std::string::npos) return std::nullopt;
-    std::tm parts{};
-    char end = 0;
-    const int read =
-        std::sscanf(name.c_str() + dot + 8, "%4d%2d%2d-%2d%2d%2d%c", &parts.tm_year, &parts.tm_mon,
-                    &parts.tm_mday, &parts.tm_hour, &parts.tm_min, &parts.tm_sec, &end);
-    if (read < 6 || (read == 7 && end != '-')) return std::nullopt;
-    // The clock's nanoseconds end in 2262.
-    if (parts.tm_year < 1970 || parts.tm_year > 2200) return std::nullopt;
-    parts.tm_year -= 1900;
-    parts.tm_mon -= 1;
-    return std::chrono::system_clock::from_time_t(timegm(&parts));
+    const std::optional<BackupName> name = ReadBackupName(backup);
+    if (!name) return std::nullopt;
+    return name->made;
 }
 
 std::vector<std::filesystem::path> BackupsToRemove(
@@ -138,16 +170,12 @@ SqliteWrite MakeBackup(sqlite3* save, const std::filesystem::path& savePath) {
             failure = SqliteFailure{"the copy failed its check: " + check.error().message};
     }
     if (!failure && !SyncFile(copy)) failure = SqliteFailure{"the copy could not be synced"};
-    // Named after the newest of its second, so the names keep the order they were made in.
-    const auto now = std::chrono::system_clock::now();
-    const std::string stamp = savePath.string() + ".backup." + UtcFileStamp(now);
-    int taken = 0;
-    for (const auto& existing : ListBackups(savePath)) {
-        const auto order = OrderOf(existing);
-        if (existing.string().rfind(stamp, 0) == 0) taken = std::max(taken, order->second);
-    }
-    const std::filesystem::path backup =
-        taken == 0 ? stamp : fmt::format("{}-{}", stamp, taken + 1);
+    // Placed after every backup there is, whatever the clock says.
+    const std::string stamp =
+        savePath.string() + ".backup." + UtcFileStamp(std::chrono::system_clock::now());
+    const std::vector<std::filesystem::path> existing = ListBackups(savePath);
+    const long long place = existing.empty() ? 1 : ReadBackupName(existing.front())->place + 1;
+    const std::filesystem::path backup = place == 1 ? stamp : fmt::format("{}-{}", stamp, place);
     std::error_code ec;
     if (!failure) std::filesystem::rename(copy, backup, ec);
     if (ec) failure = SqliteFailure{ec.message()};

@@ -1,7 +1,7 @@
 #pragma once
-// Backups beside the save: "<save>.backup.<UTC stamp>", each a whole SQLite file of its own
-// with a stamp of its own, checked before it counts. A handful is kept: the newest few, and
-// the newest of each of a few earlier days.
+// Backups beside the save: "<save>.backup.<UTC stamp>-<N>", N counting the backups made (none
+// for the first), each a whole SQLite file of its own with a stamp of its own, checked before
+// it counts. A handful is kept: the newest few, and the newest of each of a few earlier days.
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -16,7 +16,8 @@ namespace engine {
 inline constexpr int kRecentBackupsKept = 3;
 inline constexpr int kDailyBackupsKept = 3;
 
-// The backups of a save, newest first.
+// The backups of a save, newest first: by N, then by time. A name that is no real time is
+// no backup.
 std::vector<std::filesystem::path> ListBackups(const std::filesystem::path& save);
 
 // Of backups newest first, those the keeping rule lets go.

@@ -57,6 +57,44 @@ TEST(SaveBackups, TheNewestFewAndOnePerEarlierDayAreKept) {
     EXPECT_FALSE(engine::BackupTime(fs::path("/saves/save.db.backup.notastamp")));
 }
 
+TEST(SaveBackups, OnlyNamesThatAreRealTimesAreBackups) {
+    const struct {
+        const char* stamp;
+        bool real;
+    } cases[] = {
+        {"20261224-135501", true},    {"20240229-235959", true},     {"20261224-135501-12", true},
+        {"20261399-999999", false},   {"20260230-120000", false},    {"20261224-240000", false},
+        {"20261224-135960", false},   {"20261224-1355", false},      {"20261224-135501-", false},
+        {"20261224-135501-0", false}, {"20261224-135501-2x", false}, {"2026122a-135501", false},
+        {"19691231-235959", false},   {"notastamp", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::BackupTime("/saves/save.db.backup." + std::string(c.stamp)).has_value(),
+                  c.real)
+            << c.stamp;
+}
+
+TEST(SaveBackups, ABackupMadeWhileTheClockWasAheadDoesNotOutrankLaterOnes) {
+    TempFolder folder;
+    const auto path = folder / "save.db";
+    auto store = Open(path, kBackUpEveryWrite);
+    store->SetString("Gold", "1");
+    ASSERT_TRUE(store->Save());
+    const fs::path made = engine::ListBackups(path).at(0);
+    // As if the clock had been a year ahead at the last backup, then put right.
+    const fs::path ahead = path.string() + ".backup.20991231-000000-7";
+    fs::rename(made, ahead);
+    WriteBytes(path.string() + ".backup.20261399-999999", ReadBytes(ahead));
+    store->SetString("Gold", "2");
+    ASSERT_TRUE(store->Save());
+
+    const std::vector<fs::path> backups = engine::ListBackups(path);
+    ASSERT_EQ(backups.size(), 2u) << "the name that is no time is no backup";
+    EXPECT_THAT(backups[0].filename().string(), testing::EndsWith("-8"));
+    EXPECT_EQ(backups[1], ahead);
+    EXPECT_EQ(engine::NewestGoodBackup(path), backups[0]);
+}
+
 TEST(SaveBackups, ADamagedSaveNamesTheNewestGoodBackupAndRestoringTakesIt) {
     TempFolder folder;
     const auto path = folder / "save.db";
