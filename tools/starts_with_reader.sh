@@ -57,7 +57,7 @@ try:
             game.wait()
         text = open(log_path, errors="replace").read()
         if ended_by_itself:
-            failures.append("start %d ended by itself: %s" % (start, text[-500:]))
+            failures.append("start %d ended by itself: %s" % (start, text[-900:]))
         for name in os.listdir(work):
             if ".foreign." in name:
                 reasons = [l.strip() for l in text.splitlines() if "write-ahead log" in l]

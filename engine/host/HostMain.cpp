@@ -19,6 +19,7 @@
 #include "engine/host/SessionRecorder.h"
 #include "engine/host/SessionReplay.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/QuitSignals.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/platform/web/BrowserLoop.h"
 #endif
@@ -29,6 +30,18 @@ namespace {
 // A full disk may get room while the player waits a moment; no longer than that.
 constexpr int kFinalSaveAttempts = 3;
 constexpr std::chrono::milliseconds kFinalSavePause{500};
+
+// A quit signal ends the session at the next frame, through the same quit as the player's.
+std::unique_ptr<Host> CreateHost(const HostOptions& options) {
+    QuitSignals::Catch();
+    std::unique_ptr<Host> host = Host::Create(options);
+    if (!host) return host;
+    Host& created = *host;
+    created.AddFrameHook("quit signals", [&created] {
+        if (QuitSignals::Received() && !created.quitting()) created.InjectQuit();
+    });
+    return host;
+}
 
 // --replay FILE: 2 when the recording cannot be read, 1 when the replay ends elsewhere.
 int RunReplay(const HostOptions& given, const std::function<bool(Host&)>& boot) {
@@ -42,7 +55,7 @@ int RunReplay(const HostOptions& given, const std::function<bool(Host&)>& boot) 
                   << " and this is " BARNSTACK_VERSION ": the replay may end elsewhere\n";
     const HostOptions options = SessionReplay::HostOptionsFor(*loaded, given);
     SessionReplay replay(std::move(loaded).value());
-    std::unique_ptr<Host> host = Host::Create(options);
+    std::unique_ptr<Host> host = CreateHost(options);
     if (!host || !boot(*host)) return 1;
     const ReplayOutcome outcome = replay.Play(*host);
     (outcome.Matches() ? std::cout : std::cerr)
@@ -83,7 +96,7 @@ int RunHostMain(int argc, const char* const* argv, const std::function<bool(Host
         }
         script = std::move(loaded.script);
     }
-    std::unique_ptr<Host> host = Host::Create(parsed.options);
+    std::unique_ptr<Host> host = CreateHost(parsed.options);
     if (!host) return 1;
     // Before the game boots: the recording seeds the game and keeps the save it opens.
     std::unique_ptr<SessionRecorder> recorder;

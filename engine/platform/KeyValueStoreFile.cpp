@@ -133,8 +133,16 @@ std::chrono::steady_clock::time_point FirstBackupDue(const std::filesystem::path
     return now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(interval - age);
 }
 
-int Checkpoint(sqlite3* db) {
-    return sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+// A checkpoint finds the log busy at once, without the busy wait, while another process is
+// rebuilding the log's index; it is tried again until `wait` has passed.
+int CheckpointWaiting(sqlite3* db, int mode, std::chrono::milliseconds wait) {
+    constexpr int kPauseMs = 10;
+    const auto until = std::chrono::steady_clock::now() + wait;
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_wal_checkpoint_v2(db, "main", mode, nullptr, nullptr)) == SQLITE_BUSY &&
+           std::chrono::steady_clock::now() < until)
+        sqlite3_sleep(kPauseMs);
+    return rc;
 }
 
 }  // namespace
@@ -224,7 +232,8 @@ Result<StoreFileOpening> KeyValueStoreFile::Open(const std::filesystem::path& pa
     rc = SqliteExec(db.get(), "PRAGMA synchronous=NORMAL");
     // What the log holds goes into the file first, so that the new stamp is all a log that
     // is lost before the next checkpoint can take with it.
-    if (rc == SQLITE_OK) rc = Checkpoint(db.get());
+    if (rc == SQLITE_OK)
+        rc = CheckpointWaiting(db.get(), SQLITE_CHECKPOINT_TRUNCATE, options.busyWait);
     if (rc == SQLITE_OK) step("log folded in");
     // Creating the tables and stamping the file prove that it and its folder take writes
     // before the game relies on them.
@@ -247,7 +256,8 @@ Result<StoreFileOpening> KeyValueStoreFile::Open(const std::filesystem::path& pa
     }
     if (rc == SQLITE_OK) rc = SqliteExec(db.get(), "COMMIT");
     if (rc == SQLITE_OK) step("stamped");
-    if (rc == SQLITE_OK) rc = Checkpoint(db.get());
+    if (rc == SQLITE_OK)
+        rc = CheckpointWaiting(db.get(), SQLITE_CHECKPOINT_TRUNCATE, options.busyWait);
     if (rc == SQLITE_OK) step("stamp folded in");
     if (rc != SQLITE_OK) {
         writeStamp.reset();
@@ -258,6 +268,7 @@ Result<StoreFileOpening> KeyValueStoreFile::Open(const std::filesystem::path& pa
         new KeyValueStoreFile(path, std::move(lock), std::move(db), stamp));
     file->writeStamp_ = std::move(writeStamp);
     file->backupInterval_ = options.backupInterval;
+    file->busyWait_ = options.busyWait;
     file->nextBackup_ = FirstBackupDue(path, options.backupInterval);
     file->upsert_ =
         SqlitePrepare(file->db_.get(),
@@ -340,8 +351,7 @@ void KeyValueStoreFile::BackUpIfDue() {
 
 SqliteWrite KeyValueStoreFile::Sync() {
     // A checkpoint syncs the log before it copies it into the main file.
-    const int rc =
-        sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    const int rc = CheckpointWaiting(db_.get(), SQLITE_CHECKPOINT_PASSIVE, busyWait_);
     if (rc != SQLITE_OK) return Fail(DescribeSqliteFailure(db_.get(), rc));
     unsynced_ = false;
     return {};

@@ -77,6 +77,7 @@ private:
     SqliteStatement writeStamp_;
     bool unsynced_ = false;  // commits made with synchronous=NORMAL since the last sync
     std::chrono::seconds backupInterval_{0};
+    std::chrono::milliseconds busyWait_{0};
     Clock::time_point nextBackup_;
     bool backupFailing_ = false;  // logged once per run of failures
 };

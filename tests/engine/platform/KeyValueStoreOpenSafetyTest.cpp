@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,28 +54,52 @@ std::vector<std::string> FilesWith(const fs::path& folder, const std::string& pa
     return found;
 }
 
-// Another process rebuilding the log's index, as the first reader after a kill does: it
-// holds SQLite's lock bytes of the index file until it ends. Returns its id once it holds them.
-pid_t HoldTheLogIndex(const fs::path& save, int holdMilliseconds) {
+// What another process reading the save may be doing when the game starts.
+enum class Holding {
+    // Rebuilding the log's index, as the first reader after a kill does: the next one waits.
+    IndexRebuild,
+    // Holding the checkpoint lock (a rebuild takes it too): a checkpoint fails at once.
+    CheckpointLock,
+};
+
+bool Lock(int fd, short type, off_t start, off_t length) {
+    struct flock lock = {};
+    lock.l_type = type;
+    lock.l_start = start;
+    lock.l_len = length;
+    return fcntl(fd, F_SETLK, &lock) == 0;
+}
+
+// A child process that holds SQLite's locks on the save's log index as `what` does, for
+// `holdMilliseconds`; returns its id once it holds them.
+pid_t HoldTheLogIndex(const fs::path& save, Holding what, int holdMilliseconds) {
     int ready[2];
     if (pipe(ready) != 0) return -1;
     const pid_t child = fork();
     if (child == 0) {
-        const int fd = open((save.string() + "-shm").c_str(), O_RDWR | O_CREAT, 0644);
-        // A zeroed index: whoever comes next must rebuild it, and cannot while this holds it.
-        const std::string zeros(32768, '\0');
-        if (fd < 0 || write(fd, zeros.data(), zeros.size()) != ssize_t(zeros.size())) std::_Exit(2);
-        struct flock sharedOpen = {};
-        sharedOpen.l_type = F_RDLCK;
-        sharedOpen.l_start = 128;
-        sharedOpen.l_len = 1;
-        struct flock rebuilding = {};
-        rebuilding.l_type = F_WRLCK;
-        rebuilding.l_start = 120;
-        rebuilding.l_len = 8;
-        if (fcntl(fd, F_SETLK, &sharedOpen) != 0 || fcntl(fd, F_SETLK, &rebuilding) != 0)
-            std::_Exit(3);
-        if (write(ready[1], "x", 1) != 1) std::_Exit(4);
+        const std::string index = save.string() + "-shm";
+        if (what == Holding::CheckpointLock) {
+            // A reader of its own leaves a sound index behind, and keeps it open.
+            sqlite3* db = nullptr;
+            if (sqlite3_open_v2(("file:" + save.string() + "?mode=ro").c_str(), &db,
+                                SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK ||
+                sqlite3_exec(db, "SELECT count(*) FROM keyvalues", nullptr, nullptr, nullptr) !=
+                    SQLITE_OK)
+                std::_Exit(2);
+        }
+        const int fd = open(index.c_str(), O_RDWR | O_CREAT, 0644);
+        if (fd < 0) std::_Exit(3);
+        if (what == Holding::IndexRebuild) {
+            // A zeroed index that whoever comes next must rebuild, while this one holds the
+            // write, checkpoint and rebuild locks (bytes 120 to 127) and has it open (128).
+            const std::string zeros(32768, '\0');
+            if (write(fd, zeros.data(), zeros.size()) != ssize_t(zeros.size()) ||
+                !Lock(fd, F_RDLCK, 128, 1) || !Lock(fd, F_WRLCK, 120, 8))
+                std::_Exit(4);
+        } else if (!Lock(fd, F_WRLCK, 121, 1)) {
+            std::_Exit(4);
+        }
+        if (write(ready[1], "x", 1) != 1) std::_Exit(5);
         usleep(static_cast<useconds_t>(holdMilliseconds) * 1000);
         std::_Exit(0);
     }
@@ -88,13 +113,18 @@ pid_t HoldTheLogIndex(const fs::path& save, int holdMilliseconds) {
 TEST(KeyValueStoreOpenSafety, ASaveHeldByAnotherProcessIsWaitedForOrRefusedButItsLogIsKept) {
     struct Case {
         const char* name;
+        Holding what;
         int holdMilliseconds;
         int waitMilliseconds;
-        bool opens;
+        const char* refusal;  // none when the open waits and works
     };
     const Case cases[] = {
-        {"held for a moment", 300, 5000, true},
-        {"held for longer than the wait", 10000, 100, false},
+        {"rebuilding the index for a moment", Holding::IndexRebuild, 300, 5000, nullptr},
+        {"holding the checkpoint lock for a moment", Holding::CheckpointLock, 300, 5000, nullptr},
+        {"rebuilding the index for longer than the wait", Holding::IndexRebuild, 10000, 100,
+         "cannot be read (database is locked); it was left untouched"},
+        {"holding the checkpoint lock for longer than the wait", Holding::CheckpointLock, 10000,
+         100, "cannot be written (database is locked); it was left untouched"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,7 +133,7 @@ TEST(KeyValueStoreOpenSafety, ASaveHeldByAnotherProcessIsWaitedForOrRefusedButIt
         const fs::path path = folder / "save.db";
         const std::string file = ReadBytes(path);
         const std::string log = ReadBytes(path.string() + "-wal");
-        const pid_t holder = HoldTheLogIndex(path, c.holdMilliseconds);
+        const pid_t holder = HoldTheLogIndex(path, c.what, c.holdMilliseconds);
         ASSERT_GT(holder, 0);
 
         Log::StartCapture();
@@ -115,13 +145,12 @@ TEST(KeyValueStoreOpenSafety, ASaveHeldByAnotherProcessIsWaitedForOrRefusedButIt
         EXPECT_FALSE(Log::CapturedContains("write-ahead log"));
         Log::StopCapture();
         EXPECT_THAT(FilesWith(folder.path(), "foreign"), testing::IsEmpty());
-        if (c.opens) {
+        if (!c.refusal) {
             ASSERT_TRUE(opened) << opened.error().message;
             EXPECT_EQ(std::get<std::string>(opened->values.at("Gold")), "222");
         } else {
             ASSERT_FALSE(opened);
-            EXPECT_THAT(opened.error().message,
-                        HasSubstr("cannot be read (database is locked); it was left untouched"));
+            EXPECT_THAT(opened.error().message, HasSubstr(c.refusal));
             EXPECT_EQ(ReadBytes(path), file);
             EXPECT_EQ(ReadBytes(path.string() + "-wal"), log);
             EXPECT_EQ(StoredGold(path), "222") << "once it is free";
