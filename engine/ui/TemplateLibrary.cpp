@@ -32,7 +32,9 @@ std::shared_ptr<const TemplateNode> TemplateLibrary::Load(std::string_view path)
     }
     Result<TemplateNode> parsed = ParseTemplate(*text, path, ReadTemplateText);
     if (!parsed) {
+        // Said once: a window that is opened again finds the refusal kept.
         Log::Error(parsed.error().message);
+        cache.emplace(std::string(path), nullptr);
         return nullptr;
     }
     auto node = std::make_shared<const TemplateNode>(std::move(parsed).value());

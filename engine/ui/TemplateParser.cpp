@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -55,13 +56,36 @@ public:
     }
 
     void Warn(std::string_view what) const {
-        Log::Warning("TEMPLATE: " + stack_.back() + ": " + std::string(what));
+        Note(LogLevel::Warning, "TEMPLATE: " + stack_.back() + ": " + std::string(what));
     }
 
     // Why the whole template is refused; empty while it stays within the bounds.
     const std::string& Refusal() const { return refusal_; }
 
+    // What was found wrong, each line once: an include repeated thousands of times would
+    // otherwise repeat its fault as often. A refused template says only why it was refused.
+    void LogNotes() const {
+        for (const Noted& noted : notes_)
+            Log::Write(noted.level, noted.times == 1
+                                        ? noted.text
+                                        : fmt::format("{} ({} times)", noted.text, noted.times));
+    }
+
 private:
+    struct Noted {
+        LogLevel level;
+        std::string text;
+        std::size_t times = 1;
+    };
+
+    void Note(LogLevel level, std::string text) const {
+        const auto [at, added] = noteIndex_.try_emplace(text, notes_.size());
+        if (added)
+            notes_.push_back({level, std::move(text)});
+        else
+            ++notes_[at->second].times;
+    }
+
     json ExpandInclude(const json& include) {
         if (!include.is_string()) {
             Warn("'include' must be a template path");
@@ -69,7 +93,7 @@ private:
         }
         const std::string path = include.get<std::string>();
         if (std::find(stack_.begin(), stack_.end(), path) != stack_.end()) {
-            Log::Error("TEMPLATE: " + stack_.back() + ": include cycle through " + path);
+            Note(LogLevel::Error, "TEMPLATE: " + stack_.back() + ": include cycle through " + path);
             return json::object();
         }
         if (stack_.size() > kMaxIncludeDepth) {
@@ -79,12 +103,13 @@ private:
         }
         const std::optional<std::string> text = loadText_(path);
         if (!text) {
-            Log::Error("TEMPLATE: " + stack_.back() + ": included template not found: " + path);
+            Note(LogLevel::Error,
+                 "TEMPLATE: " + stack_.back() + ": included template not found: " + path);
             return json::object();
         }
         const json parsed = json::parse(*text, nullptr, /*allow_exceptions=*/false);
         if (!parsed.is_object()) {
-            Log::Error("TEMPLATE: " + path + ": not a JSON object");
+            Note(LogLevel::Error, "TEMPLATE: " + path + ": not a JSON object");
             return json::object();
         }
         stack_.push_back(path);
@@ -189,6 +214,8 @@ private:
     std::vector<std::string> stack_;
     std::size_t objects_ = 0;
     std::string refusal_;
+    mutable std::vector<Noted> notes_;
+    mutable std::unordered_map<std::string, std::size_t> noteIndex_;
 };
 
 // Reads a [x, y] pair; warns and keeps `value` for anything else.
@@ -272,7 +299,9 @@ Result<TemplateNode> ParseTemplate(std::string_view text, std::string_view path,
     const json expanded = expander.ExpandNode(parsed);
     if (!expander.Refusal().empty())
         return Fail("TEMPLATE: " + std::string(path) + ": refused: " + expander.Refusal());
-    return ReadNode(expander, expanded);
+    TemplateNode read = ReadNode(expander, expanded);
+    expander.LogNotes();
+    return read;
 }
 
 }  // namespace engine

@@ -136,7 +136,9 @@ TEST_F(TemplateParserTest, TextThatIsNoObjectGivesTheReason) {
 // Each level includes the next one twice: thirteen levels expand to 2^13 copies of the last,
 // and a deep chain of distinct includes is as costly as a cycle.
 TEST_F(TemplateParserTest, IncludesThatExpandPastTheBoundsAreRefusedByName) {
-    const std::string leaf = R"({"name": "Leaf", "children": [{"name": "a"}, {"name": "b"}]})";
+    // Each leaf also names a template that is missing: a fault repeated at every leaf.
+    const std::string leaf =
+        R"({"name": "Leaf", "children": [{"name": "a"}, {"name": "b"}, {"include": "Gone"}]})";
     for (int level = 0; level < 20; ++level) {
         files["Prefab/Wide" + std::to_string(level)] =
             level == 19
@@ -153,6 +155,7 @@ TEST_F(TemplateParserTest, IncludesThatExpandPastTheBoundsAreRefusedByName) {
         ASSERT_FALSE(parsed) << root;
         EXPECT_THAT(parsed.error().message, ::testing::StartsWith("TEMPLATE: ui/Test: refused"));
         EXPECT_THAT(parsed.error().message, ::testing::HasSubstr(named));
+        EXPECT_THAT(Log::Captured(), ::testing::IsEmpty()) << "the refusal says it all";
     }
 
     // Within the bounds, the same shapes load.
@@ -161,7 +164,9 @@ TEST_F(TemplateParserTest, IncludesThatExpandPastTheBoundsAreRefusedByName) {
     ASSERT_TRUE(wide);
     EXPECT_EQ(wide->children.size(), 2u);
     EXPECT_TRUE(Parse(R"({"include": "Prefab/Deep10"})"));
-    EXPECT_FALSE(Log::CapturedContains(LogLevel::Error, "TEMPLATE"));
+    ASSERT_EQ(Log::Captured().size(), 2u) << "one line for each template's repeated fault";
+    EXPECT_EQ(Log::Captured()[0].text,
+              "TEMPLATE: Prefab/Wide19: included template not found: Gone (32 times)");
 }
 
 }  // namespace
