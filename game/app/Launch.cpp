@@ -35,6 +35,7 @@
 #include "game/services/SoundMgr.h"
 #include "game/services/TimeMgr.h"
 #include "game/shell/DesktopShell.h"
+#include "game/shell/RestartNotice.h"
 #include "game/ui/ObjectPool.h"
 
 namespace game {
@@ -89,6 +90,7 @@ void Launch::InitLogic() {
     AchievementMgr::Instance().Init();
     InitView();
     GameStateMgr::Instance().SwitchState(GameState::Main);
+    ShowRestartNotice();
 }
 
 void Launch::InitView() {

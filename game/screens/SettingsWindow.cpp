@@ -15,6 +15,7 @@
 #include "game/screens/StatsWindow.h"
 #include "game/services/SettingsMgr.h"
 #include "game/shell/ProgressReset.h"
+#include "game/shell/RestartNotice.h"
 #include "game/shell/SaveTransfer.h"
 #include "game/shell/ShellSettings.h"
 #include "game/shell/TextTable.h"
@@ -84,12 +85,15 @@ void SettingsWindow::InitCtrl() {
     btnConfirmYes = button("Root/BG/Confirm/btnYes");
     btnConfirmNo = button("Root/BG/Confirm/btnNo");
     confirm = root.Find("Root/BG/Confirm");
+    txtConfirmTitle = Util::GetChildControl<engine::Text>(root, "Root/BG/Confirm/txtTitle");
+    txtConfirm = Util::GetChildControl<engine::Text>(root, "Root/BG/Confirm/txtConfirm");
     txtVolume = Util::GetChildControl<engine::Text>(root, "Root/BG/Rows/Volume/txtVolume");
     txtVersion = Util::GetChildControl<engine::Text>(root, "Root/BG/Rows/txtVersion");
 }
 
 void SettingsWindow::OnPreOpen() {
     if (confirm) confirm->SetActive(false);
+    confirmed_ = nullptr;
     Refresh();
 }
 
@@ -110,8 +114,8 @@ void SettingsWindow::InitMsg() {
     Connect(btnImport, [this] { OnImportClick(); });
     Connect(btnReset, [this] { OnResetClick(); });
     Connect(btnRecords, [] { WindowMgr::Instance().OpenWindow<StatsWindow>(); });
-    Connect(btnConfirmYes, [this] { OnConfirmReset(); });
-    Connect(btnConfirmNo, [this] { OnCancelReset(); });
+    Connect(btnConfirmYes, [this] { OnConfirmYes(); });
+    Connect(btnConfirmNo, [this] { OnConfirmNo(); });
     subs_.Add(SendType::LangChange, this, &SettingsWindow::OnLangChange);
 }
 
@@ -205,20 +209,44 @@ void SettingsWindow::OnImportClick() {
         Toast(checked.message);
         return;
     }
-    RestartAfter([text] { ImportSave(engine::KeyValueStore::Current(), text); });
+    Ask("导入存档？", "导入的存档将替换当前的全部进度。当前存档会先另存为一份副本。", "导入",
+        [text] {
+            RestartAfter([text] {
+                engine::KeyValueStore& store = engine::KeyValueStore::Current();
+                const TransferResult imported = ImportSave(store, text);
+                // Said on the new save once the game runs again.
+                LeaveRestartNotice(store, imported.message, imported.file);
+            });
+        });
 }
 
 void SettingsWindow::OnResetClick() {
-    if (confirm) confirm->SetActive(true);
+    Ask("重置进度？",
+        "将清除全部进度：现金、钻石、楼层与动物、CEO、加成、任务、商店购买和离线收益。设置会保留。"
+        "此操作无法撤销。",
+        "重置", [] {
+            RestartAfter([] { ClearProgressKeepingSettings(engine::KeyValueStore::Current()); });
+        });
 }
 
-void SettingsWindow::OnConfirmReset() {
-    if (confirm) confirm->SetActive(false);
-    RestartAfter([] { ClearProgressKeepingSettings(engine::KeyValueStore::Current()); });
+void SettingsWindow::Ask(std::string_view title, std::string_view question, std::string_view yes,
+                         std::function<void()> onYes) {
+    if (!confirm) return;
+    SetLabel(txtConfirmTitle.get(), std::string(Tr(title)));
+    SetLabel(txtConfirm.get(), std::string(Tr(question)));
+    SetLabel(LabelOf(btnConfirmYes), std::string(Tr(yes)));
+    confirmed_ = std::move(onYes);
+    confirm->SetActive(true);
 }
 
-void SettingsWindow::OnCancelReset() {
+void SettingsWindow::OnConfirmYes() {
     if (confirm) confirm->SetActive(false);
+    if (auto onYes = std::exchange(confirmed_, nullptr)) onYes();
+}
+
+void SettingsWindow::OnConfirmNo() {
+    if (confirm) confirm->SetActive(false);
+    confirmed_ = nullptr;
 }
 
 }  // namespace game

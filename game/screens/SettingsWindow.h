@@ -1,8 +1,10 @@
 #pragma once
 // The player's settings: music, effects, volume, language, number notation, save export and
-// import, starting over (after a confirmation that says what is lost) and the version. Every
-// choice is stored at once; an import or a reset ends the run and starts the game again on
-// the new save.
+// import, starting over, and the version. An import and a reset ask first, saying what is
+// replaced or lost; either ends the run and starts the game again on the new save. Every
+// other choice is stored at once.
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Ref.h"
@@ -42,8 +44,8 @@ public:
     void OnExportClick();
     void OnImportClick();
     void OnResetClick();
-    void OnConfirmReset();
-    void OnCancelReset();
+    void OnConfirmYes();
+    void OnConfirmNo();
 
     engine::Ref<engine::Button> btnClose;
     engine::Ref<engine::Button> btnMusic;
@@ -58,16 +60,22 @@ public:
     engine::Ref<engine::Button> btnRecords;  // the statistics
     engine::Ref<engine::Button> btnConfirmYes;
     engine::Ref<engine::Button> btnConfirmNo;
-    engine::Ref<engine::GameObject> confirm;  // the reset question, over the settings
+    engine::Ref<engine::GameObject> confirm;  // a question over the settings: reset, import
+    engine::Ref<engine::Text> txtConfirmTitle;
+    engine::Ref<engine::Text> txtConfirm;
     engine::Ref<engine::Text> txtVolume;
     engine::Ref<engine::Text> txtVersion;
 
 private:
     void Connect(const engine::Ref<engine::Button>& button, std::function<void()> call);
     void OnLangChange(const Payload& payload);
+    // Shows the question (texts for Tr); `onYes` runs on its yes.
+    void Ask(std::string_view title, std::string_view question, std::string_view yes,
+             std::function<void()> onYes);
 
     std::vector<engine::ButtonConnection> connections_;
     Subscriptions subs_;
+    std::function<void()> confirmed_;  // what the open question's yes does
 };
 
 }  // namespace game

@@ -45,6 +45,7 @@
 #include "game/screens/StatsWindow.h"
 #include "game/screens/TipGiftWindow.h"
 #include "game/screens/TipGuideWindow.h"
+#include "game/shell/SaveText.h"
 #include "game/shell/ShellSettings.h"
 #include "game/shell/TextTable.h"
 #include "game/ui/MsgTipWindow.h"
@@ -176,10 +177,29 @@ TEST_P(LanguageWalk, NoTextOfTheOtherLanguageAndNoTextOutsideItsBox) {
     ASSERT_EQ(game::ShellSettings::Instance().language(), language);
     screen.game.RunFrames(1);
     Check("the settings and the main screen right after the switch");
-    game::SettingsWindow::Instance()->confirm->SetActive(true);
-    screen.game.RunFrames(1);
-    Check("the reset question");
-    game::SettingsWindow::Instance()->confirm->SetActive(false);
+    {
+        // The import question needs a save to import beside the save file.
+        testsupport::TempFolder folder;
+        engine::KeyValueStore& store = engine::KeyValueStore::Current();
+        folder.Write("barnstack-save.txt", game::WriteSaveText(game::EntriesOf(store)));
+        auto opened = engine::KeyValueStore::OpenFile(folder.Path() / "save.db");
+        ASSERT_TRUE(opened);
+        game::ReplaceEntries(**opened, game::EntriesOf(store));
+        engine::KeyValueStore::SetCurrent(std::move(opened).value());
+        game::SettingsWindow& settings = *game::SettingsWindow::Instance();
+        for (const auto& [question, button] :
+             {std::pair{"the reset question", settings.btnReset},
+              std::pair{"the import question", settings.btnImport}}) {
+            ASSERT_TRUE(screen.click(button->gameObject())) << question;
+            screen.game.RunFrames(1);
+            ASSERT_TRUE(settings.confirm->activeSelf()) << question;
+            Check(question);
+            ASSERT_TRUE(screen.click(settings.btnConfirmNo->gameObject())) << question;
+        }
+        auto inMemory = engine::KeyValueStore::OpenInMemory();
+        game::ReplaceEntries(*inMemory, game::EntriesOf(engine::KeyValueStore::Current()));
+        engine::KeyValueStore::SetCurrent(std::move(inMemory));
+    }
     WindowMgr::Instance().CloseWindow<game::SettingsWindow>();
     screen.game.RunSeconds(0.5);
 

@@ -8,6 +8,7 @@
 
 #include "engine/host/ScriptDump.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
@@ -19,6 +20,7 @@
 #include "game/shell/SaveText.h"
 #include "game/shell/SaveTransfer.h"
 #include "game/shell/ShellSettings.h"
+#include "game/ui/MsgTipWindow.h"
 #include "game/ui/Util.h"
 #include "tests/game/shell/ShellTestSupport.h"
 #include "tests/support/TempFolder.h"
@@ -140,6 +142,7 @@ TEST(SettingsWindow, ResetAsksFirstThenStartsOverKeepingTheSettings) {
     ASSERT_TRUE(window.confirm->activeSelf());
     auto* question = game::Util::GetChildControl<engine::Text>(*window.confirm, "txtConfirm");
     EXPECT_NE(question->text().find("现金"), std::string::npos) << "it says what is lost";
+    EXPECT_EQ(shell.LabelOf(window.btnConfirmYes), "重置");
     ASSERT_TRUE(shell.Click(window.btnConfirmNo));
     EXPECT_FALSE(window.confirm->activeSelf());
     EXPECT_FALSE(shell.game.host().restartRequested());
@@ -165,10 +168,32 @@ TEST(SettingsWindow, ExportThenImportBringsTheSaveBack) {
     ASSERT_TRUE(std::filesystem::exists(exported));
 
     game::CurrencyMgr::Instance().SetGold(99);
-    ASSERT_TRUE(shell.Click(shell.settings().btnImport));
+    shell.game.RunSeconds(2.5);  // the export's tip goes
+    game::SettingsWindow& window = shell.settings();
+    auto question = [&](std::string_view name) {
+        return game::Util::GetChildControl<engine::Text>(*window.confirm, name)->text();
+    };
+    // Asked first, saying what is replaced; no keeps the game as it is.
+    ASSERT_TRUE(shell.Click(window.btnImport));
+    ASSERT_TRUE(window.confirm->activeSelf());
+    EXPECT_EQ(question("txtTitle"), "导入存档？");
+    EXPECT_NE(question("txtConfirm").find("替换当前的全部进度"), std::string::npos);
+    EXPECT_EQ(shell.LabelOf(window.btnConfirmYes), "导入");
+    ASSERT_TRUE(shell.Click(window.btnConfirmNo));
+    EXPECT_FALSE(shell.game.host().restartRequested());
+    EXPECT_EQ(game::CurrencyMgr::Instance().Gold(), 99.0);
+
+    ASSERT_TRUE(shell.Click(window.btnImport));
+    ASSERT_TRUE(shell.Click(window.btnConfirmYes));
     ASSERT_TRUE(shell.game.host().restartRequested());
     ASSERT_TRUE(shell.game.Restart());
     EXPECT_EQ(game::CurrencyMgr::Instance().Gold(), 1234.0);
+    // After the restart the game says what happened, and only once.
+    ASSERT_NE(game::MsgTipWindow::Instance(), nullptr);
+    ASSERT_TRUE(game::MsgTipWindow::Instance()->hasOpen);
+    const std::string said = game::MsgTipWindow::Instance()->txtTitle->text();
+    EXPECT_TRUE(said.starts_with("存档已导入。\n" + folder.Path().string())) << said;
+    EXPECT_FALSE(engine::KeyValueStore::Current().HasKey("RestartNotice"));
 
     // The save it replaced is kept beside it, as a save text.
     int copies = 0;
