@@ -13,6 +13,8 @@ packages=(
   fonts-noto-cjk fonts-dejavu-core
   xvfb xauth openbox x11-utils
   python3 clang-format ccache
+  # The fuzz targets (tools/fuzz.sh): clang with libFuzzer.
+  clang libclang-rt-dev
   # The Debian package and the checkers its test runs.
   dpkg-dev help2man librsvg2-bin lintian appstream desktop-file-utils
 )

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Barnstack and runs every test: once in a normal build, once under AddressSanitizer
-# and UndefinedBehaviorSanitizer; then the browser build in headless Chromium.
+# and UndefinedBehaviorSanitizer; the fuzz targets for a few seconds each; then the browser
+# build in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -21,5 +22,7 @@ run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBIN
 echo "== tests under AddressSanitizer + UndefinedBehaviorSanitizer =="
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DBARNSTACK_SANITIZE=ON -DBARNSTACK_BENCH=OFF
+echo "== fuzzing: each libFuzzer target for 10 s =="
+bash tools/fuzz.sh 10
 echo "== the browser build in headless Chromium =="
 BARNSTACK_WERROR=ON bash tests/e2e/web.sh

@@ -13,9 +13,12 @@ command -v python3 >/dev/null || fail "python3 is not installed (tools/setup.sh 
 leaving_time() {
     python3 - "$1" <<'PY'
 import sqlite3, sys
-db = sqlite3.connect("file:%s?mode=ro" % sys.argv[1], uri=True, timeout=5)
-row = db.execute("SELECT value FROM keyvalues WHERE key = 'OfflineDate'").fetchone()
-print(row[0] if row else 0)
+try:
+    db = sqlite3.connect("file:%s?mode=ro" % sys.argv[1], uri=True, timeout=5)
+    row = db.execute("SELECT value FROM keyvalues WHERE key = 'OfflineDate'").fetchone()
+    print(row[0] if row else 0)
+except sqlite3.Error:
+    print(0)  # not made yet
 PY
 }
 
@@ -30,8 +33,14 @@ for mode in "${modes[@]}"; do
         "$barnstack" "${args[@]}" 2>"$work/$mode-$signal.txt" &
         games+=($!)
     done
-    # Past the second in which the start wrote its own leaving time.
-    sleep 2.5
+    # Each game has started (it wrote a leaving time), then the clock passes that second.
+    for i in "${!signals[@]}"; do
+        for _ in $(seq 300); do
+            [ "$(leaving_time "$work/$mode-${signals[$i]}.db")" -gt 0 ] && break
+            sleep 0.1
+        done
+    done
+    sleep 1.1
     sent=$(date +%s)
     for i in "${!signals[@]}"; do kill -s "${signals[$i]}" "${games[$i]}"; done
     for i in "${!signals[@]}"; do
