@@ -133,6 +133,100 @@ def farm_tune():
     return out
 
 
+def farm_suite():
+    """Close to three minutes of music: the farm tune between two more pieces on its
+    instruments (a gentler one in C and a livelier one in D); the last leads back into the
+    tune at the top of the loop."""
+    farm, meadow, market = farm_tune(), meadow_piece(), market_piece()
+    return seq(farm, meadow, farm, market, meadow, market)
+
+
+def piece(chords, melody, beat, bass_volume=0.15, melody_volume=0.19, shape="soft"):
+    """Chords one a bar (four beats) with a walking bass, and a melody of one note a beat."""
+    tracks, offsets = [], []
+    for bar, chord in enumerate(chords):
+        for beat_in_bar in range(4):
+            t = (bar * 4 + beat_in_bar) * beat
+            root = chord[(0, 2, 1, 2)[beat_in_bar]]
+            tracks.append(note(hz(root) / 2, beat * 1.6, volume=bass_volume, decay=0.35, shape="soft"))
+            offsets.append(t)
+            if beat_in_bar in (1, 3):
+                for n_ in chord:
+                    tracks.append(note(hz(n_), beat * 0.9, volume=0.045, decay=0.18))
+                    offsets.append(t)
+    for i, name in enumerate(melody):
+        if name == "-":
+            continue
+        tracks.append(note(hz(name), beat * 1.8, volume=melody_volume, decay=0.4, shape=shape,
+                           vibrato=0.003))
+        offsets.append(i * beat)
+    length = int(len(chords) * 4 * beat * RATE)
+    return mix(*tracks, at=offsets)[:length]
+
+
+def meadow_piece():
+    """A slower, gentler piece in C major."""
+    chords = [["C3", "E3", "G3"], ["A3", "C4", "E4"], ["F3", "A3", "C4"], ["G3", "B3", "D4"]] * 4
+    melody = ["E5", "-", "G5", "E5", "C5", "-", "D5", "E5", "F5", "-", "A5", "F5", "D5", "-", "B4", "-",
+              "C5", "E5", "G5", "-", "A5", "G5", "E5", "C5", "A4", "C5", "F5", "-", "G5", "-", "-", "-"] * 2
+    return piece(chords, melody, beat=0.6, melody_volume=0.17)
+
+
+def market_piece():
+    """A livelier piece in D major, with a plucked melody."""
+    chords = [["D3", "F#3", "A3"], ["G3", "B3", "D4"], ["A3", "C#4", "E4"], ["D3", "F#3", "A3"],
+              ["B3", "D4", "F#4"], ["G3", "B3", "D4"], ["E3", "G3", "B3"], ["A3", "C#4", "E4"]] * 2
+    melody = ["F#5", "A5", "D5", "A4", "B4", "D5", "G5", "D5", "E5", "C#5", "A4", "C#5", "D5", "-", "A4", "-",
+              "B4", "D5", "F#5", "D5", "G5", "F#5", "E5", "D5", "E5", "G5", "B4", "E5", "A5", "-", "C#5", "-"] * 2
+    return piece(chords, melody, beat=0.45, melody_volume=0.18, shape="sine")
+
+
+def success_chime():
+    """Two bright notes going up a fourth: it worked. Unlike the refusal's low buzz."""
+    return mix(note(hz("G5"), 0.22, 0.26, decay=0.08, shape="soft"),
+               note(hz("C6"), 0.45, 0.26, decay=0.18, shape="soft"),
+               note(hz("E6"), 0.45, 0.08, decay=0.15), at=[0, 0.09, 0.09])
+
+
+def notice_chime():
+    """One soft bell: something to know, neither won nor refused."""
+    return note(hz("A5"), 0.5, 0.2, decay=0.18, shape="soft")
+
+
+def collect_chime():
+    """A quick rising run to a held chord: a mission's reward collected."""
+    run = [note(hz(n), 0.16, 0.2, decay=0.05, shape="soft") for n in ("E5", "G5", "B5")]
+    chord = [note(hz(n), 0.6, 0.14, decay=0.22, shape="soft") for n in ("E5", "G5", "B5", "E6")]
+    return mix(*run, *chord, at=[0, 0.05, 0.1, 0.16, 0.16, 0.16, 0.16])
+
+
+def coins_cascade():
+    """Coin pings falling over a second: coins flying to the counter."""
+    rng = random.Random(5)
+    pings, at = [], []
+    for i in range(12):
+        pings.append(note(rng.choice((1975, 2349, 2637, 2960)), 0.18, 0.16 - 0.006 * i, decay=0.05))
+        at.append(0.085 * i + rng.uniform(0, 0.02))
+    return mix(*pings, at=at)
+
+
+def payout_tick():
+    """A very soft, short wooden tick: a floor paying out, many times a minute."""
+    return mix(note(880, 0.08, 0.12, decay=0.02, shape="soft"), noise(0.02, 0.04, 0.004, seed=3))
+
+
+def spin_ratchet(seconds=3.0):
+    """Ratchet clicks for the whole turn of the wheel, slowing as it eases to a stop."""
+    clicks, at, t, gap = [], [], 0.0, 0.045
+    while t < seconds - 0.04:
+        clicks.append(noise(0.03, 0.3, 0.005, seed=len(clicks)))
+        at.append(t)
+        # The wheel slows down towards the end of its turn (the ease-out of its tween).
+        t += gap
+        gap = 0.045 + 0.20 * (t / seconds) ** 3
+    return mix(*clicks, at=at)
+
+
 def achievement_fanfare():
     """A bright rising fifth and a held chord over a shimmer: an achievement earned."""
     chord = [note(hz(n), 0.8, 0.16, decay=0.3, shape="soft") for n in ("C5", "E5", "G5", "C6")]
@@ -145,9 +239,11 @@ def achievement_fanfare():
 EFFECTS = {
     # A short, soft tick for every button.
     "tap": lambda: mix(note(1200, 0.06, 0.35, decay=0.015), noise(0.03, 0.15, 0.006)),
-    # Two bright metallic pings: a coin on the counter.
-    "coin": lambda: mix(note(1975, 0.25, 0.28, decay=0.07), note(2637, 0.3, 0.28, decay=0.09),
-                        at=[0, 0.06]),
+    "coins": coins_cascade,
+    "collect": collect_chime,
+    "payout": payout_tick,
+    "success": success_chime,
+    "notice": notice_chime,
     # A rising three-note arpeggio.
     "upgrade": lambda: mix(*(note(hz(n), 0.22, 0.3, decay=0.08, shape="soft")
                              for n in ("C5", "E5", "G5")), at=[0, 0.06, 0.12]),
@@ -164,9 +260,7 @@ EFFECTS = {
                               for n in ("C5", "D5", "E5", "G5", "A5", "C6")),
                             note(hz("C6"), 0.9, 0.25, decay=0.35),
                             at=[0, 0.07, 0.14, 0.21, 0.28, 0.35, 0.45]),
-    # Ratchet clicks slowing down: the wheel turning.
-    "spin": lambda: mix(*(noise(0.03, 0.3, 0.005, seed=i) for i in range(14)),
-                        at=[0.05 * i + 0.004 * i * i for i in range(14)]),
+    "spin": spin_ratchet,
     # A clack and a bell: the wheel stopping on a prize.
     "spin_stop": lambda: mix(noise(0.05, 0.4, 0.01), note(hz("E5"), 0.6, 0.25, decay=0.2, shape="soft"),
                              note(hz("B5"), 0.6, 0.15, decay=0.2), at=[0, 0.03, 0.03]),
@@ -198,7 +292,7 @@ def write_ogg(name, samples, quality):
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    write_ogg("bgm", farm_tune(), 1)
+    write_ogg("bgm", farm_suite(), 1)
     for name, make in EFFECTS.items():
         write_ogg(name, make(), 3)
     return 0

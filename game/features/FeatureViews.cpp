@@ -6,7 +6,8 @@ namespace {
 // Before the screens are up (and in model tests) the calls have nowhere to go.
 class SilentFeatureViews final : public FeatureViews {
 public:
-    void ShowTip(const std::string& /*text*/, const std::vector<std::string>& /*args*/) override {}
+    void ShowTip(const std::string& /*text*/, const std::vector<std::string>& /*args*/,
+                 ToastTone /*tone*/) override {}
     void OpenRateWindow() override {}
     void HideFinger() override {}
 };

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/base/ToastTone.h"
+
 namespace game {
 
 class FeatureViews {
@@ -13,7 +15,8 @@ public:
     virtual ~FeatureViews() = default;
 
     // The short message toast; `args` fill the text's "{0}", "{1}", ... in order.
-    virtual void ShowTip(const std::string& text, const std::vector<std::string>& args) = 0;
+    virtual void ShowTip(const std::string& text, const std::vector<std::string>& args,
+                         ToastTone tone) = 0;
     // Opens the window that asks the player for a rating.
     virtual void OpenRateWindow() = 0;
     // Hides the tutorial's pointing finger.

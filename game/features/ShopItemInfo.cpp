@@ -46,12 +46,12 @@ void ShopItemInfo::UnLock() {
         CurrencyMgr::Instance().MinusDiamond(refShop.Param);
     if (refShop.ItemType == ItemType::Boost) {
         BoostMgr::Instance().AddBoost(refShop.Value, true);
-        FeatureViews::Current().ShowTip("获得{0}加成！", {refShop.Desc});
+        FeatureViews::Current().ShowTip("获得{0}加成！", {refShop.Desc}, ToastTone::Success);
     } else if (refShop.ItemType == ItemType::TimeWarp) {
         const double amount = FactoryMgr::Instance().FactorysPerSecondIncome * refShop.Value;
         CurrencyMgr::Instance().AddCoin(amount);
-        FeatureViews::Current().ShowTip("获得{0}现金！",
-                                        {ToolMgr::Instance().ACNum(amount, false, 3)});
+        FeatureViews::Current().ShowTip(
+            "获得{0}现金！", {ToolMgr::Instance().ACNum(amount, false, 3)}, ToastTone::Success);
     }
     Send::SendMsg(SendType::UnLockItemSuccess, {Payload::Enum(itemState)});
 }
@@ -59,7 +59,7 @@ void ShopItemInfo::UnLock() {
 bool ShopItemInfo::TryBuy(engine::Vec3 rowPosition) {
     if (!CanUnLock()) {
         if (refShop.UnLockType == UnLockType::Diamond)
-            FeatureViews::Current().ShowTip("钻石不多", {});
+            FeatureViews::Current().ShowTip("钻石不多", {}, ToastTone::Refusal);
         return false;
     }
     UnLock();

@@ -11,12 +11,13 @@
 
 namespace game {
 
-void FeatureScreenViews::ShowTip(const std::string& text, const std::vector<std::string>& args) {
+void FeatureScreenViews::ShowTip(const std::string& text, const std::vector<std::string>& args,
+                                 ToastTone tone) {
     // The arguments are amounts or table texts ("2倍收益 1小时"): each in the player's language.
     std::vector<std::string> shown;
     for (const std::string& arg : args) shown.emplace_back(Tr(arg));
     const std::vector<engine::FormatArg> formatArgs(shown.begin(), shown.end());
-    MsgTipWindow::ShowTip(text, formatArgs);
+    MsgTipWindow::ShowTip(text, formatArgs, tone);
 }
 
 namespace {

@@ -10,7 +10,8 @@ namespace game {
 
 class FeatureScreenViews final : public FeatureViews {
 public:
-    void ShowTip(const std::string& text, const std::vector<std::string>& args) override;
+    void ShowTip(const std::string& text, const std::vector<std::string>& args,
+                 ToastTone tone) override;
     void OpenRateWindow() override;
     void HideFinger() override;
 

@@ -187,7 +187,8 @@ void SettingsWindow::OnExportClick() {
         std::string text;
         ReadTransferFile(result.file, text);
         SDL_SetClipboardText(text.c_str());
-        MsgTipWindow::ShowTip(std::string(Tr(result.message)) + "\n" + result.file.string());
+        MsgTipWindow::ShowTip(std::string(Tr(result.message)) + "\n" + result.file.string(), {},
+                              ToastTone::Success);
     } else {
         Toast(result.message);
     }

@@ -17,7 +17,7 @@ namespace {
 void AnnounceEnd(float multiple) {
     const std::string shown = MultipleText(multiple);
     const engine::FormatArg args[] = {shown};
-    MsgTipWindow::ShowTip("收入{0}加成已结束", args);
+    MsgTipWindow::ShowTip("收入{0}加成已结束", args, ToastTone::Notice);
 }
 
 }  // namespace

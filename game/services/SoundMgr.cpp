@@ -45,11 +45,11 @@ float SoundMgr::GetMusicLength() const {
     return bgSource && bgSource->clip() ? bgSource->clip()->length() : 0.0f;
 }
 
-bool SoundMgr::PlaySound(std::string_view name) {
+bool SoundMgr::PlaySound(std::string_view name, double spacing) {
     EnsureChannels();
     const double now = engine::Time::time();
     if (auto last = playRecord.find(name); last != playRecord.end()) {
-        if (now - last->second < playCD) return false;
+        if (now - last->second < spacing) return false;
         last->second = now;
     } else {
         playRecord.emplace(std::string(name), now);

@@ -22,9 +22,9 @@ public:
     // Seconds of the music channel's clip; 0 without one.
     float GetMusicLength() const;
     // The effect once, over whatever plays. Dropped when the same name was accepted less than
-    // playCD ago (true when it was not dropped, even if the clip is missing: that starts the
-    // spacing too).
-    bool PlaySound(std::string_view name);
+    // `spacing` (playCD) seconds ago (true when it was not dropped, even if the clip is
+    // missing: that starts the spacing too).
+    bool PlaySound(std::string_view name, double spacing = playCD);
     void SetMusicVol(float vol, bool close);
     void SetSoundVo(float vol, bool close);
 

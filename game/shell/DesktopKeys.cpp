@@ -64,7 +64,7 @@ void DesktopKeys::ToggleMute() {
     ShellSettings::Instance().ToggleMute();
     const bool on = ShellSettings::Instance().OpenSound();
     // Nothing else on screen may show it: the toast says what the key did.
-    MsgTipWindow::ShowTip(on ? "音乐和音效已打开" : "音乐和音效已关闭");
+    MsgTipWindow::ShowTip(on ? "音乐和音效已打开" : "音乐和音效已关闭", {}, ToastTone::Notice);
     if (SettingsWindow* settings = SettingsWindow::Instance(); settings && settings->hasOpen)
         settings->Refresh();
 }

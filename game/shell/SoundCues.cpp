@@ -31,6 +31,18 @@ bool IsOpen() {
     return window && window->hasOpen;
 }
 
+std::string_view ToneClip(ToastTone tone) {
+    switch (tone) {
+        case ToastTone::Success:
+            return "success";
+        case ToastTone::Notice:
+            return "notice";
+        case ToastTone::Refusal:
+            break;
+    }
+    return "refuse";
+}
+
 }  // namespace
 
 void SoundCues::StartMusic() {
@@ -41,6 +53,8 @@ void SoundCues::StartMusic() {
 void SoundCues::Start() {
     pressSound_ = engine::Button::ObservePresses([] { Play("tap"); });
     subs_.Add(SendType::ShowFlyCoin, this, &SoundCues::OnFlyCoin);
+    subs_.Add(SendType::MissionComplete, this, &SoundCues::OnMissionComplete);
+    subs_.Add(SendType::FloorEarnCoin, this, &SoundCues::OnFloorEarn);
     subs_.Add(SendType::FloorUpgrade, this, &SoundCues::OnFloorUpgrade);
     subs_.Add(SendType::FloorPrestigeUpgrade, this, &SoundCues::OnPrestige);
     subs_.Add(SendType::OnFusionUnlock, this, &SoundCues::OnMerge);
@@ -51,7 +65,7 @@ void SoundCues::Update() {
     // Transitions of windows that announce themselves to nobody.
     const bool toast = IsOpen<MsgTipWindow>();
     if (toast && !toastShown_) {
-        Play(nextToastClip_.empty() ? std::string_view("refuse") : nextToastClip_);
+        Play(nextToastClip_.empty() ? ToneClip(IfMade<MsgTipWindow>()->tone()) : nextToastClip_);
         nextToastClip_ = {};
     }
     toastShown_ = toast;
@@ -65,7 +79,15 @@ void SoundCues::Update() {
 }
 
 void SoundCues::OnFlyCoin(const Payload&) {
-    Play("coin");
+    Play("coins");
+}
+
+void SoundCues::OnMissionComplete(const Payload&) {
+    Play("collect");
+}
+
+void SoundCues::OnFloorEarn(const Payload&) {
+    SoundMgr::Instance().PlaySound("payout", kPayoutSpacing);
 }
 
 void SoundCues::OnFloorUpgrade(const Payload&) {

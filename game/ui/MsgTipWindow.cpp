@@ -12,9 +12,11 @@
 
 namespace game {
 
-void MsgTipWindow::ShowTip(std::string_view titleStr, std::span<const engine::FormatArg> objs) {
+void MsgTipWindow::ShowTip(std::string_view titleStr, std::span<const engine::FormatArg> objs,
+                           ToastTone tone) {
     MsgTipWindow* tip = Instance();
     if (tip) {
+        tip->tone_ = tone;
         Util::SetTextFormat(tip->txtTitle, titleStr, objs);
         tip->FitToText();
     }

@@ -12,6 +12,7 @@
 #include "engine/core/TextFormat.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
+#include "game/base/ToastTone.h"
 #include "game/ui/BaseWindowWrapper.h"
 
 namespace engine {
@@ -31,8 +32,12 @@ public:
     static constexpr engine::Vec2 kPadding{40.0f,
                                            36.0f};  // between the text and the box, each side
 
-    // Sets the text (titleStr formatted with objs) and opens the toast.
-    static void ShowTip(std::string_view titleStr, std::span<const engine::FormatArg> objs = {});
+    // Sets the text (titleStr formatted with objs) and opens the toast, with the sound of its
+    // tone.
+    static void ShowTip(std::string_view titleStr, std::span<const engine::FormatArg> objs = {},
+                        ToastTone tone = ToastTone::Refusal);
+    // The tone of the toast shown last.
+    ToastTone tone() const { return tone_; }
 
     void InitCtrl() override;
     void OnPreOpen() override;
@@ -58,6 +63,7 @@ private:
     bool Closing() const;
 
     engine::ButtonConnection closeListener_;
+    ToastTone tone_ = ToastTone::Refusal;
 };
 
 }  // namespace game

@@ -19,7 +19,8 @@ public:
     ViewCalls() { Install(this); }
     ~ViewCalls() override { Install(nullptr); }
 
-    void ShowTip(const std::string& text, const std::vector<std::string>& args) override {
+    void ShowTip(const std::string& text, const std::vector<std::string>& args,
+                 game::ToastTone /*tone*/) override {
         std::string line = "Tip " + text;
         for (const std::string& arg : args) line += " [" + arg + "]";
         calls.push_back(line);

@@ -30,7 +30,9 @@ TEST(ScreenViewsTest, EveryCallOfTheModelsReachesItsScreen) {
     };
     const Case cases[] = {
         {"ShowTip", nullptr,
-         [](MainScreen&) { game::FeatureViews::Current().ShowTip("请等待", {}); },
+         [](MainScreen&) {
+             game::FeatureViews::Current().ShowTip("请等待", {}, game::ToastTone::Refusal);
+         },
          [](MainScreen&) { return popup_test::OpenToast() == "请等待"; }},
         {"OpenRateWindow", nullptr,
          [](MainScreen&) { game::FeatureViews::Current().OpenRateWindow(); },

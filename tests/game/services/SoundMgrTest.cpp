@@ -64,12 +64,13 @@ TEST_F(SoundMgrTest, TheChannelsAreChildrenOfItsObject) {
     EXPECT_FALSE(sound->soundSource->loop());
 }
 
-TEST_F(SoundMgrTest, TheSameEffectPlaysAtMostOncePerTenthOfASecond) {
+TEST_F(SoundMgrTest, TheSameEffectPlaysAtMostOncePerTenthOfASecondOrItsOwnSpacing) {
     start = engine::Time::time();
     const struct {
         double at;
         const char* name;
         bool plays;
+        double spacing = SoundMgr::playCD;
     } calls[] = {
         {0.00, "tone", true},
         {0.00, "click", true},  // another name at the same instant
@@ -78,11 +79,15 @@ TEST_F(SoundMgrTest, TheSameEffectPlaysAtMostOncePerTenthOfASecond) {
         {0.18, "tone", false},
         {0.28, "tone", true},  // 0.15 s apart
         {0.30, "click", true},
-        {0.35, "click", false},  // a missing clip starts the spacing too
+        {0.35, "click", false},      // a missing clip starts the spacing too
+        {0.40, "tone", false, 1.0},  // a cue asking for a second between plays
+        {1.20, "tone", false, 1.0},
+        {1.30, "tone", true, 1.0},
     };
     for (const auto& call : calls) {
         At(call.at);
-        EXPECT_EQ(sound->PlaySound(call.name), call.plays) << call.name << " at " << call.at;
+        EXPECT_EQ(sound->PlaySound(call.name, call.spacing), call.plays)
+            << call.name << " at " << call.at;
     }
     EXPECT_TRUE(
         Log::CapturedContains(engine::LogLevel::Error, "Failed Load_Music from Sound/click"));

@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/Scene.h"
 #include "game/ads/AdsHandler.h"
+#include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
+#include "game/features/MissionInfo.h"
+#include "game/features/MissionMgr.h"
+#include "game/features/ShopItemInfo.h"
+#include "game/features/ShopMgr.h"
+#include "game/features/SpinMgr.h"
 #include "game/refdata/LocalAssetMgr.h"
 #include "game/services/SoundMgr.h"
 #include "game/shell/ShellSettings.h"
@@ -45,6 +54,92 @@ TEST(SoundCues, TheGamePlaysItsEffectsAtTheirMoments) {
     game::MsgTipWindow::ShowTip("请等待");
     screen.game.RunFrames(2);
     EXPECT_TRUE(Played("refuse"));
+}
+
+// The moments that used to pass in silence, and a success that sounded like a refusal.
+TEST(SoundCues, EachMomentHasItsOwnSound) {
+    screens_test::MainScreen screen;
+    screen.UnlockFloor("1_2");
+    screen.game.RunSeconds(3.0);
+    game::CurrencyMgr::Instance().SetDiamond(1000);
+    const struct {
+        const char* moment;
+        std::function<void()> act;
+        const char* clip;
+        const char* notClip;
+    } cases[] = {
+        {"a floor pays out", [&] { screen.game.RunSeconds(3.0); }, "payout", nullptr},
+        {"a boost bought", [] { game::ShopMgr::Instance().GetItemInfo(201)->TryBuy({}); },
+         "success", "refuse"},
+        {"too few diamonds",
+         [] {
+             game::CurrencyMgr::Instance().SetDiamond(0);
+             game::ShopMgr::Instance().GetItemInfo(202)->TryBuy({});
+         },
+         "refuse", "success"},
+        {"a mission collected",
+         [] {
+             game::MissionInfo& mission = *game::MissionMgr::Instance().CurMissionList[0];
+             mission.SetCurValue(mission.TargetValue());
+             mission.CompleteMission();
+         },
+         "collect", nullptr},
+        {"the wheel pays",
+         [] { game::SpinMgr::Instance().PaySpin(game::SpinMgr::Instance().GetSpinIndex(), {}); },
+         "coins", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.moment);
+        screen.game.RunSeconds(2.5);  // the last toast has gone
+        game::SoundMgr::Instance().playRecord.clear();
+        c.act();
+        screen.game.RunFrames(3);
+        EXPECT_TRUE(Played(c.clip));
+        if (c.notClip) {
+            EXPECT_FALSE(Played(c.notClip));
+        }
+    }
+}
+
+// The floors pay out every few seconds: their tick is spaced out, not one per payout.
+TEST(SoundCues, FloorPayoutsTickAtMostOnceInTheirSpacing) {
+    screens_test::MainScreen screen;
+    screen.game.RunSeconds(1.0);
+    game::SoundMgr& sound = game::SoundMgr::Instance();
+    double last = -1.0;
+    int ticks = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        game::Send::SendMsg(game::SendType::FloorEarnCoin,
+                            {game::Payload::Int(1), game::Payload::Double(5.0)});
+        if (const auto found = sound.playRecord.find("payout");
+            found != sound.playRecord.end() && found->second != last) {
+            if (last >= 0.0) {
+                EXPECT_GE(found->second - last, game::SoundCues::kPayoutSpacing - 1e-6);
+            }
+            last = found->second;
+            ++ticks;
+        }
+        screen.game.RunFrames(1);
+    }
+    EXPECT_GT(ticks, 1) << "it does tick";
+}
+
+// What the clips must hold: a spin sound as long as the turn, a few minutes of music, and
+// all of it small.
+TEST(SoundCues, TheClipsCoverTheirMomentsAndStaySmall) {
+    testsupport::HeadlessGame game;
+    const auto length = [](std::string_view name) {
+        const auto asset = game::LocalAssetMgr::Instance().Load_Music(name);
+        const auto clip = asset ? engine::AudioSystem::LoadClip(asset->file) : nullptr;
+        return clip ? clip->length() : 0.0f;
+    };
+    EXPECT_GE(length("spin"), game::SpinMgr::SPIN_SECONDS - 0.25f) << "the wheel turns in silence";
+    EXPECT_GE(length("bgm"), 120.0f) << "two minutes of music before it repeats";
+    std::uintmax_t bytes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(
+             std::filesystem::path(BARNSTACK_TEST_DATA) / "../../assets/Sound"))
+        bytes += file.file_size();
+    EXPECT_LT(bytes, 2u * 1024 * 1024);
 }
 
 // The cues end their press sound and their bus messages themselves when their object is freed.
