@@ -216,7 +216,8 @@ void SettingsWindow::OnImportClick() {
                 engine::KeyValueStore& store = engine::KeyValueStore::Current();
                 const TransferResult imported = ImportSave(store, text);
                 // Said on the new save once the game runs again.
-                LeaveRestartNotice(store, imported.message, imported.file);
+                LeaveRestartNotice(store, imported.message, imported.file,
+                                   imported.ok ? ToastTone::Success : ToastTone::Refusal);
             });
         });
 }

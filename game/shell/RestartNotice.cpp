@@ -1,5 +1,6 @@
 #include "game/shell/RestartNotice.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/platform/KeyValueStore.h"
@@ -11,12 +12,14 @@ namespace {
 
 constexpr std::string_view kTextKey = "RestartNotice";
 constexpr std::string_view kFileKey = "RestartNoticeFile";
+constexpr std::string_view kToneKey = "RestartNoticeTone";
 
 }  // namespace
 
 void LeaveRestartNotice(engine::KeyValueStore& store, std::string_view chinese,
-                        const std::filesystem::path& file) {
+                        const std::filesystem::path& file, ToastTone tone) {
     store.SetString(kTextKey, chinese);
+    store.SetInt(kToneKey, static_cast<std::int32_t>(tone));
     if (file.empty())
         store.DeleteKey(kFileKey);
     else
@@ -29,9 +32,14 @@ void ShowRestartNotice() {
     const std::string chinese = store.GetString(kTextKey);
     std::string line(Tr(chinese));
     if (store.HasKey(kFileKey)) line += "\n" + store.GetString(kFileKey);
+    // A notice without a tone it knows says nothing good or bad.
+    ToastTone tone = ToastTone::Notice;
+    for (ToastTone known : {ToastTone::Refusal, ToastTone::Success})
+        if (store.GetInt(kToneKey, -1) == static_cast<std::int32_t>(known)) tone = known;
     store.DeleteKey(kTextKey);
     store.DeleteKey(kFileKey);
-    MsgTipWindow::ShowTip(line);
+    store.DeleteKey(kToneKey);
+    MsgTipWindow::ShowTip(line, {}, tone);
 }
 
 }  // namespace game

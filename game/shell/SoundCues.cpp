@@ -52,6 +52,8 @@ void SoundCues::StartMusic() {
 
 void SoundCues::Start() {
     pressSound_ = engine::Button::ObservePresses([] { Play("tap"); });
+    // A toast shown before the cues started is not heard late.
+    if (const MsgTipWindow* tip = IfMade<MsgTipWindow>()) toastsHeard_ = tip->shownCount();
     subs_.Add(SendType::ShowFlyCoin, this, &SoundCues::OnFlyCoin);
     subs_.Add(SendType::MissionComplete, this, &SoundCues::OnMissionComplete);
     subs_.Add(SendType::FloorEarnCoin, this, &SoundCues::OnFloorEarn);
@@ -62,13 +64,13 @@ void SoundCues::Start() {
 }
 
 void SoundCues::Update() {
-    // Transitions of windows that announce themselves to nobody.
-    const bool toast = IsOpen<MsgTipWindow>();
-    if (toast && !toastShown_) {
-        Play(nextToastClip_.empty() ? ToneClip(IfMade<MsgTipWindow>()->tone()) : nextToastClip_);
+    // Transitions of windows that announce themselves to nobody. Every toast is heard, one
+    // that replaces the text of another still showing too.
+    if (MsgTipWindow* tip = IfMade<MsgTipWindow>(); tip && tip->shownCount() != toastsHeard_) {
+        toastsHeard_ = tip->shownCount();
+        Play(nextToastClip_.empty() ? ToneClip(tip->tone()) : nextToastClip_);
         nextToastClip_ = {};
     }
-    toastShown_ = toast;
     const bool reveal = IsOpen<ShowWindow>() || IsOpen<NewFloorWindow>();
     if (reveal && !revealShown_) Play("reveal");
     revealShown_ = reveal;

@@ -47,7 +47,7 @@ private:
     void OnMerge(const Payload& payload);
 
     static inline std::string_view nextToastClip_;
-    bool toastShown_ = false;
+    int toastsHeard_ = 0;
     bool revealShown_ = false;
     bool spinning_ = false;
     engine::PressObservation pressSound_;

@@ -17,6 +17,7 @@ void MsgTipWindow::ShowTip(std::string_view titleStr, std::span<const engine::Fo
     MsgTipWindow* tip = Instance();
     if (tip) {
         tip->tone_ = tone;
+        ++tip->shownCount_;
         Util::SetTextFormat(tip->txtTitle, titleStr, objs);
         tip->FitToText();
     }

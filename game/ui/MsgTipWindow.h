@@ -38,6 +38,8 @@ public:
                         ToastTone tone = ToastTone::Refusal);
     // The tone of the toast shown last.
     ToastTone tone() const { return tone_; }
+    // How many toasts were shown, a text replaced while open included.
+    int shownCount() const { return shownCount_; }
 
     void InitCtrl() override;
     void OnPreOpen() override;
@@ -64,6 +66,7 @@ private:
 
     engine::ButtonConnection closeListener_;
     ToastTone tone_ = ToastTone::Refusal;
+    int shownCount_ = 0;
 };
 
 }  // namespace game

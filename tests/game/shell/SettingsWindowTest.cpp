@@ -17,6 +17,7 @@
 #include "game/screens/NewFloorWindow.h"
 #include "game/screens/SettingsWindow.h"
 #include "game/services/SettingsMgr.h"
+#include "game/services/SoundMgr.h"
 #include "game/shell/SaveText.h"
 #include "game/shell/SaveTransfer.h"
 #include "game/shell/ShellSettings.h"
@@ -194,6 +195,11 @@ TEST(SettingsWindow, ExportThenImportBringsTheSaveBack) {
     const std::string said = game::MsgTipWindow::Instance()->txtTitle->text();
     EXPECT_TRUE(said.starts_with("存档已导入。\n" + folder.Path().string())) << said;
     EXPECT_FALSE(engine::KeyValueStore::Current().HasKey("RestartNotice"));
+    // It sounds like the success it was.
+    shell.game.RunFrames(3);
+    EXPECT_EQ(game::MsgTipWindow::Instance()->tone(), game::ToastTone::Success);
+    EXPECT_TRUE(game::SoundMgr::Instance().playRecord.contains("success"));
+    EXPECT_FALSE(game::SoundMgr::Instance().playRecord.contains("refuse"));
 
     // The save it replaced is kept beside it, as a save text.
     int copies = 0;

@@ -101,6 +101,32 @@ TEST(SoundCues, EachMomentHasItsOwnSound) {
     }
 }
 
+// A toast shown while another is still up replaces its text, and is heard as well: two
+// purchases in a row both chime, and a refusal after a success still buzzes.
+TEST(SoundCues, AToastOverOneStillShowingIsHeardToo) {
+    using game::ToastTone;
+    screens_test::MainScreen screen;
+    const struct {
+        ToastTone first, second;
+        const char* heard;
+    } cases[] = {
+        {ToastTone::Success, ToastTone::Success, "success"},
+        {ToastTone::Success, ToastTone::Refusal, "refuse"},
+        {ToastTone::Refusal, ToastTone::Success, "success"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heard);
+        screen.game.RunSeconds(2.5);  // the last toast has gone
+        game::MsgTipWindow::ShowTip("获得{0}加成！", {}, c.first);
+        screen.game.RunSeconds(0.5);
+        ASSERT_TRUE(game::MsgTipWindow::Instance()->hasOpen);
+        game::SoundMgr::Instance().playRecord.clear();
+        game::MsgTipWindow::ShowTip("获得{0}加成！", {}, c.second);
+        screen.game.RunFrames(3);
+        EXPECT_TRUE(Played(c.heard));
+    }
+}
+
 // The floors pay out every few seconds: their tick is spaced out, not one per payout.
 TEST(SoundCues, FloorPayoutsTickAtMostOnceInTheirSpacing) {
     screens_test::MainScreen screen;
