@@ -219,7 +219,8 @@ def spin_ratchet(seconds=3.0):
     """Ratchet clicks for the whole turn of the wheel, slowing as it eases to a stop."""
     clicks, at, t, gap = [], [], 0.0, 0.045
     while t < seconds - 0.04:
-        clicks.append(noise(0.03, 0.3, 0.005, seed=len(clicks)))
+        # About as loud as the tap and the other cues.
+        clicks.append(noise(0.03, 0.8, 0.005, seed=len(clicks)))
         at.append(t)
         # The wheel slows down towards the end of its turn (the ease-out of its tween).
         t += gap
