@@ -69,8 +69,12 @@ try:
         last = now
 finally:
     reader.kill()
-print("%d starts with a reader back to back in %.0f s: %d failures, cash %.0f"
-      % (starts, time.monotonic() - begun, len(failures), last))
+def count(what):
+    return sum(what in failure for failure in failures)
+print("%d starts with a reader back to back in %.0f s: %d set the save's log aside, %d were "
+      "refused, %d lost cash (cash %.0f)"
+      % (starts, time.monotonic() - begun, count("set the log aside"),
+         count("ended by itself"), count("cash went back"), last))
 for failure in failures[:20]:
     print("FAIL: " + failure)
 sys.exit(1 if failures else 0)
