@@ -25,9 +25,17 @@ for test in tests/e2e/*.sh; do
         inside { print > (out "-" n ".txt") }' "$test"
 done
 
+# Each shipped table after its name, as FuzzTables reads it.
+tables=$out/seeds/tables
+rm -rf "$tables" && mkdir -p "$tables"
+for table in assets/refdata/*.txt; do
+    name=$(basename "$table" .txt)
+    { echo "$name"; cat "$table"; } >"$tables/$name"
+done
+
 seeds() {
     case $1 in
-        FuzzTables) echo assets/refdata ;;
+        FuzzTables) echo "$tables" ;;
         FuzzTemplates) echo assets/ui assets/ui/Prefab ;;
         FuzzScripts) echo "$scripts" ;;
         FuzzSaveTexts) echo tests/fuzz/seeds/savetexts ;;
