@@ -219,12 +219,12 @@ void MainWindow::FreshFingerPos(const Payload& o) {
         placed->SetAnchoredPosition({0.0f, 0.0f});
     }
     Finger->transform().SetLocalRotationZ(0);
-    // The hand points at the control's lower right corner and the line of text sits above
+    // The hand points from beside the control, on its right, and the line of text sits above
     // it, so neither covers the control's own label.
     const auto* rect = target->GetComponent<engine::RectTransform>();
     const engine::Vec2 size =
         rect ? engine::Vec2{rect->rect().width, rect->rect().height} : engine::Vec2{0.0f, 0.0f};
-    PlaceAt(Finger->Find("Hand"), {size.x * 0.5f + 10.0f, -size.y * 0.5f - 40.0f});
+    PlaceAt(Finger->Find("Hand"), {size.x * 0.5f + 55.0f, -size.y * 0.25f});
     PlaceAt(Finger->Find("Hint"), {0.0f, size.y * 0.5f + 56.0f});
     ShowGuideHint();
 }
