@@ -199,6 +199,13 @@ std::string_view GuideHint(GuideState state) {
     return {};
 }
 
+bool InScrolledList(const engine::GameObject& object) {
+    for (const engine::GameObject* o = object.parent(); o; o = o->parent()) {
+        if (o->GetComponent<engine::ScrollRect>()) return true;
+    }
+    return false;
+}
+
 void PlaceAt(engine::GameObject* object, engine::Vec2 at) {
     if (auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr)
         rect->SetAnchoredPosition(at);
@@ -219,20 +226,24 @@ void MainWindow::FreshFingerPos(const Payload& o) {
         placed->SetAnchoredPosition({0.0f, 0.0f});
     }
     Finger->transform().SetLocalRotationZ(0);
-    // The hand points from beside the control, on its right, and the line of text sits above
-    // it, so neither covers the control's own label.
+    // Beside a control the hand points from its right and the line of text sits above it, so
+    // neither covers the control's label. In a scrolled list both could be cut off by the
+    // list's edge or hidden under the next item: there the hand sits on the item's corner.
+    const bool inList = InScrolledList(*target);
     const auto* rect = target->GetComponent<engine::RectTransform>();
     const engine::Vec2 size =
         rect ? engine::Vec2{rect->rect().width, rect->rect().height} : engine::Vec2{0.0f, 0.0f};
-    PlaceAt(Finger->Find("Hand"), {size.x * 0.5f + 55.0f, -size.y * 0.25f});
+    PlaceAt(Finger->Find("Hand"), inList ? engine::Vec2{34.0f, -62.0f}
+                                         : engine::Vec2{size.x * 0.5f + 55.0f, -size.y * 0.25f});
     PlaceAt(Finger->Find("Hint"), {0.0f, size.y * 0.5f + 56.0f});
+    hintShown_ = !inList;
     ShowGuideHint();
 }
 
 void MainWindow::ShowGuideHint() {
     if (!Finger) return;
     const std::string_view hint = GuideHint(GuideMgr::Instance().GetGuideState());
-    Util::SetExpandActive(Finger->Find("Hint"), !hint.empty());
+    Util::SetExpandActive(Finger->Find("Hint"), hintShown_ && !hint.empty());
     SetLabel(Util::GetChildControl<engine::Text>(*Finger, "Hint/txtHint"), std::string(hint));
 }
 

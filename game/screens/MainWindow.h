@@ -73,6 +73,8 @@ public:
     // The barn's ground under the rooms, kept below the merge room as rows are added.
     engine::Ref<engine::GameObject> barnGround;
     engine::Ref<engine::Text> txtFactoryName;
+    // Whether the finger's line of text shows where it points now.
+    bool hintShown_ = true;
 
 protected:
     void Update() override;

@@ -182,6 +182,20 @@ TEST(MainWindowTest, TheFingerSaysWhatToDoAndLeavesTheLabelReadable) {
     game::ShellSettings::Instance().SetLanguage(game::Language::Chinese);
 }
 
+// In a scrolled list (the merge window's animals, the barn's rows) the list's edge would cut
+// the line off: the hand sits on the item.
+TEST(MainWindowTest, InAScrolledListTheFingerStaysOnItsItem) {
+    MainScreen screen;
+    ASSERT_TRUE(screen.click(screen.at("Root/Scroll/Viewport/Unlock")));
+    screen.game.RunSeconds(0.6);
+    ASSERT_TRUE(game::GuideMgr::Instance().GuideCheck(game::GuideState::FusionClick));
+    engine::GameObject& finger = *screen.window().Finger;
+    ASSERT_NE(finger.parent(), nullptr);
+    EXPECT_FALSE(finger.Find("Hint")->activeSelf());
+    const engine::RectF hand = WindowBox(*finger.Find("Hand"));
+    EXPECT_TRUE(Overlap(hand, WindowBox(*finger.parent())));
+}
+
 TEST(MainWindowTest, ASavedStepPointsTheFingerAgainAfterARestart) {
     struct Case {
         game::GuideState step;
