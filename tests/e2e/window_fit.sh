@@ -33,16 +33,18 @@ frame_of() {
 }
 
 # Starts the game on SCREEN (WxH) on a save seeded with the script lines given, and waits until
-# its frame lies wholly on the screen; fails with where it was after 8 seconds. Prints the
-# inside's left edge.
+# its frame lies wholly on the screen; fails with where it was after 30 seconds (a window's
+# start on a loaded 2-core machine took more than 8). Prints the inside's left edge.
 fits_on() {
-    local screen=$1 seed=$2 width=${1%x*} height=${1#*x} display=120 frame=""
-    while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-        display=$((display + 1))
-    done
-    Xvfb ":$display" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
+    local screen=$1 seed=$2 width=${1%x*} height=${1#*x} frame=""
+    # The server picks a free display itself and writes its number, so that two tests starting
+    # at once never share one.
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
     xvfb=$!
-    export DISPLAY=":$display"
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(head -1 "$work/display")"
     for _ in $(seq 50); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
     openbox --sm-disable >/dev/null 2>&1 &
     wm=$!
@@ -59,7 +61,7 @@ fits_on() {
     XDG_DATA_HOME="$work/data" "$barnstack" --save "$save" --seconds 30 >"$work/run.txt" 2>&1 &
     game=$!
     local left top w h inside
-    for _ in $(seq 80); do
+    for _ in $(seq 300); do
         sleep 0.1
         frame=$(frame_of)
         [ -n "$frame" ] || continue
@@ -74,6 +76,7 @@ fits_on() {
         fi
     done
     cat "$work/run.txt" >&2
+    xwininfo -root -tree >&2 || true
     fail "on a $screen screen the window's frame (left top width height) is at ${frame:-nowhere}"
 }
 
