@@ -1,24 +1,35 @@
 #!/usr/bin/env bash
-# Idle CPU of the game in a 540 x 960 window with no input: a fresh save (nothing on screen
-# changes) and a late-game save (every floor at level 25, earn numbers rising), over a window
-# of S seconds, in % of one core (utime + stime of every thread, from /proc/PID/stat).
-# Every program of a round runs at the same time, each on its own Xvfb, so a busy shared
-# machine slows them alike; compare figures round by round. Several builds may be given (a
-# before and an after), and --peer DIR adds the peer scene of DIR/godot (Godot 3, low-processor
-# mode, ten numbers changing each second) to every round.
-#   bash tools/idle_cpu.sh [-r ROUNDS] [-s SECONDS] [--peer DIR] [BARNSTACK...]
-# Needs xvfb and sqlite3 (and godot3 for --peer).
+# What the game costs while nobody plays, beside programs that do the same job: CPU of the
+# program and of its own X server, wakeups a second and resident memory, in a 540 x 960 window
+# with no input, on a fresh save (nothing on screen changes) and on a late-game save (every
+# floor at level 25, numbers rising), over a window of S seconds.
+#
+# Every program of a round runs at the same time, each on its own Xvfb, the pair pinned to a
+# core of its own, so a busy shared machine slows them alike; ratios are taken round by round.
+# Several builds may be given (NAME=PATH, say before=... after=...). --peers DIR adds the
+# peers of DIR: the same screen in Godot 3 (low-processor mode) and LOVE 11 (60 Hz), and
+# DIR/floor/limit.c, the floor of "ten numbers change once a second". --startup adds the time
+# from start to the first presented frame and to the main screen, best of 5.
+#   bash tools/idle_cpu.sh [-r ROUNDS] [-s SECONDS] [-c CORES] [--peers DIR] [--startup]
+#                          [[NAME=]BARNSTACK...]
+# CPU is the time on a CPU of every thread (/proc/PID/task/*/schedstat), in % of one core;
+# wakeups are the voluntary context switches of all the program's threads
+# (/proc/PID/task/*/status).
+# Needs xvfb and sqlite3; the peers need godot3, love, libsdl2-ttf-dev and fonts-noto-cjk.
 set -euo pipefail
-rounds=3 window=30 peer="" binaries=()
+rounds=3 window=30 peers="" startup=0 cores=2-14 names_given=() binaries=()
 while [ $# -gt 0 ]; do
     case $1 in
         -r) rounds=$2; shift 2 ;;
         -s) window=$2; shift 2 ;;
-        --peer) peer=$(realpath "$2"); shift 2 ;;
-        *) binaries+=("$(realpath "$1")"); shift ;;
+        -c) cores=$2; shift 2 ;;
+        --peers) peers=$(realpath "$2"); shift 2 ;;
+        --startup) startup=1; shift ;;
+        *=*) names_given+=("${1%%=*}"); binaries+=("$(realpath "${1#*=}")"); shift ;;
+        *) names_given+=("build$((${#binaries[@]} + 1))"); binaries+=("$(realpath "$1")"); shift ;;
     esac
 done
-[ ${#binaries[@]} -gt 0 ] || binaries=("$(realpath build/barnstack)")
+if [ ${#binaries[@]} -eq 0 ]; then names_given=(build); binaries=("$(realpath build/barnstack)"); fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 pids=()
@@ -28,6 +39,17 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+
+# The cores, one per program and its X server.
+core_list=()
+IFS=, read -ra parts <<<"$cores"
+for part in "${parts[@]}"; do
+    if [[ $part == *-* ]]; then
+        for c in $(seq "${part%-*}" "${part#*-}"); do core_list+=("$c"); done
+    else
+        core_list+=("$part")
+    fi
+done
 
 # The late-game save, from the keys the game itself reads: every floor at level 25 and the
 # floors of the first factory each housing the animal its merge made.
@@ -50,32 +72,41 @@ late_save() {
 }
 late_save "$work/late.db"
 
+size="--width 540 --height 960"
 names=() commands=()
 for i in "${!binaries[@]}"; do
-    tag="build$((i + 1))"
+    tag=${names_given[$i]}
     names+=("$tag.fresh" "$tag.late")
-    commands+=("${binaries[$i]} --memory-save" "${binaries[$i]} --save $work/$tag-late.db")
+    commands+=("${binaries[$i]} $size --memory-save" "${binaries[$i]} $size --save $work/$tag-late.db")
 done
-if [ -n "$peer" ]; then
-    names+=("peer.godot_lowproc")
-    commands+=("env PEER_MODE=main PEER_LOWPROC=1 godot3 --path $peer/godot")
+if [ -n "$peers" ]; then
+    cc -O2 "$peers/floor/limit.c" -o "$work/limit" $(pkg-config --cflags --libs sdl2 SDL2_ttf)
+    godot="godot3 --path $peers/godot" love="love $peers/love"
+    names+=(godot.fresh godot.late love.fresh love.late floor.late)
+    commands+=("env PEER_MODE=idle PEER_LOWPROC=1 $godot" "env PEER_MODE=main PEER_LOWPROC=1 $godot"
+        "env PEER_MODE=idle PEER_FPS=60 $love" "env PEER_MODE=main PEER_FPS=60 $love"
+        "$work/limit 1 10 $((window + 30))")
 fi
+[ ${#names[@]} -le ${#core_list[@]} ] ||
+    { echo "idle_cpu: ${#names[@]} programs need as many cores; -c $cores has ${#core_list[@]}" >&2; exit 1; }
 
 free_display() {
     local n=$1
     while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
     echo "$n"
 }
-cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-ticks=$(getconf CLK_TCK)
+# Nanoseconds on a CPU of every thread alive (/proc/PID/task/*/schedstat): a clock tick of
+# /proc/PID/stat is a third of the floor program's whole use over 30 s.
+cpu() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f\n", s}'; }
+wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s + 0}'; }
 table="$work/idle.tsv"
-: >"$table"
+echo -e "round\tprogram\tcpu\txcpu\ttotal\twakeups\trss" >"$table"
 for round in $(seq "$rounds"); do
-    for i in "${!binaries[@]}"; do cp "$work/late.db" "$work/build$((i + 1))-late.db"; done
-    xpids=() ppids=() display=120
-    for n in "${names[@]}"; do
+    for tag in "${names_given[@]}"; do cp "$work/late.db" "$work/$tag-late.db"; done
+    xpids=() ppids=() displays=() display=120
+    for k in "${!names[@]}"; do
         display=$(free_display "$display")
-        Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+        taskset -c "${core_list[$k]}" Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
         xpids+=($!)
         pids+=($!)
         displays+=(":$display")
@@ -83,27 +114,80 @@ for round in $(seq "$rounds"); do
     done
     sleep 1
     for k in "${!names[@]}"; do
-        DISPLAY=${displays[$k]} ${commands[$k]} >"$work/${names[$k]}.log" 2>&1 &
+        DISPLAY=${displays[$k]} taskset -c "${core_list[$k]}" ${commands[$k]} >"$work/${names[$k]}.log" 2>&1 &
         ppids+=($!)
         pids+=($!)
     done
     sleep 5  # past the start-up and the opening animations
-    declare -A before=()
-    for k in "${!names[@]}"; do before[$k]=$(cpu "${ppids[$k]}"); done
+    declare -A before=() xbefore=() wbefore=()
+    for k in "${!names[@]}"; do
+        before[$k]=$(cpu "${ppids[$k]}") xbefore[$k]=$(cpu "${xpids[$k]}") wbefore[$k]=$(wakeups "${ppids[$k]}")
+    done
     sleep "$window"
     for k in "${!names[@]}"; do
-        used=$(($(cpu "${ppids[$k]}") - before[$k]))
+        used=$(($(cpu "${ppids[$k]}") - before[$k])) xused=$(($(cpu "${xpids[$k]}") - xbefore[$k]))
+        woke=$(($(wakeups "${ppids[$k]}") - wbefore[$k]))
         rss=$(awk '/VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/${ppids[$k]}/status")
-        awk -v r="$round" -v n="${names[$k]}" -v d="$used" -v t="$ticks" -v w="$window" \
-            -v rss="$rss" 'BEGIN {printf "%s\t%s\t%.2f\t%s\n", r, n, 100 * d / t / w, rss}' >>"$table"
+        awk -v r="$round" -v n="${names[$k]}" -v d="$used" -v xd="$xused" -v wk="$woke" \
+            -v w="$window" -v rss="$rss" 'BEGIN {c = 100 * d / 1e9 / w; x = 100 * xd / 1e9 / w
+                printf "%s\t%s\t%.3f\t%.3f\t%.3f\t%.2f\t%s\n", r, n, c, x, c + x, wk / w, rss}' >>"$table"
     done
     for p in "${ppids[@]}" "${xpids[@]}"; do kill "$p" 2>/dev/null || true; done
     wait 2>/dev/null || true
-    pids=() displays=()
+    pids=()
+    for k in "${!names[@]}"; do
+        case ${names[$k]} in
+            *.fresh | *.late) [[ ${commands[$k]} != *barnstack* ]] ||
+                grep -q "SwitchState Loading -> Main" "$work/${names[$k]}.log" ||
+                echo "warning: round $round: ${names[$k]} did not reach its main state" >&2 ;;
+        esac
+    done
 done
 
 echo "builds:"
-for i in "${!binaries[@]}"; do echo "  build$((i + 1)) = ${binaries[$i]}"; done
-echo "CPU in % of one core over ${window} s, no input, one column per round (RSS in MB):"
-awk -F'\t' '{cpu[$2] = cpu[$2] sprintf("%8.2f", $3); rss[$2] = $4; if (!($2 in seen)) {seen[$2] = 1; order[++n] = $2}}
-    END {for (i = 1; i <= n; ++i) printf "  %-20s%s   rss %s\n", order[i], cpu[order[i]], rss[order[i]]}' "$table"
+for i in "${!binaries[@]}"; do echo "  ${names_given[$i]} = ${binaries[$i]}"; done
+echo "no input for ${window} s, ${rounds} rounds, each program and its Xvfb on a core of its own"
+python3 "$root/tools/idle_summary.py" "$table"
+
+# Start-up: to the first presented frame (a one-frame run, exit included) and, for the game,
+# to the log line of the main state. Best of 5, one program at a time.
+if [ "$startup" = 1 ]; then
+    ms_now() { echo $(($(date +%s%N) / 1000000)); }
+    best_of_5() {
+        local best="" took start
+        for _ in 1 2 3 4 5; do
+            start=$(ms_now)
+            "$@" >/dev/null 2>&1 || true
+            took=$(($(ms_now) - start))
+            if [ -z "$best" ] || [ "$took" -lt "$best" ]; then best=$took; fi
+        done
+        echo "$best"
+    }
+    main_shown() {
+        local best="" took start
+        for _ in 1 2 3 4 5; do
+            start=$(ms_now)
+            took=$("$@" 2>&1 | while IFS= read -r line; do
+                if [[ $line == *"SwitchState Loading -> Main"* ]]; then echo $(($(ms_now) - start)); break; fi
+            done)
+            if [ -n "$took" ] && { [ -z "$best" ] || [ "$took" -lt "$best" ]; }; then best=$took; fi
+        done
+        echo "${best:-?}"
+    }
+    display=$(free_display 120)
+    taskset -c "${core_list[0]}" Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    pids+=($!)
+    sleep 1
+    export DISPLAY=:$display
+    pin="taskset -c ${core_list[1]}"
+    echo "start-up, best of 5 (ms): first present / main screen shown"
+    for i in "${!binaries[@]}"; do
+        first=$(best_of_5 $pin "${binaries[$i]}" $size --memory-save --frames 1)
+        shown=$(main_shown $pin "${binaries[$i]}" $size --memory-save --frames 40)
+        printf "  %-24s %6s / %s\n" "${names_given[$i]}" "$first" "$shown"
+    done
+    if [ -n "$peers" ]; then
+        printf "  %-24s %6s\n" godot "$(best_of_5 env PEER_MODE=idle PEER_FRAMES=1 $pin godot3 --path "$peers/godot")"
+        printf "  %-24s %6s\n" love "$(best_of_5 env PEER_MODE=idle PEER_FRAMES=1 $pin love "$peers/love")"
+    fi
+fi

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/core/FrameDemand.h"
+#include "engine/core/ScreenRest.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/FieldReader.h"
@@ -60,6 +61,8 @@ void IdleMotion::Start() {
 
 void IdleMotion::Update() {
     elapsed_ += Time::deltaTime();
+    // A resting screen holds still; the first frame after it shows where the loop has got to.
+    if (ScreenRest::IsResting()) return;
     Apply();
     ReportDue();
 }

@@ -5,6 +5,7 @@
 namespace engine {
 namespace {
 std::optional<double> pinned;
+double behind = 0.0;
 }  // namespace
 
 double Clock::SystemUnixSeconds() {
@@ -13,19 +14,22 @@ double Clock::SystemUnixSeconds() {
 }
 
 double Clock::NowUnixSeconds() {
-    return pinned ? *pinned : SystemUnixSeconds();
+    return (pinned ? *pinned : SystemUnixSeconds()) - behind;
 }
 void Clock::SetUnixSeconds(double seconds) {
     pinned = seconds;
 }
 void Clock::AdvanceSeconds(double seconds) {
-    pinned = NowUnixSeconds() + seconds;
+    pinned = (pinned ? *pinned : SystemUnixSeconds()) + seconds;
 }
 void Clock::UseSystemClock() {
     pinned.reset();
 }
 bool Clock::IsPinned() {
     return pinned.has_value();
+}
+void Clock::SetBehindSeconds(double seconds) {
+    behind = seconds;
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 
 class Clock {
 public:
-    // Seconds since 1970-01-01 00:00:00 UTC, with the fraction.
+    // Seconds since 1970-01-01 00:00:00 UTC, with the fraction (less the seconds behind).
     static double NowUnixSeconds();
     // The system's clock, pinned or not (a recording follows it).
     static double SystemUnixSeconds();
@@ -18,6 +18,9 @@ public:
     // Follow the system clock again.
     static void UseSystemClock();
     static bool IsPinned();
+    // Fixed steps only (FixedSteps): NowUnixSeconds() reads this many seconds earlier, the
+    // moment a step that is played late belongs to; 0 again when the step is done.
+    static void SetBehindSeconds(double seconds);
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 struct RandomState {
     std::mt19937 engine{std::random_device{}()};
+    std::mt19937 looks{std::random_device{}()};
     std::deque<int> scriptedInts;
     std::deque<float> scriptedFloats;
 };
@@ -64,8 +65,17 @@ float Random::Value() {
     return Range(0.0f, 1.0f);
 }
 
+float Random::LooksRange(float minInclusive, float maxInclusive) {
+    RandomState& state = State();
+    if (maxInclusive < minInclusive) std::swap(minInclusive, maxInclusive);
+    const float unit = static_cast<float>(state.looks() >> 8) / static_cast<float>(0xFFFFFF);
+    return std::clamp(minInclusive + (maxInclusive - minInclusive) * unit, minInclusive,
+                      maxInclusive);
+}
+
 void Random::Seed(std::uint32_t seed) {
     State().engine.seed(seed);
+    State().looks.seed(seed ^ 0x9E3779B9u);
 }
 
 std::uint32_t Random::SeedFromDevice() {

@@ -18,6 +18,10 @@ public:
     static float Range(float minInclusive, float maxInclusive);
     // A float in [0, 1].
     static float Value();
+    // A float in [minInclusive, maxInclusive] from a generator of its own, for what only
+    // changes the picture (an earn number's spread): how often the screen shows such things
+    // never moves the game's own draws. Seed() seeds it too; scripts do not reach it.
+    static float LooksRange(float minInclusive, float maxInclusive);
 
     static void Seed(std::uint32_t seed);
     // Seeds from the system's entropy and returns the seed (a recording writes it down).

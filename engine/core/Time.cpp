@@ -11,13 +11,19 @@ struct FrameClock {
     float scale = 1.0f;
 };
 FrameClock clock;
+struct Step {
+    bool active = false;
+    float delta = 0.0f;
+    float unscaledDelta = 0.0f;
+};
+Step step;
 }  // namespace
 
 float Time::deltaTime() {
-    return clock.delta;
+    return step.active ? step.delta : clock.delta;
 }
 float Time::unscaledDeltaTime() {
-    return clock.unscaledDelta;
+    return step.active ? step.unscaledDelta : clock.unscaledDelta;
 }
 double Time::time() {
     return clock.scaledTotal;
@@ -35,6 +41,13 @@ void Time::setTimeScale(float scale) {
     clock.scale = scale < 0.0f ? 0.0f : scale;
 }
 
+void Time::BeginStep(float scaledSeconds) {
+    step = {true, scaledSeconds, clock.scale > 0.0f ? scaledSeconds / clock.scale : 0.0f};
+}
+void Time::EndStep() {
+    step = {};
+}
+
 void Time::Advance(float unscaledSeconds) {
     if (unscaledSeconds < 0.0f) unscaledSeconds = 0.0f;
     clock.unscaledDelta = unscaledSeconds;
@@ -46,6 +59,7 @@ void Time::Advance(float unscaledSeconds) {
 
 void Time::Reset() {
     clock = FrameClock{};
+    step = {};
 }
 
 }  // namespace engine

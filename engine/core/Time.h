@@ -17,6 +17,11 @@ public:
     static float timeScale();
     static void setTimeScale(float scale);
 
+    // Fixed steps only (FixedSteps): until EndStep, deltaTime() reads `scaledSeconds` and
+    // unscaledDeltaTime() the same at the current scale; the frame's own values come back after.
+    static void BeginStep(float scaledSeconds);
+    static void EndStep();
+
     // Host only: start a new frame that lasted `unscaledSeconds`.
     static void Advance(float unscaledSeconds);
     // Back to the state at process start (tests).

@@ -15,6 +15,7 @@
 #include "engine/core/FrameDemand.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineRunner.h"
+#include "engine/core/ScreenRest.h"
 #include "engine/core/Time.h"
 #include "engine/host/Input.h"
 #include "engine/host/Keys.h"
@@ -72,6 +73,7 @@ Host::Host(const HostOptions& options) : options_(options) {
 }
 
 Host::~Host() {
+    ScreenRest::Set(false);
     renderer_.reset();
     if (window_) {
         SDL_DestroyWindow(window_);
@@ -257,6 +259,13 @@ void Host::PollWindowEvents() {
         } else if (event.type == SDL_WINDOWEVENT &&
                    event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             InjectFocus(false);
+        } else if (event.type == SDL_WINDOWEVENT) {
+            const Uint8 change = event.window.event;
+            if (change == SDL_WINDOWEVENT_HIDDEN || change == SDL_WINDOWEVENT_MINIMIZED)
+                shown_ = false;
+            if (change == SDL_WINDOWEVENT_SHOWN || change == SDL_WINDOWEVENT_RESTORED ||
+                change == SDL_WINDOWEVENT_EXPOSED)
+                shown_ = true;
         }
     }
     KeepFrameOnScreen();
@@ -286,6 +295,13 @@ void Host::RunOneFrame() {
     std::vector<PendingEvent> events;
     events.swap(pendingEvents_);
     if (frameInputWatcher_) TellFrameInput(events);
+    // Before the events: what falls due in the frame's time (a resting loop's steps) came
+    // before them, so their handlers (a save on focus loss or quit) see it done.
+    const float frameSeconds = NextFrameSeconds();
+    Time::Advance(frameSeconds);
+    for (const PendingEvent& pending : events)
+        if (pending.event.kind == AppEvent::Kind::Focus) focused_ = pending.event.hasFocus;
+    UpdateRest(hadInput, frameSeconds);
     for (const PendingEvent& pending : events) {
         if (pending.event.kind == AppEvent::Kind::Focus) {
             SceneUpdater::ApplicationFocus(pending.event.hasFocus);
@@ -297,8 +313,6 @@ void Host::RunOneFrame() {
         }
     }
 
-    const float frameSeconds = NextFrameSeconds();
-    Time::Advance(frameSeconds);
     SceneUpdater::Update();
     SceneUpdater::LateUpdate();
     RoutineRunner::Main().Step();
@@ -348,8 +362,19 @@ double Host::IdleWait(bool hadInput) {
     }
     if (++quietFrames_ < quietNeeded_) return 0.0;
     quietFrames_ = 0;
-    quietNeeded_ = kQuietFramesAfterWait;
+    // A resting screen has nothing in motion for a cascade to pass through: the frame that
+    // woke reports what is due next, and the loop may sleep again straight after it.
+    quietNeeded_ = ScreenRest::IsResting() ? 1 : kQuietFramesAfterWait;
     return std::min(FrameDemand::SecondsUntilDue(), kLongestWait);
+}
+
+void Host::UpdateRest(bool hadInput, float frameSeconds) {
+    sinceInput_ = hadInput ? 0.0 : sinceInput_ + frameSeconds;
+    const std::optional<double> after =
+        options_.restAfter ? options_.restAfter
+                           : (window_ ? std::optional<double>(kRestAfterSeconds) : std::nullopt);
+    // A hair under still counts: frame times are summed from floats.
+    ScreenRest::Set(after && (sinceInput_ + 1e-4 >= *after || !focused_ || !shown_));
 }
 
 void Host::PaceFrame() {

@@ -2,9 +2,9 @@
 // The main loop. Each frame, in this order:
 //   1. events: the window's (windowed) and the injected ones, in arrival order; pointer
 //      events become this frame's Input
-//   2. focus changes and quit go to every component (OnApplicationFocus / OnApplicationQuit);
+//   2. Time::Advance: the fixed frame time headless (or with --dt), else the measured one
+//   3. focus changes and quit go to every component (OnApplicationFocus / OnApplicationQuit);
 //      after a quit the frame ends there and the loop stops
-//   3. Time::Advance: the fixed frame time headless (or with --dt), else the measured one
 //   4. Start / Update, then LateUpdate, for the active components in tree order
 //   5. RoutineRunner::Main().Step(), then TweenManager::Main().Step()
 //   6. frame hooks, in the order they were added
@@ -12,11 +12,12 @@
 //   8. when a draw is due (see HostOptions::drawRate), drawList() is brought up to date and the
 //      renderer draws it: decorative motion is drawn at a lower rate than the simulation runs,
 //      input is answered at once
-//   9. in a window the loop paces itself to about 60 fps; once a few frames in a row
-//      (kQuietFramesBeforeWait, kQuietFramesAfterWait) had no input and asked for no frame
-//      (FrameDemand: routines, tweens, components with an Update, the game's earning), the frame
-//      draws what is left and the loop waits for events until the first moment asked, kLongestWait
-//      at most. The next frame counts the wait in full in its frame time.
+//   9. in a window the loop paces itself to about 60 fps, and the screen rests (ScreenRest) a
+//      few seconds after the last input or while the window is hidden or unfocused; once a few
+//      frames in a row (kQuietFramesBeforeWait, kQuietFramesAfterWait) had no input and asked for
+//      no frame (FrameDemand: routines, tweens, components with an Update, the game's earning), the
+//      frame draws what is left and the loop waits for events until the first moment asked,
+//      kLongestWait at most. The next frame counts the wait in full in its frame time.
 // Headless never touches the display nor the audio device, and never waits: it only tells
 // what it would wait (idleWaitSeconds). Neither does a window with a fixed frame time (--dt).
 #include <cstdint>
@@ -49,6 +50,8 @@ public:
     // The longest wait, so that what changes without telling FrameDemand (a write failing on
     // the store's thread) is still seen soon.
     static constexpr double kLongestWait = 1.0;
+    // Seconds without input before a window's screen rests (HostOptions::restAfter).
+    static constexpr double kRestAfterSeconds = 3.0;
     struct AppEvent {
         enum class Kind { Focus, Quit } kind;
         bool hasFocus = false;
@@ -113,6 +116,9 @@ public:
     std::vector<PointerEvent> InRendererPixels(const std::vector<PointerEvent>& events) const;
 
     const HostOptions& options() const { return options_; }
+    // Headless (or with --dt): the frames from now on last `seconds` (tests: a loop that sleeps
+    // and wakes early for an event).
+    void SetFrameSeconds(float seconds) { options_.dt = seconds; }
     Renderer& renderer() { return *renderer_; }
     // Brings the draw list up to date just before each draw (the UI's builder); frames that do
     // not draw do not build it. It belongs to the frame hook of that name: removing the hook
@@ -165,6 +171,7 @@ private:
     void WaitForEvents();
     bool DrawDue(float frameSeconds, bool hadInput);
     double IdleWait(bool hadInput);
+    void UpdateRest(bool hadInput, float frameSeconds);
 
     HostOptions options_;
     SDL_Window* window_ = nullptr;
@@ -184,7 +191,10 @@ private:
     int quietFrames_ = 0;
     int quietNeeded_ = kQuietFramesBeforeWait;
     double idleWait_ = 0.0;
-    double waited_ = 0.0;  // real seconds the loop waited since the last frame began
+    double waited_ = 0.0;      // real seconds the loop waited since the last frame began
+    double sinceInput_ = 0.0;  // frame time since the last frame with input
+    bool focused_ = true;
+    bool shown_ = true;
     bool quitting_ = false;
     bool restartRequested_ = false;
     std::function<void()> afterQuit_;

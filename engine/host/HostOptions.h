@@ -30,6 +30,9 @@ struct HostOptions {
     // Most draws per second of frame time while no input arrives (a frame with input draws at
     // once); the simulation still runs every frame. 0 never draws.
     float drawRate = 30.0f;
+    // Seconds of frames without input before the screen rests (ScreenRest); unset: a few
+    // seconds in a window, never headless (tests set it).
+    std::optional<double> restAfter;
 
     // The frame time the host advances the clock by when it does not measure it.
     float FixedFrameSeconds() const { return dt.value_or(1.0f / 60.0f); }

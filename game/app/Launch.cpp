@@ -7,6 +7,7 @@
 #include "engine/core/FrameDemand.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineRunner.h"
+#include "engine/core/ScreenRest.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Screen.h"
 #include "game/ads/AdsBackend.h"
@@ -15,6 +16,7 @@
 #include "game/app/GradeMgr.h"
 #include "game/base/CoDelegator.h"
 #include "game/base/Send.h"
+#include "game/base/SendHold.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/features/AchievementMgr.h"
@@ -106,16 +108,28 @@ void Launch::UpdateView() {
 }
 
 void Launch::Update() {
-    TimeMgr::Instance().Update(FactoryMgr::Instance().FactorysPerSecondIncome != 0.0);
+    CatchUp();
     if (BattleMgr::Instance().state != BattleState::Game) {
         engine::FrameDemand::EveryFrame();
         return;
     }
+    UpdateView();
+    ReportDue();
+}
+
+void Launch::CatchUp() {
+    // The views hear once, after every step due, what the steps changed.
+    SendHold hold({{SendType::GoldChange}, {SendType::FloorEarnCoin, true}});
+    steps_.CatchUp([] { Step(); });
+    hold.Deliver();
+}
+
+void Launch::Step() {
+    TimeMgr::Instance().Update(FactoryMgr::Instance().FactorysPerSecondIncome != 0.0);
+    if (BattleMgr::Instance().state != BattleState::Game) return;
     FactoryMgr::Instance().Update();
     BoostMgr::Instance().Update();
     TipMgr::Instance().Update();
-    UpdateView();
-    ReportDue();
 }
 
 void Launch::ReportDue() {
@@ -125,8 +139,13 @@ void Launch::ReportDue() {
         std::any_of(boosts.begin(), boosts.end(), [](const auto& timer) { return timer->inUse; });
     if (FactoryMgr::Instance().IsEarning() ||
         FactoryMgr::Instance().FactorysPerSecondIncome != 0.0 || boosting) {
-        engine::FrameDemand::EveryFrame();
-        return;
+        // A resting screen catches up on the steps when it shows them, twice a second; boost
+        // ends and the flying bonus are seen within that too.
+        if (!engine::ScreenRest::IsResting()) {
+            engine::FrameDemand::EveryFrame();
+            return;
+        }
+        engine::FrameDemand::InRealSeconds(engine::ScreenRest::kRefreshSeconds);
     }
     TipMgr::Instance().tipGift.ReportDue();
     TipMgr::Instance().tipGuide.ReportDue();
@@ -137,6 +156,7 @@ void Launch::SaveData() {
 }
 
 void Launch::OnApplicationFocus(bool hasFocus) {
+    CatchUp();
     if (hasFocus) {
         OfflineMgr::Instance().OnPause(false);
         return;
@@ -146,6 +166,7 @@ void Launch::OnApplicationFocus(bool hasFocus) {
 }
 
 void Launch::OnApplicationQuit() {
+    CatchUp();
     OfflineMgr::Instance().OnPause(true);
     SaveData();
 }

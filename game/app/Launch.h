@@ -1,6 +1,8 @@
 #pragma once
 // The game's entry component: prepares the process, loads the tables, starts every manager in
-// a fixed order and then ticks the simulation each frame.
+// a fixed order and then ticks the simulation in fixed steps (FixedSteps), however often the
+// loop wakes.
+#include "engine/core/FixedSteps.h"
 #include "engine/core/Routine.h"
 #include "game/base/SingletonComponent.h"
 
@@ -15,6 +17,9 @@ public:
     void SaveData();
     // Tells the frame loop when the simulation next has work.
     void ReportDue();
+    // Plays the steps due by now (the frame's events come after them); then the step itself.
+    void CatchUp();
+    static void Step();
 
 protected:
     // Replaces the duplicate check of other singleton components with the start-up steps.
@@ -24,6 +29,9 @@ protected:
     bool SaysWhenDue() const override { return true; }
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationQuit() override;
+
+private:
+    engine::FixedSteps steps_;
 };
 
 }  // namespace game

@@ -1,8 +1,11 @@
 #include "game/base/Send.h"
 
+#include "game/base/SendHold.h"
+
 namespace game {
 
 void Send::SendMsg(SendType _type, const Payload& _objs) {
+    if (SendHold::Take(_type, _objs)) return;
     Instance().BaseSendMsg(_type, _objs);
 }
 

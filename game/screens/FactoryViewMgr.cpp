@@ -1,5 +1,6 @@
 #include "game/screens/FactoryViewMgr.h"
 
+#include "engine/core/ScreenRest.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/screens/FloorView.h"
 
@@ -68,7 +69,8 @@ void FactoryViewMgr::OnUnlockAllView(const Payload& /*o*/) {
 }
 
 void FactoryViewMgr::OnFloorEarnCoin(const Payload& o) {
-    if (!currentFactoryView) return;
+    // A resting screen spawns no earn numbers (nor the coins they send flying).
+    if (!currentFactoryView || engine::ScreenRest::IsResting()) return;
     if (FloorView* view = GetFloorView(o.Get<std::int32_t>(0))) view->ShowEarn(o.Get<double>(1));
 }
 

@@ -196,7 +196,7 @@ void FloorView::ShowEarn(double gain) {
     engine::Transform& anchor = animEarn->transform();
     engine::GameObject* number = ObjectPool::Instance().Get("Particle", "coinCount", anchor, false);
     if (!number) return;
-    const float r = engine::Random::Range(-0.25f, 0.25f);
+    const float r = engine::Random::LooksRange(-0.25f, 0.25f);
     number->transform().SetPosition(anchor.position() +
                                     engine::Vec3{r * FxEarnProxy::kSpread, 0, 0});
     number->transform().SetLocalRotationZ(0);

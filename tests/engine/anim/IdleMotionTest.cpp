@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/IdleMotion.h"
+#include "engine/core/FrameDemand.h"
+#include "engine/core/ScreenRest.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneUpdater.h"
@@ -22,6 +24,7 @@ class IdleMotionTest : public ::testing::Test {
 protected:
     void SetUp() override { Time::Reset(); }
     void TearDown() override {
+        engine::ScreenRest::Set(false);
         Scene::ResetForTests();
         Time::Reset();
     }
@@ -104,6 +107,18 @@ TEST_F(IdleMotionTest, APhaseStartsCopiesApart) {
     EXPECT_NEAR(Position(motion).y, 62, 1e-3);
     motion.SetPhase(1.0f);
     EXPECT_EQ(Position(motion), (Vec2{100, 50}));
+}
+
+TEST_F(IdleMotionTest, ARestingScreenHoldsItStillAndShowsWhereItGotToOnWaking) {
+    IdleMotion& motion = Moving({{"drift", {30, 0}}, {"wrap", 600}, {"stepsPerSecond", 5}});
+    engine::ScreenRest::Set(true);
+    engine::FrameDemand::BeginFrame();
+    Frames(60, 1.0f / 60);
+    EXPECT_EQ(Position(motion), (Vec2{100, 50}));
+    EXPECT_EQ(engine::FrameDemand::SecondsUntilDue(), engine::FrameDemand::kNothingDue);
+    engine::ScreenRest::Set(false);
+    Frames(1, 0.0f);
+    EXPECT_NEAR(Position(motion).x, 130, 1e-3);
 }
 
 }  // namespace

@@ -109,9 +109,11 @@ TEST_F(HostTest, FocusAndQuitAreDeliveredAtTheStartOfTheNextFrameAndQuitEndsTheL
     h.InjectFocus(false);  // after the quit: never delivered
     h.RunFrames(5);
     EXPECT_TRUE(h.quitting());
-    EXPECT_EQ(trace, (std::vector<std::string>{"1 Focus(false)", "1 Focus(false)", "1 Focus(true)",
-                                               "2 Update", "2 LateUpdate", "2 Quit"}));
-    EXPECT_EQ(engine::Time::frameCount(), 2);
+    // The frame's time has moved on when its events are heard: what fell due before them (a
+    // resting loop's steps) can be played first. So the quit's frame counts too.
+    EXPECT_EQ(trace, (std::vector<std::string>{"2 Focus(false)", "2 Focus(false)", "2 Focus(true)",
+                                               "2 Update", "2 LateUpdate", "3 Quit"}));
+    EXPECT_EQ(engine::Time::frameCount(), 3);
 }
 
 TEST_F(HostTest, RunStopsAtTheFrameOrTimeLimitAsAQuit) {

@@ -10,6 +10,7 @@
 #include "engine/core/FrameDemand.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineRunner.h"
+#include "engine/core/ScreenRest.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/host/Input.h"
@@ -179,6 +180,39 @@ TEST_F(HostWaitTest, AComponentWithAnUpdateKeepsItsFramesWhileActive) {
     object.SetActive(false);
     h.RunFrames(Host::kQuietFramesBeforeWait);
     EXPECT_EQ(h.idleWaitSeconds(), Host::kLongestWait);
+}
+
+TEST_F(HostWaitTest, TheScreenRestsAfterQuietSecondsOrWithoutFocusAndInputEndsItAtOnce) {
+    engine::HostOptions options;
+    options.headless = true;
+    options.restAfter = 0.5;
+    host = Host::Create(options);
+    Host& h = *host;
+    h.RunFrames(29);
+    EXPECT_FALSE(engine::ScreenRest::IsResting());
+    h.RunOneFrame();
+    EXPECT_TRUE(engine::ScreenRest::IsResting());
+    // Nothing is due: after the frame that woke, the loop may wait again straight away.
+    EXPECT_GT(h.idleWaitSeconds(), 0.0);
+    h.RunOneFrame();
+    EXPECT_GT(h.idleWaitSeconds(), 0.0);
+
+    engine::Input::Queue({engine::PointerEvent::Kind::Move, 10.0f, 20.0f});
+    h.RunOneFrame();
+    EXPECT_FALSE(engine::ScreenRest::IsResting());
+    h.InjectFocus(false);
+    h.RunOneFrame();
+    EXPECT_TRUE(engine::ScreenRest::IsResting());
+    h.InjectFocus(true);
+    h.RunOneFrame();
+    EXPECT_FALSE(engine::ScreenRest::IsResting());
+    host.reset();
+    EXPECT_FALSE(engine::ScreenRest::IsResting());
+
+    // Headless, unless asked, never rests.
+    Host& plain = Open();
+    plain.RunFrames(600);
+    EXPECT_FALSE(engine::ScreenRest::IsResting());
 }
 
 }  // namespace

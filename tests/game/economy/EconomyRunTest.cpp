@@ -14,7 +14,9 @@ using game::LocalSave;
 
 namespace {
 
-constexpr float kFrame = 0.25f;  // exact in float, so production cycles end on whole frames
+// Frames of 15 fixed steps. Cycles last whole steps of 1/60 s, however long the frames: the
+// float sum of steps reaches a 4 s cycle after 241 steps and a 2 / 0.65 s one after 185.
+constexpr float kFrame = 0.25f;
 
 double Gold() {
     return CurrencyMgr::Instance().Gold();
@@ -42,30 +44,30 @@ TEST(EconomyRunTest, AScriptedSessionAndARestartOnTheSameSave) {
     EXPECT_EQ(Floor(1).Level(), 1);
     EXPECT_EQ(Mgr().FactorysPerSecondIncome, 5.0);  // 20 every 4 s
 
-    game.RunFrames(10 * 60 * 4);  // ten minutes: 150 cycles
-    EXPECT_EQ(Gold(), 3000.0);
+    game.RunFrames(10 * 60 * 4);  // ten minutes, 36000 steps: 149 cycles, 91 steps into one more
+    EXPECT_EQ(Gold(), 2980.0);
 
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(Floor(1).TryUpgrade());  // 60 + 120 + 180
-    EXPECT_EQ(Gold(), 2640.0);
+    EXPECT_EQ(Gold(), 2620.0);
     EXPECT_EQ(Floor(1).Level(), 4);
     EXPECT_EQ(Floor(1).Gain(), 62.0);
     EXPECT_EQ(Mgr().FactorysPerSecondIncome, 20.149999639689927);  // 62 every 2 / 0.65f s
 
     ASSERT_TRUE(Mgr().GetFusionInfo(3)->CanUnlock());
     Mgr().GetFusionInfo(3)->OnUnlock(false);
-    EXPECT_EQ(Gold(), 1640.0);
+    EXPECT_EQ(Gold(), 1620.0);
     EXPECT_TRUE(Mgr().GetFusionInfo(4)->isCanUnlock);
 
-    // Floor 2 costs 2000; level 4 pays 62 every 13 frames (3.25 s ≥ 3.0769 s).
+    // Floor 2 costs 2000; level 4 pays 62 every 185 steps, the first 91 steps in already.
     int frames = 0;
     while (!Mgr().MergeCheck("1_3")) {
         game.RunFrames(1);
         ASSERT_LT(++frames, 1000);
     }
-    EXPECT_EQ(frames, 6 * 13);
-    EXPECT_EQ(Gold(), 2012.0);
+    EXPECT_EQ(frames, 81);  // 7 cycles: 7 * 185 - 91 = 1204 steps, in the 81st frame
+    EXPECT_EQ(Gold(), 2054.0);
     Mgr().FloorUnlock("1_3", false);
-    EXPECT_EQ(Gold(), 12.0);
+    EXPECT_EQ(Gold(), 54.0);
     EXPECT_EQ(Floor(2).Level(), 1);
     EXPECT_EQ(Mgr().GetMergeCost(), 160000.0);
     EXPECT_EQ(Mgr().FactorysPerSecondIncome, 20.149999639689927 + 50.0);
@@ -74,7 +76,7 @@ TEST(EconomyRunTest, AScriptedSessionAndARestartOnTheSameSave) {
     // Quit, and start again on the same save: everything continues where it stood.
     ASSERT_TRUE(game.Restart());
     const std::pair<const char*, const char*> texts[] = {
-        {"Gold", "12"},
+        {"Gold", "54"},
         {"MergeKey", ",1_2,1_3,"},
         {"AnimalKey_1_1", "1_2"},
         {"AnimalKey_2_1", "1_3"},
@@ -89,7 +91,7 @@ TEST(EconomyRunTest, AScriptedSessionAndARestartOnTheSameSave) {
     };
     for (const auto& [key, value] : ints) EXPECT_EQ(LocalSave::GetInt(key, -1), value) << key;
 
-    EXPECT_EQ(Gold(), 12.0);
+    EXPECT_EQ(Gold(), 54.0);
     EXPECT_EQ(Floor(1).Level(), 4);
     EXPECT_EQ(Floor(2).Level(), 1);
     EXPECT_EQ(Floor(2).AnimalKey(), "1_3");
@@ -100,8 +102,8 @@ TEST(EconomyRunTest, AScriptedSessionAndARestartOnTheSameSave) {
     EXPECT_EQ(Mgr().FactorysPerSecondIncome, 20.149999639689927 + 50.0);
 
     const double restarted = Gold();
-    game.RunFrames(60 * 4);  // a minute: 18 cycles of floor 1 (62) and 15 of floor 2 (200)
-    EXPECT_EQ(Gold(), restarted + 18 * 62 + 15 * 200);
+    game.RunFrames(60 * 4);  // a minute, 3600 steps: 19 cycles of floor 1 (62), 14 of floor 2 (200)
+    EXPECT_EQ(Gold(), restarted + 19 * 62 + 14 * 200);
 }
 
 }  // namespace
