@@ -118,7 +118,7 @@ for round in $(seq "$rounds"); do
         ppids+=($!)
         pids+=($!)
     done
-    sleep 5  # past the start-up and the opening animations
+    sleep 8  # past the start-up, the opening animations and the first seconds without input
     declare -A before=() xbefore=() wbefore=()
     for k in "${!names[@]}"; do
         before[$k]=$(cpu "${ppids[$k]}") xbefore[$k]=$(cpu "${xpids[$k]}") wbefore[$k]=$(wakeups "${ppids[$k]}")

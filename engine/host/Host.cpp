@@ -299,9 +299,14 @@ void Host::RunOneFrame() {
     // before them, so their handlers (a save on focus loss or quit) see it done.
     const float frameSeconds = NextFrameSeconds();
     Time::Advance(frameSeconds);
-    for (const PendingEvent& pending : events)
-        if (pending.event.kind == AppEvent::Kind::Focus) focused_ = pending.event.hasFocus;
-    UpdateRest(hadInput, frameSeconds);
+    // The player's input, or the window coming back to them, ends a rest.
+    bool woken = !Input::pointerEvents().empty() || !Keys::presses().empty();
+    for (const PendingEvent& pending : events) {
+        if (pending.event.kind != AppEvent::Kind::Focus) continue;
+        focused_ = pending.event.hasFocus;
+        woken = woken || focused_;
+    }
+    UpdateRest(woken, frameSeconds);
     for (const PendingEvent& pending : events) {
         if (pending.event.kind == AppEvent::Kind::Focus) {
             SceneUpdater::ApplicationFocus(pending.event.hasFocus);
@@ -368,13 +373,13 @@ double Host::IdleWait(bool hadInput) {
     return std::min(FrameDemand::SecondsUntilDue(), kLongestWait);
 }
 
-void Host::UpdateRest(bool hadInput, float frameSeconds) {
-    sinceInput_ = hadInput ? 0.0 : sinceInput_ + frameSeconds;
+void Host::UpdateRest(bool woken, float frameSeconds) {
+    sinceInput_ = woken ? 0.0 : sinceInput_ + frameSeconds;
     const std::optional<double> after =
         options_.restAfter ? options_.restAfter
                            : (window_ ? std::optional<double>(kRestAfterSeconds) : std::nullopt);
     // A hair under still counts: frame times are summed from floats.
-    ScreenRest::Set(after && (sinceInput_ + 1e-4 >= *after || !focused_ || !shown_));
+    ScreenRest::Set(after && !woken && (sinceInput_ + 1e-4 >= *after || !focused_ || !shown_));
 }
 
 void Host::PaceFrame() {

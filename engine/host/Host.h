@@ -171,7 +171,7 @@ private:
     void WaitForEvents();
     bool DrawDue(float frameSeconds, bool hadInput);
     double IdleWait(bool hadInput);
-    void UpdateRest(bool hadInput, float frameSeconds);
+    void UpdateRest(bool woken, float frameSeconds);
 
     HostOptions options_;
     SDL_Window* window_ = nullptr;

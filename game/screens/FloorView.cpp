@@ -7,6 +7,7 @@
 #include "engine/anim/TransformTweens.h"
 #include "engine/core/FrameDemand.h"
 #include "engine/core/Random.h"
+#include "engine/core/ScreenRest.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
@@ -164,7 +165,9 @@ void FloorView::FreshCycle() {
             Util::SetTextFormat(txtRate, "{0}次/秒",
                                 ToolMgr::Instance().ACNum(show.payoutsPerSecond, false, 3));
     }
-    if (!show.steady && FloorInfo->State == FloorState::Unlock)
+    // A resting screen moves the bar when it wakes to show the earnings, not a hundred times
+    // a cycle.
+    if (!show.steady && FloorInfo->State == FloorState::Unlock && !engine::ScreenRest::IsResting())
         engine::FrameDemand::InGameSeconds(show.nextStepIn);
 }
 

@@ -1,6 +1,7 @@
 #include "game/screens/TimePanelProxy.h"
 
 #include "engine/core/FrameDemand.h"
+#include "engine/core/ScreenRest.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
@@ -43,7 +44,8 @@ void TimePanelProxy::ClearData() {
 }
 
 void TimePanelProxy::ReportDue() const {
-    if (ItemGO->activeInHierarchy() && activeCount > 0)
+    // A resting screen refreshes the times when it wakes for the boosts' earnings.
+    if (ItemGO->activeInHierarchy() && activeCount > 0 && !engine::ScreenRest::IsResting())
         engine::FrameDemand::InGameSeconds(refreshTime - curTime);
 }
 
