@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <exception>
+#include <thread>
 #include <utility>
 
 #include "engine/anim/TweenManager.h"
@@ -386,9 +388,22 @@ void Host::PaceFrame() {
     const double spent = SecondsBetween(frameStartTicks_, SDL_GetPerformanceCounter());
     if (!options_.dt && idleWait_ > kTargetFrameSeconds - spent) {
         WaitForEvents();
-    } else if (spent < kTargetFrameSeconds) {
-        SDL_Delay(static_cast<Uint32>((kTargetFrameSeconds - spent) * 1000.0));
+        return;
     }
+    // Deadlines a frame apart rather than sleeps of whole milliseconds, which fall short or
+    // overshoot and so miss the rate asked. A frame that began after its deadline (a wait, an
+    // overrun) starts the deadlines again from its own start instead of rushing the next ones.
+    using std::chrono::steady_clock;
+    const auto period = std::chrono::duration_cast<steady_clock::duration>(
+        std::chrono::duration<double>(kTargetFrameSeconds));
+    const steady_clock::time_point now = steady_clock::now();
+    const steady_clock::time_point started =
+        now -
+        std::chrono::duration_cast<steady_clock::duration>(std::chrono::duration<double>(spent));
+    steady_clock::time_point deadline = frameDeadline_ + period;
+    if (deadline < started || deadline > started + 2 * period) deadline = started + period;
+    frameDeadline_ = deadline;
+    if (deadline > now) std::this_thread::sleep_until(deadline);
 }
 
 void Host::WaitForEvents() {

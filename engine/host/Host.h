@@ -12,7 +12,8 @@
 //   8. when a draw is due (see HostOptions::drawRate), drawList() is brought up to date and the
 //      renderer draws it: decorative motion is drawn at a lower rate than the simulation runs,
 //      input is answered at once
-//   9. in a window the loop paces itself to about 60 fps, and the screen rests (ScreenRest) a
+//   9. in a window the loop paces itself to 60 fps by deadlines, and the screen rests (ScreenRest)
+//   a
 //      few seconds after the last input or while the window is hidden or unfocused; once a few
 //      frames in a row (kQuietFramesBeforeWait, kQuietFramesAfterWait) had no input and asked for
 //      no frame (FrameDemand: routines, tweens, components with an Update, the game's earning), the
@@ -20,6 +21,7 @@
 //      kLongestWait at most. The next frame counts the wait in full in its frame time.
 // Headless never touches the display nor the audio device, and never waits: it only tells
 // what it would wait (idleWaitSeconds). Neither does a window with a fixed frame time (--dt).
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -199,6 +201,7 @@ private:
     bool restartRequested_ = false;
     std::function<void()> afterQuit_;
     unsigned long long frameStartTicks_ = 0;  // SDL performance counter, windowed only
+    std::chrono::steady_clock::time_point frameDeadline_{};  // when the last paced frame was due
 };
 
 }  // namespace engine

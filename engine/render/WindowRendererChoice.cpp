@@ -4,9 +4,15 @@
 
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
 
 #include "engine/core/Log.h"
+
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <SDL_syswm.h>
+#include <dlfcn.h>
+#endif
 
 namespace engine {
 namespace {
@@ -35,6 +41,63 @@ bool IsEmulatedGl(std::string_view glRenderer) {
     for (std::string_view name : kEmulated)
         if (glRenderer.find(name) != std::string_view::npos) return true;
     return false;
+}
+
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+// Whether a GPU offers a render node (/dev/dri/renderD128, ...), as every Linux GPU driver
+// with 3D acceleration does.
+bool HasRenderNode() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
+}
+
+// Whether the window's X server offers DRI3 or DRI2, without which its OpenGL is indirect or
+// emulated. Asked through the libX11 that SDL has loaded already; true when that cannot be
+// asked, so the GL renderer's own name decides.
+bool XServerRendersDirectly(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (!x11) return true;
+    using QueryExtension = int (*)(void*, const char*, int*, int*, int*);
+    auto query = reinterpret_cast<QueryExtension>(dlsym(x11, "XQueryExtension"));
+    bool direct = true;
+    if (query) {
+        int opcode = 0, event = 0, error = 0;
+        direct = query(info.info.x11.display, "DRI3", &opcode, &event, &error) != 0 ||
+                 query(info.info.x11.display, "DRI2", &opcode, &event, &error) != 0;
+    }
+    dlclose(x11);
+    return direct;
+}
+#endif
+
+// Why there is no GPU worth an OpenGL renderer, found without making one (that maps LLVM and
+// Mesa's software rasteriser, and starts a thread, for some 57 MB and 40 ms); "" when there
+// may be one. Mesa told to render on the CPU; a video driver without a screen; no render node
+// of a GPU in /dev/dri; an X server with no direct rendering (a virtual display), whose OpenGL
+// is then emulated on the CPU.
+std::string NoGpuReason(SDL_Window* window) {
+    if (const char* software = SDL_getenv("LIBGL_ALWAYS_SOFTWARE");
+        software && *software && std::strcmp(software, "0") != 0)
+        return "LIBGL_ALWAYS_SOFTWARE is set";
+    if (const char* gallium = SDL_getenv("GALLIUM_DRIVER"); gallium && IsEmulatedGl(gallium))
+        return std::string("GALLIUM_DRIVER is ") + gallium;
+    const char* video = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = video ? video : "";
+    if (driver == "offscreen" || driver == "dummy")
+        return "the " + std::string(driver) + " video driver has no screen";
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    if (!HasRenderNode()) return "no GPU render node in /dev/dri";
+    if (driver == "x11" && !XServerRendersDirectly(window))
+        return "the X server offers no direct rendering";
+#else
+    (void)window;
+#endif
+    return "";
 }
 
 int SoftwareDriverIndex() {
@@ -81,10 +144,12 @@ WindowRendererChoice ChooseWindowRenderer(SDL_Window* window) {
         }
     }
 
-    // Detection: SDL happily creates an "opengl" renderer on Mesa's llvmpipe, which reports
-    // itself as accelerated. So make the accelerated renderer, and when it is an OpenGL one
-    // read GL_RENDERER from the context it made current; a CPU rasteriser there means there
-    // is no GPU, and SDL's software renderer on the window surface is used instead.
+    if (const std::string reason = NoGpuReason(window); !reason.empty())
+        return CreateSoftware(window, reason);
+    // Where there may be a GPU: SDL happily creates an "opengl" renderer on Mesa's llvmpipe,
+    // which reports itself as accelerated. So make the accelerated renderer, and when it is an
+    // OpenGL one read GL_RENDERER from the context it made current; a CPU rasteriser there
+    // means there is no GPU after all, and SDL's software renderer is used instead.
     SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!accelerated)
         return CreateSoftware(window, std::string("no accelerated renderer: ") + SDL_GetError());
