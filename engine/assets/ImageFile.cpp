@@ -5,10 +5,12 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/assets/RasterCache.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -41,33 +43,55 @@ Edges SliceOf(const std::filesystem::path& path) {
     return {};
 }
 
+// The SVG drawn at `scale` times its declared size, in ARGB8888; null with `why` on failure.
+RasterCache::Drawn DrawSvg(const std::string& svg, float scale, std::string& why) {
+    SDL_RWops* data = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* surface = data ? IMG_Load_RW(data, SDL_FALSE) : nullptr;
+    if (!surface) {
+        why = IMG_GetError();
+        if (data) SDL_RWclose(data);
+        return {};
+    }
+    const SizeF native{static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    if (scale != 1) {
+        SDL_FreeSurface(surface);
+        SDL_RWseek(data, 0, RW_SEEK_SET);
+        surface = IMG_LoadSizedSVG_RW(data, static_cast<int>(std::lround(native.w * scale)),
+                                      static_cast<int>(std::lround(native.h * scale)));
+    }
+    SDL_RWclose(data);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+    }
+    if (!surface) why = IMG_GetError();
+    return {surface, native};
+}
+
 }  // namespace
 
 Result<Sprite> LoadSpriteFile(const std::filesystem::path& path, float svgScale) {
     SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "rb");
     if (!file) return Unreadable(path, SDL_GetError());
-    const bool svg = IMG_isSVG(file) != 0;
-    SDL_Surface* surface = IMG_Load_RW(file, SDL_FALSE);
-    if (!surface) {
-        SDL_RWclose(file);
-        return Unreadable(path, IMG_GetError());
-    }
-    const SizeF native{static_cast<float>(surface->w), static_cast<float>(surface->h)};
-    if (svg && svgScale != 1) {
-        SDL_FreeSurface(surface);
-        SDL_RWseek(file, 0, RW_SEEK_SET);
-        surface = IMG_LoadSizedSVG_RW(file, static_cast<int>(std::lround(native.w * svgScale)),
-                                      static_cast<int>(std::lround(native.h * svgScale)));
-        if (!surface) {
-            SDL_RWclose(file);
-            return Unreadable(path, IMG_GetError());
-        }
+    if (IMG_isSVG(file) == 0) {
+        SDL_Surface* surface = IMG_Load_RW(file, SDL_TRUE);
+        if (!surface) return Unreadable(path, IMG_GetError());
+        auto image = Image::Adopt(surface);
+        if (!image) return Unreadable(path, "unsupported pixel format");
+        const SizeF native{static_cast<float>(image->Width()), static_cast<float>(image->Height())};
+        return Sprite{image, {0, 0, image->Width(), image->Height()}, native, Edges{}};
     }
     SDL_RWclose(file);
-    auto image = Image::Adopt(surface);
+    std::ifstream in(path, std::ios::binary);
+    const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string why;
+    const RasterCache::Drawn drawn =
+        RasterCache::Get(svg, svgScale, [&] { return DrawSvg(svg, svgScale, why); });
+    if (!drawn.surface) return Unreadable(path, why);
+    auto image = Image::Adopt(drawn.surface);
     if (!image) return Unreadable(path, "unsupported pixel format");
-    return Sprite{
-        image, {0, 0, image->Width(), image->Height()}, native, svg ? SliceOf(path) : Edges{}};
+    return Sprite{image, {0, 0, image->Width(), image->Height()}, drawn.native, SliceOf(path)};
 }
 
 }  // namespace engine

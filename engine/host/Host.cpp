@@ -13,6 +13,7 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/assets/ImageFile.h"
+#include "engine/assets/RasterCache.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/FrameDemand.h"
 #include "engine/core/Log.h"
@@ -76,6 +77,7 @@ Host::Host(const HostOptions& options) : options_(options) {
 
 Host::~Host() {
     ScreenRest::Set(false);
+    RasterCache::UseFolder({});
     renderer_.reset();
     if (window_) {
         SDL_DestroyWindow(window_);
@@ -104,6 +106,10 @@ bool Host::OpenWindow() {
         return false;
     }
     if (usable) PlaceWindow(first);
+#ifndef __EMSCRIPTEN__
+    // A window's start-up reads its pictures drawn before; headless runs draw them afresh.
+    RasterCache::UseFolder(RasterCache::DefaultFolder());
+#endif
     renderer_ = CreateWindowRenderer(window_);
     frameStartTicks_ = SDL_GetPerformanceCounter();
     return true;
