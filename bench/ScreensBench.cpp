@@ -45,10 +45,24 @@ static void MainScreenDrawn(benchmark::State& state, bool whole) {
     engine::SdlRenderer& drawing = *renderer;
     screen.host->UseRenderer(std::move(renderer));
     screen.host->RunFrames(60);
+    // How much of the surface the draws covered again, and how many frames drew at all: the
+    // figures that say what drawing only the changes can save.
+    double redrawn = 0.0;
+    double areas = 0.0;
+    const std::uint64_t drawsBefore = drawing.FramesDrawn();
     for (auto _ : state) {
         if (whole) drawing.Invalidate();
+        const std::uint64_t before = drawing.FramesDrawn();
         screen.host->RunOneFrame();
+        if (drawing.FramesDrawn() == before) continue;
+        areas += static_cast<double>(drawing.AreasDrawn().size());
+        for (const engine::RectI& area : drawing.AreasDrawn())
+            redrawn += static_cast<double>(area.w) * area.h / (540.0 * 960.0);
     }
+    const auto draws = static_cast<double>(drawing.FramesDrawn() - drawsBefore);
+    state.counters["draws_per_frame"] = draws / static_cast<double>(state.iterations());
+    state.counters["surface_redrawn_per_draw"] = draws > 0 ? redrawn / draws : 0.0;
+    state.counters["areas_per_draw"] = draws > 0 ? areas / draws : 0.0;
     screen.host->UseRenderer(engine::CreateHeadlessRenderer(540, 960));
     SDL_FreeSurface(surface);
 }
