@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Barnstack needs to build, test and play, when they are missing.
-# `setup.sh web` adds what the browser build and its test need. Non-interactive; works as root
-# or through sudo.
+# `setup.sh web` adds what the browser build and its test need, `setup.sh peers` the runtimes
+# tools/idle_cpu.sh --peers measures beside the game. Non-interactive; works as root or through
+# sudo.
 set -euo pipefail
 
 packages=(
@@ -22,6 +23,10 @@ if [ "${1:-}" = web ]; then
   # The compiler, Debian's python3 with fontTools for the page's font, a browser for the test.
   packages+=(emscripten python3-fonttools tcl chromium nodejs fonts-dejavu-core)
   command -v npm >/dev/null 2>&1 || packages+=(npm)
+fi
+if [ "${1:-}" = peers ]; then
+  # Godot 3 and LOVE 11 run the peer scenes; sqlite3 writes the late-game save.
+  packages+=(godot3 love sqlite3)
 fi
 
 missing=()
