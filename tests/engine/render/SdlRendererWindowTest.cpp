@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/assets/FontLocator.h"
 #include "engine/assets/SpriteStore.h"
 #include "engine/assets/TextSystem.h"
@@ -55,6 +58,21 @@ TEST_F(SdlRendererWindowTest, NeverDrawsThroughCpuEmulatedOpenGl) {
         description.find("softpipe") != std::string::npos) {
         EXPECT_TRUE(renderer_->IsSoftware()) << description;
     }
+}
+
+// Opening an OpenGL renderer only to find it emulated maps LLVM and Mesa's rasteriser for good:
+// where the answer is known beforehand, no OpenGL renderer is made.
+TEST_F(SdlRendererWindowTest, ChoosesSoftwareWithoutOpeningOpenGlWhereThereIsNoGpu) {
+    if (!std::filesystem::exists("/dev/dri")) {
+        EXPECT_EQ(renderer_->Description(), "software (no GPU render node in /dev/dri)");
+    }
+    renderer_.reset();
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    renderer_ = SdlRenderer::ForWindow(window_);
+    unsetenv("LIBGL_ALWAYS_SOFTWARE");
+    ASSERT_TRUE(renderer_);
+    EXPECT_TRUE(renderer_->IsSoftware());
+    EXPECT_EQ(renderer_->Description(), "software (LIBGL_ALWAYS_SOFTWARE is set)");
 }
 
 TEST_F(SdlRendererWindowTest, RedrawsAnUnchangedListAfterAResize) {
