@@ -129,12 +129,20 @@ std::map<std::string, std::string> PlayAnHour(const Mode& mode) {
     return StoredValues();
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Sixty draw lists a second for an hour take minutes under the sanitizers; drawing only reads
+// the screen, so there the screen runs every frame and is drawn twice a second.
+constexpr float kEveryFrame = 2.0f;
+#else
+constexpr float kEveryFrame = 60.0f;
+#endif
+
 TEST(CatchUpTest, AnHourEndsWithTheSameStoredValuesHoweverOftenTheLoopWakes) {
     const Mode headless{"headless, no screen", 1.0f / 60.0f, false, false, 0.0f};
     const std::map<std::string, std::string> expected = PlayAnHour(headless);
     ASSERT_GT(std::stod(expected.at("Gold").substr(2)), 0.0);
     const Mode others[] = {
-        {"drawn every frame", 1.0f / 60.0f, false, true, 60.0f},
+        {"drawn every frame", 1.0f / 60.0f, false, true, kEveryFrame},
         {"resting, woken twice a second", 0.5f, true, true, 30.0f},
     };
     for (const Mode& mode : others) {
