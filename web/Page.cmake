@@ -34,12 +34,27 @@ target_link_options(barnstack PRIVATE
   -lidbfs.js "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall','addRunDependency','removeRunDependency']"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${PAGE_FONTS}@/fonts")
-set_property(TARGET barnstack APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html
-  ${FONT_FILES} ${CHARACTER_SOURCES})
+set_property(TARGET barnstack APPEND PROPERTY LINK_DEPENDS ${FONT_FILES} ${CHARACTER_SOURCES})
 add_custom_command(TARGET barnstack POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html $<TARGET_FILE_DIR:barnstack>/index.html
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/assets/Atlas/UI/app_icon.svg
           $<TARGET_FILE_DIR:barnstack>/favicon.svg)
+
+# The page a player loads ignores ?script=, so that a link cannot drive someone's save.
+set(PAGE_DIR ${CMAKE_BINARY_DIR}/page)
+set(SCRIPT_DRIVER false)
+configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${PAGE_DIR}/index.html @ONLY)
+# The browser test's build also writes driver/: the same page playing ?script=, beside the
+# player's files. Never copy it to a host.
+option(BARNSTACK_WEB_DRIVER "Also write build-web/driver/, a page that plays ?script= (for tests)" OFF)
+set(DRIVER_DIR ${CMAKE_BINARY_DIR}/driver)
+file(REMOVE_RECURSE ${DRIVER_DIR})
+if(BARNSTACK_WEB_DRIVER)
+  set(SCRIPT_DRIVER true)
+  configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${DRIVER_DIR}/index.html @ONLY)
+  foreach(file barnstack.js barnstack.wasm barnstack.data favicon.svg)
+    file(CREATE_LINK ../page/${file} ${DRIVER_DIR}/${file} SYMBOLIC)
+  endforeach()
+endif()
 
 # Every source file reads much the same standard and JSON headers: parsed once, the browser
 # build compiles in about half the time.

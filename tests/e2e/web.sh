@@ -4,7 +4,7 @@
 # screenshot and the figures to build-web/e2e/. Run by tools/test.sh, not by ctest.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-bash tools/web.sh --build-only
+BARNSTACK_WEB_DRIVER=ON bash tools/web.sh --build-only
 
 out=build-web
 npm_dir=$out/npm
@@ -15,7 +15,8 @@ fi
 
 mkdir -p "$out/e2e"
 log=$out/e2e/http.log
-python3 -m http.server 0 --bind 127.0.0.1 --directory "$out/page" >"$log" 2>&1 &
+# Both pages: the player's (page/) and the one that plays ?script= (driver/).
+python3 -m http.server 0 --bind 127.0.0.1 --directory "$out" >"$log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true' EXIT
 port=
@@ -27,7 +28,8 @@ done
 [ -n "$port" ] || { echo "web: the HTTP server did not start" >&2; cat "$log" >&2; exit 1; }
 
 NODE_PATH="$PWD/$npm_dir/node_modules" timeout 600 \
-    node tests/e2e/web/page.mjs "http://127.0.0.1:$port/" "$out/e2e/phone.png"
+    node tests/e2e/web/page.mjs "http://127.0.0.1:$port/page/" "http://127.0.0.1:$port/driver/" \
+    "$out/e2e/phone.png"
 echo "web: screenshot $out/e2e/phone.png"
 # What a player downloads, by file: bytes as served and gzip-compressed.
 total_raw=0 total_gzip=0

@@ -1,7 +1,8 @@
 // Plays the browser build in headless Chromium as a phone would: touch taps through the first
 // merge of the tutorial, a screenshot, a reload that must keep the progress, a second tab that
-// must be told the save is in use, and a desktop driver script run through the URL.
-// Usage: node page.mjs URL SCREENSHOT.png   (puppeteer-core is found through NODE_PATH)
+// must be told the save is in use, a player's page that ignores a driver script in its URL, and
+// the test build's page that plays one.
+// Usage: node page.mjs PAGE_URL DRIVER_URL SCREENSHOT.png   (puppeteer-core through NODE_PATH)
 import { createRequire } from "node:module";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -10,7 +11,7 @@ import { join } from "node:path";
 const require = createRequire(import.meta.url);
 const puppeteer = require("puppeteer-core");
 
-const [url, screenshotPath] = process.argv.slice(2);
+const [url, driverUrl, screenshotPath] = process.argv.slice(2);
 const phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const mainWindow = "Win_MainWindow";
 const figures = {};
@@ -32,7 +33,11 @@ async function until(page, what, test, seconds) {
 async function openGame(browser) {
   const page = await browser.newPage();
   await page.setViewport(phone);
-  page.on("console", (m) => console.log(`  [page] ${m.text()}`));
+  page.consoleLines = [];
+  page.on("console", (m) => {
+    page.consoleLines.push({ type: m.type(), text: m.text() });
+    console.log(`  [page] ${m.text()}`);
+  });
   page.on("pageerror", (e) => console.log(`  [page error] ${e.message}`));
   return page;
 }
@@ -147,14 +152,29 @@ try {
   await second.close();
   await page.close();
 
-  // The desktop driver's script format through the URL; the game quits when it is done.
+  // A link to the player's page cannot drive the save: the script is ignored, and said so.
+  const hostile = await openGame(browser);
+  const wipe = ["set-key GuideState Wiped string", "frames 5"].join("\n");
+  await hostile.goto(`${url}?script=${encodeURIComponent(wipe)}`, { waitUntil: "domcontentloaded", timeout: 60000 });
+  await waitForMain(hostile, 90);
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  const hostileState = await hostile.evaluate(() => window.barnstack.state);
+  const hostileStep = await stored(hostile, "GuideState");
+  if (hostileState !== "running" || hostileStep !== figures.stepAfterMerge)
+    fail(`the player's page played ?script= (state "${hostileState}", tutorial at "${hostileStep}")`);
+  if (!hostile.consoleLines.some((line) => line.text.includes("?script= is ignored")))
+    fail("the player's page did not say that it ignored ?script=");
+  await hostile.close();
+
+  // The test build's page plays the desktop driver's script format through the URL; the game
+  // quits when it is done.
   const script = [
     `wait-active UIRoot/NormalPanel/${mainWindow}`,
     `expect-key GuideState ${figures.stepAfterMerge}`,
     "frames 5",
   ].join("\n");
   const scripted = await openGame(browser);
-  await scripted.goto(`${url}?script=${encodeURIComponent(script)}`, { waitUntil: "domcontentloaded", timeout: 60000 });
+  await scripted.goto(`${driverUrl}?script=${encodeURIComponent(script)}`, { waitUntil: "domcontentloaded", timeout: 60000 });
   await until(scripted, "the script to end", `window.barnstack?.state === "exited"`, 90);
   const exitCode = await scripted.evaluate(() => window.barnstack.exitCode);
   if (exitCode !== 0) fail(`the script ended with exit code ${exitCode}`);
