@@ -20,8 +20,9 @@ packages=(
   dpkg-dev help2man librsvg2-bin lintian appstream desktop-file-utils
 )
 if [ "${1:-}" = web ]; then
-  # The compiler, Debian's python3 with fontTools for the page's font, a browser for the test.
-  packages+=(emscripten python3-fonttools tcl chromium nodejs fonts-dejavu-core)
+  # The compiler, Debian's python3 with fontTools and brotli for the page's font and its
+  # precompressed files, rsvg-convert for the app's icons, a browser for the test.
+  packages+=(emscripten python3-fonttools python3-brotli librsvg2-bin tcl chromium nodejs fonts-dejavu-core)
   command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
 if [ "${1:-}" = peers ]; then

@@ -3,7 +3,7 @@
 # (8000 unless PORT is set; JOBS sets the build's parallel jobs, BARNSTACK_WERROR=ON makes
 # warnings errors, BARNSTACK_WEB_DRIVER=ON also writes build-web/driver/, the browser test's page
 # that plays ?script=). `--build-only` stops after the build. The page is the folder
-# build-web/page/ (index.html, barnstack.js, .wasm, .data): copy it to any static web host.
+# build-web/page/: copy it to any static web host (README: which headers it should send).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh web
@@ -21,4 +21,4 @@ cmake --build "$out" -j "${JOBS:-$(nproc)}"
 [ "${1:-}" = --build-only ] && exit 0
 port=${PORT:-8000}
 echo "web: open http://127.0.0.1:$port/ (Ctrl+C stops the server)"
-exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$out/page"
+exec python3 tools/web/serve.py "$out/page" "$port"

@@ -1,5 +1,5 @@
-# The page: barnstack.js + barnstack.wasm, barnstack.data holding the assets and the fonts, and
-# our own index.html.
+# The page: barnstack.js + barnstack.wasm, barnstack.data holding the assets and the fonts, our
+# own index.html, the service worker and the installed app's manifests and icons.
 set(PAGE_FONTS ${CMAKE_BINARY_DIR}/fonts)
 set(CJK_FONT /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc)
 set(CJK_FACE 2)  # Noto Sans CJK SC in the collection
@@ -25,8 +25,10 @@ add_custom_command(OUTPUT ${FONT_FILES}
 add_custom_target(page_fonts DEPENDS ${FONT_FILES})
 add_dependencies(barnstack page_fonts)
 
-# The page is the folder build-web/page/: index.html, favicon.svg, barnstack.js, .wasm and .data.
-set_target_properties(barnstack PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page)
+# The linked game: barnstack.js, .wasm and .data, which the page (below) serves from its
+# build's folder.
+set(LINKED_DIR ${CMAKE_BINARY_DIR}/linked)
+set_target_properties(barnstack PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${LINKED_DIR})
 target_link_options(barnstack PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1
   # What SDL's audio reaches for in Emscripten's JavaScript library.
@@ -35,26 +37,40 @@ target_link_options(barnstack PRIVATE
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${PAGE_FONTS}@/fonts")
 set_property(TARGET barnstack APPEND PROPERTY LINK_DEPENDS ${FONT_FILES} ${CHARACTER_SOURCES})
-add_custom_command(TARGET barnstack POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/assets/Atlas/UI/app_icon.svg
-          $<TARGET_FILE_DIR:barnstack>/favicon.svg)
 
-# The page a player loads ignores ?script=, so that a link cannot drive someone's save.
-set(PAGE_DIR ${CMAKE_BINARY_DIR}/page)
-set(SCRIPT_DRIVER false)
-configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${PAGE_DIR}/index.html @ONLY)
+# The installed app's icons, drawn from the game's icon.
+set(APP_ICON ${CMAKE_SOURCE_DIR}/assets/Atlas/UI/app_icon.svg)
+set(ICONS_DIR ${CMAKE_BINARY_DIR}/icons)
+set(ICON_FILES ${ICONS_DIR}/icon-192.png ${ICONS_DIR}/icon-512.png ${ICONS_DIR}/maskable-512.png)
+add_custom_command(OUTPUT ${ICON_FILES}
+  COMMAND ${DEBIAN_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/make-icons.py ${APP_ICON} ${ICONS_DIR}
+  DEPENDS ${APP_ICON} ${CMAKE_SOURCE_DIR}/tools/web/make-icons.py
+  COMMENT "Icons for the installed app")
+
+# The page is the folder build-web/page/, as a host serves it (tools/web/assemble-page.py).
 # The browser test's build also writes driver/: the same page playing ?script=, beside the
-# player's files. Never copy it to a host.
+# player's files; never copy it to a host. The page a player loads ignores ?script=, so that
+# a link cannot drive someone's save.
 option(BARNSTACK_WEB_DRIVER "Also write build-web/driver/, a page that plays ?script= (for tests)" OFF)
 set(DRIVER_DIR ${CMAKE_BINARY_DIR}/driver)
 file(REMOVE_RECURSE ${DRIVER_DIR})
+set(DRIVER_ARGUMENTS)
 if(BARNSTACK_WEB_DRIVER)
-  set(SCRIPT_DRIVER true)
-  configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${DRIVER_DIR}/index.html @ONLY)
-  foreach(file barnstack.js barnstack.wasm barnstack.data favicon.svg)
-    file(CREATE_LINK ../page/${file} ${DRIVER_DIR}/${file} SYMBOLIC)
-  endforeach()
+  set(DRIVER_ARGUMENTS --driver ${DRIVER_DIR})
 endif()
+set(PAGE_SOURCES ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/sw.js
+  ${CMAKE_SOURCE_DIR}/web/manifest.en.webmanifest ${CMAKE_SOURCE_DIR}/web/manifest.zh.webmanifest
+  ${CMAKE_SOURCE_DIR}/tools/web/assemble-page.py ${ICON_FILES} ${APP_ICON})
+set(PAGE_STAMP ${CMAKE_BINARY_DIR}/page.stamp)
+add_custom_command(OUTPUT ${PAGE_STAMP}
+  COMMAND ${DEBIAN_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/assemble-page.py
+          --version ${PROJECT_VERSION} --linked ${LINKED_DIR} --web ${CMAKE_SOURCE_DIR}/web
+          --icons ${ICONS_DIR} --favicon ${APP_ICON}
+          --page ${CMAKE_BINARY_DIR}/page ${DRIVER_ARGUMENTS}
+  COMMAND ${CMAKE_COMMAND} -E touch ${PAGE_STAMP}
+  DEPENDS barnstack ${PAGE_SOURCES}
+  COMMENT "The page: build-web/page/")
+add_custom_target(page ALL DEPENDS ${PAGE_STAMP})
 
 # Every source file reads much the same standard and JSON headers: parsed once, the browser
 # build compiles in about half the time.

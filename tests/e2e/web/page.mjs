@@ -1,8 +1,9 @@
 // Plays the browser build in headless Chromium as a phone would: touch taps through the first
-// merge of the tutorial, a screenshot, a reload that must keep the progress, a second tab that
-// must be told the save is in use, a player's page that ignores a driver script in its URL, and
-// the test build's page that plays one.
-// Usage: node page.mjs PAGE_URL DRIVER_URL SCREENSHOT.png   (puppeteer-core through NODE_PATH)
+// merge of the tutorial (the first touch starts the sound), a screenshot, the installability
+// check, a reload that must keep the progress, a reload with the network cut off, a second tab
+// in Chinese that must be told the save is in use, a player's page that ignores a driver script
+// in its URL, the test build's page that plays one, and the installed app's start.
+// Usage: node page.mjs PAGE_URL DRIVER_URL OUT_DIR   (puppeteer-core through NODE_PATH)
 import { createRequire } from "node:module";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -11,7 +12,8 @@ import { join } from "node:path";
 const require = createRequire(import.meta.url);
 const puppeteer = require("puppeteer-core");
 
-const [url, driverUrl, screenshotPath] = process.argv.slice(2);
+const [url, driverUrl, outDir] = process.argv.slice(2);
+const screenshotPath = join(outDir, "phone.png");
 const phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const mainWindow = "Win_MainWindow";
 const figures = {};
@@ -20,19 +22,35 @@ function fail(message) {
   throw new Error(message);
 }
 
+// Reads the page without counting as a user's gesture, as page.evaluate would: the sound must
+// wait for a real touch.
+async function peek(page, test) {
+  page.devtools ||= await page.createCDPSession();
+  const expression = typeof test === "function" ? `(${test})()` : test;
+  const { result, exceptionDetails } = await page.devtools.send("Runtime.evaluate",
+    { expression, awaitPromise: true, returnByValue: true });
+  return exceptionDetails ? undefined : result.value;
+}
+
 async function until(page, what, test, seconds) {
   const deadline = Date.now() + seconds * 1000;
   for (;;) {
-    const value = await page.evaluate(test).catch(() => undefined);
+    const value = await peek(page, test).catch(() => undefined);
     if (value) return value;
     if (Date.now() > deadline) fail(`${what}: not within ${seconds} s`);
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
 }
 
-async function openGame(browser) {
+async function openGame(browser, language) {
   const page = await browser.newPage();
   await page.setViewport(phone);
+  if (language) {
+    await page.evaluateOnNewDocument((l) => {
+      Object.defineProperty(navigator, "language", { get: () => l });
+      Object.defineProperty(navigator, "languages", { get: () => [l] });
+    }, language);
+  }
   page.consoleLines = [];
   page.on("console", (m) => {
     page.consoleLines.push({ type: m.type(), text: m.text() });
@@ -84,8 +102,39 @@ async function distinctColours(page, png) {
   }, png.toString("base64"));
 }
 
+// The installed app's start: Chromium's app window (standalone, no browser around it), portrait,
+// on the profile that played, from the manifest's start address.
+async function startInstalledApp(startUrl) {
+  const app = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+    headless: "new",
+    userDataDir: profile,
+    defaultViewport: null,
+    args: [...args, `--app=${startUrl}`, `--window-size=${phone.width},${phone.height}`,
+      `--force-device-scale-factor=${phone.deviceScaleFactor}`],
+  });
+  try {
+    const target = await app.waitForTarget((t) => t.type() === "page" && t.url().startsWith(startUrl), { timeout: 10000 });
+    const window = await target.page();
+    await waitForMain(window, 90);
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    const shape = await window.evaluate(() => ({
+      standalone: matchMedia("(display-mode: standalone)").matches,
+      width: innerWidth,
+      height: innerHeight,
+    }));
+    figures.installedApp = shape;
+    if (!shape.standalone || shape.height <= shape.width)
+      fail(`the app window is not a standalone portrait one: ${JSON.stringify(shape)}`);
+    await window.screenshot({ path: join(outDir, "installed.png") });
+  } finally {
+    await app.close();
+  }
+}
+
 const profile = mkdtempSync(join(tmpdir(), "barnstack-chromium-"));
-const args = ["--use-gl=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required"];
+// The browser's own rule for sound holds: it may start only from a gesture, as on a phone.
+const args = ["--use-gl=swiftshader", "--enable-unsafe-swiftshader"];
 if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");  // root has no sandbox
 const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
@@ -100,6 +149,30 @@ try {
   await page.goto(url, { waitUntil: "domcontentloaded", timeout: 60000 });
   await waitForMain(page, 90);
   figures.loadToMainSeconds = (Date.now() - loadStart) / 1000;
+
+  // Silent until the player touches the page (nothing before this may count as a gesture);
+  // the first touch, on the tutorial's finger, starts the sound.
+  figures.audioBeforeTouch = await until(page, "the game's audio", () => window.Module.SDL2?.audioContext?.state, 10);
+  if (figures.audioBeforeTouch !== "suspended")
+    fail(`the sound ran before any touch (${figures.audioBeforeTouch}): the browser's rule is not in force`);
+  const finger = await until(page, "the tutorial finger", shown("Guide"), 10);
+  await page.touchscreen.tap(finger.x, finger.y);
+  await until(page, "the sound to start after the first touch",
+    () => window.Module.SDL2.audioContext.state === "running", 5);
+
+  // The game's log arrives at its own levels: its info lines are not errors, and a first start
+  // logs no error at all (a wasm compiled without streaming would say so as one).
+  const firstStart = [...page.consoleLines];
+  const errors = firstStart.filter((line) => line.type === "error");
+  if (errors.length) fail(`the first start logged errors: ${errors.map((l) => l.text).join(" | ")}`);
+  if (!firstStart.some((line) => line.type === "log" && line.text.startsWith("[info] ")))
+    fail("the game's info lines did not reach the console as console.log");
+  const language = await page.evaluate(() => ({
+    lang: document.documentElement.lang,
+    description: document.querySelector('meta[name="description"]')?.content,
+  }));
+  if (language.lang !== "en" || !/merge game/.test(language.description || ""))
+    fail(`an English browser got the page in "${language.lang}" (${language.description})`);
 
   // The tab shows the game's icon: the page names it and it is served as an SVG.
   const icon = await page.evaluate(async () => {
@@ -132,6 +205,25 @@ try {
     fail(`the screenshot is ${picture.width}x${picture.height}, not the viewport's ${wanted.width}x${wanted.height}`);
   if (picture.colours < 2) fail("the screenshot is all one colour");
 
+  // Installable: Chrome's own check finds nothing missing, and the manifest parses cleanly.
+  const devtools = await page.createCDPSession();
+  const { installabilityErrors } = await devtools.send("Page.getInstallabilityErrors");
+  figures.installabilityErrors = installabilityErrors;
+  if (installabilityErrors.length)
+    fail(`not installable: ${installabilityErrors.map((e) => e.errorId).join(", ")}`);
+  const manifest = await devtools.send("Page.getAppManifest");
+  if (manifest.errors.length) fail(`the manifest has errors: ${JSON.stringify(manifest.errors)}`);
+
+  // The service worker has cached this build whole before the page counts as offline-ready.
+  const cached = await until(page, "the service worker to cache the page", async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    const names = await caches.keys();
+    if (!registration?.active || names.length !== 1) return false;
+    const cache = await caches.open(names[0]);
+    return { names, entries: (await cache.keys()).length };
+  }, 30);
+  figures.offlineCache = cached;
+
   // Hidden, as when the player switches away: the game saves and the page copies the save to
   // IndexedDB at once. Reloaded as soon as that copy is done, the progress must be there.
   await page.evaluate(() => {
@@ -145,10 +237,38 @@ try {
   if (stepAfterReload !== figures.stepAfterMerge)
     fail(`after a reload the tutorial is at "${stepAfterReload}", not "${figures.stepAfterMerge}": the progress was lost`);
 
-  // A second tab on the same save waits and says why.
-  const second = await openGame(browser);
+  // With the network cut off, a reload still reaches the main screen, all of it from the
+  // service worker's cache.
+  const offline = { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 };
+  const online = { ...offline, offline: false };
+  const worker = await browser.waitForTarget((t) => t.type() === "service_worker", { timeout: 10000 });
+  const workerDevtools = await worker.createCDPSession();
+  await devtools.send("Network.enable");
+  await workerDevtools.send("Network.enable");
+  await devtools.send("Network.emulateNetworkConditions", offline);
+  await workerDevtools.send("Network.emulateNetworkConditions", offline);
+  const notFromCache = [];
+  const watch = (response) => { if (!response.fromServiceWorker()) notFromCache.push(response.url()); };
+  page.on("response", watch);
+  await page.reload({ waitUntil: "domcontentloaded", timeout: 60000 });
+  await waitForMain(page, 90);
+  page.off("response", watch);
+  figures.offlineReload = { mainScreen: true, notFromCache };
+  if (notFromCache.length) fail(`offline, these came from elsewhere than the cache: ${notFromCache.join(", ")}`);
+  await devtools.send("Network.emulateNetworkConditions", online);
+  await workerDevtools.send("Network.emulateNetworkConditions", online);
+
+  // A second tab on the same save waits and says why, in the browser's language.
+  const second = await openGame(browser, "zh-CN");
   await second.goto(url, { waitUntil: "domcontentloaded", timeout: 60000 });
   await until(second, "the second tab's save-in-use notice", `window.barnstack?.state === "save-in-use"`, 30);
+  const chinese = await second.evaluate(() => ({
+    lang: document.documentElement.lang,
+    notice: document.getElementById("text").textContent,
+    description: document.querySelector('meta[name="description"]').content,
+  }));
+  if (chinese.lang !== "zh-CN" || !/存档/.test(chinese.notice) || !/合成/.test(chinese.description))
+    fail(`a Chinese browser got the page in "${chinese.lang}": ${chinese.notice} / ${chinese.description}`);
   await second.close();
   await page.close();
 
@@ -178,13 +298,16 @@ try {
   await until(scripted, "the script to end", `window.barnstack?.state === "exited"`, 90);
   const exitCode = await scripted.evaluate(() => window.barnstack.exitCode);
   if (exitCode !== 0) fail(`the script ended with exit code ${exitCode}`);
+
+  await browser.close();
+  await startInstalledApp(new URL(JSON.parse(manifest.data).start_url, manifest.url).href);
 } catch (error) {
   failed = true;
   console.error(`web: FAILED: ${error.message}`);
 } finally {
-  await browser.close();
+  await browser.close().catch(() => {});
   rmSync(profile, { recursive: true, force: true });
 }
 console.log(`web figures: ${JSON.stringify(figures)}`);
-writeFileSync(screenshotPath + ".json", JSON.stringify(figures, null, 2));
+writeFileSync(join(outDir, "figures.json"), JSON.stringify(figures, null, 2));
 process.exit(failed ? 1 : 0);
