@@ -52,15 +52,16 @@ add_custom_command(OUTPUT ${ICON_FILES}
 # player's files; never copy it to a host. The page a player loads ignores ?script=, so that
 # a link cannot drive someone's save.
 option(BARNSTACK_WEB_DRIVER "Also write build-web/driver/, a page that plays ?script= (for tests)" OFF)
-set(DRIVER_DIR ${CMAKE_BINARY_DIR}/driver)
-file(REMOVE_RECURSE ${DRIVER_DIR})
-set(DRIVER_ARGUMENTS)
+set(DRIVER_ARGUMENTS --driver ${CMAKE_BINARY_DIR}/driver)
 if(BARNSTACK_WEB_DRIVER)
-  set(DRIVER_ARGUMENTS --driver ${DRIVER_DIR})
+  list(APPEND DRIVER_ARGUMENTS --with-driver)
 endif()
+# Written only when it changes: the page is put together again when the option does.
+set(DRIVER_CHOICE ${CMAKE_BINARY_DIR}/page-driver.txt)
+file(CONFIGURE OUTPUT ${DRIVER_CHOICE} CONTENT "${BARNSTACK_WEB_DRIVER}\n")
 set(PAGE_SOURCES ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/sw.js
   ${CMAKE_SOURCE_DIR}/web/manifest.en.webmanifest ${CMAKE_SOURCE_DIR}/web/manifest.zh.webmanifest
-  ${CMAKE_SOURCE_DIR}/tools/web/assemble-page.py ${ICON_FILES} ${APP_ICON})
+  ${CMAKE_SOURCE_DIR}/tools/web/assemble-page.py ${ICON_FILES} ${APP_ICON} ${DRIVER_CHOICE})
 set(PAGE_STAMP ${CMAKE_BINARY_DIR}/page.stamp)
 add_custom_command(OUTPUT ${PAGE_STAMP}
   COMMAND ${DEBIAN_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/assemble-page.py

@@ -2,16 +2,17 @@
 """Puts the browser build's page together, as a static host serves it.
 
 usage: assemble-page.py --version V --linked DIR --web DIR --icons DIR --favicon FILE
-                        [--extra FILE]... --page DIR [--driver DIR]
+                        [--extra FILE]... --page DIR --driver DIR [--with-driver]
 
 The page folder gets index.html, sw.js, the manifests, the icons and, under v/BUILD/, the
 linked game (barnstack.js, .wasm, .data). BUILD is the game's version and a hash of every file
 of the page, so a changed file makes a new build that the service worker caches whole. Every
 file that compresses gets .gz and .br neighbours. Whatever else the folder held (an older
-build) is removed. --driver also writes the test's page that plays ?script=, beside the
-player's files.
+build) is removed. --with-driver also writes the test's page that plays ?script= into the
+--driver folder, beside the player's files; without it that folder is removed.
 """
 import argparse
+import base64
 import gzip
 import hashlib
 import json
@@ -40,8 +41,12 @@ def precompress(path):
     pathlib.Path(f"{path}.br").write_bytes(brotli.compress(data, quality=11))
 
 
-def page_text(template, build, driver):
-    return template.replace("@BUILD@", build).replace("@SCRIPT_DRIVER@", "true" if driver else "false")
+def page_text(template, build, splash, driver):
+    # The loading screen's picture is in the page itself: it shows with the first paint, not
+    # after a download that competes with the game's.
+    picture = "data:image/svg+xml;base64," + base64.b64encode(splash.read_bytes()).decode()
+    return (template.replace("@BUILD@", build).replace("@SPLASH@", picture)
+            .replace("@SCRIPT_DRIVER@", "true" if driver else "false"))
 
 
 def main():
@@ -53,7 +58,8 @@ def main():
     parser.add_argument("--favicon", type=pathlib.Path, required=True)
     parser.add_argument("--extra", type=pathlib.Path, action="append", default=[])
     parser.add_argument("--page", type=pathlib.Path, required=True)
-    parser.add_argument("--driver", type=pathlib.Path)
+    parser.add_argument("--driver", type=pathlib.Path, required=True)
+    parser.add_argument("--with-driver", action="store_true")
     args = parser.parse_args()
 
     index = (args.web / "index.html").read_text()
@@ -91,7 +97,7 @@ def main():
         shutil.copyfile(args.web / manifest, page / manifest)
     for extra in args.extra:
         shutil.copyfile(extra, page / extra.name)
-    (page / "index.html").write_text(page_text(index, build, driver=False))
+    (page / "index.html").write_text(page_text(index, build, args.favicon, driver=False))
 
     # What the service worker keeps: every file of the page, the page under its folder's
     # address too.
@@ -104,13 +110,13 @@ def main():
         if path.is_file() and path.suffix not in COMPRESSED + (".gz", ".br"):
             precompress(path)
 
-    if args.driver:
-        shutil.rmtree(args.driver, ignore_errors=True)
+    shutil.rmtree(args.driver, ignore_errors=True)
+    if args.with_driver:
         args.driver.mkdir(parents=True)
         for entry in page.iterdir():
             if entry.name != "index.html" and not entry.name.startswith("index.html."):
                 os.symlink(os.path.relpath(entry, args.driver), args.driver / entry.name)
-        (args.driver / "index.html").write_text(page_text(index, build, driver=True))
+        (args.driver / "index.html").write_text(page_text(index, build, args.favicon, driver=True))
     print(f"page: build {build}")
 
 

@@ -145,6 +145,11 @@ const browser = await puppeteer.launch({
 let failed = false;
 try {
   const page = await openGame(browser);
+  // What an older build left in this browser: the new one must take its place whole.
+  await page.goto(new URL("favicon.svg", url).href);
+  await peek(page, () => caches.open("barnstack-0.9.0-old")
+    .then((cache) => cache.put("v/0.9.0-old/barnstack.js", new Response("old"))).then(() => true));
+  page.consoleLines.length = 0;  // the picture's own page asks for a /favicon.ico that is not there
   const loadStart = Date.now();
   await page.goto(url, { waitUntil: "domcontentloaded", timeout: 60000 });
   await waitForMain(page, 90);
@@ -214,15 +219,18 @@ try {
   const manifest = await devtools.send("Page.getAppManifest");
   if (manifest.errors.length) fail(`the manifest has errors: ${JSON.stringify(manifest.errors)}`);
 
-  // The service worker has cached this build whole before the page counts as offline-ready.
-  const cached = await until(page, "the service worker to cache the page", async () => {
+  // Once its service worker is active, the browser holds this build's files and nothing of the
+  // older one.
+  const cached = await until(page, "the service worker to take over", async () => {
     const registration = await navigator.serviceWorker.getRegistration();
+    if (registration?.active?.state !== "activated") return false;
     const names = await caches.keys();
-    if (!registration?.active || names.length !== 1) return false;
-    const cache = await caches.open(names[0]);
-    return { names, entries: (await cache.keys()).length };
+    const files = names.length ? (await (await caches.open(names[0])).keys()).length : 0;
+    return { build: window.barnstack.build, names, files };
   }, 30);
   figures.offlineCache = cached;
+  if (cached.names.length !== 1 || cached.names[0] !== `barnstack-${cached.build}`)
+    fail(`the caches are ${cached.names.join(", ")}, not this build's alone`);
 
   // Hidden, as when the player switches away: the game saves and the page copies the save to
   // IndexedDB at once. Reloaded as soon as that copy is done, the progress must be there.
@@ -248,7 +256,9 @@ try {
   await devtools.send("Network.emulateNetworkConditions", offline);
   await workerDevtools.send("Network.emulateNetworkConditions", offline);
   const notFromCache = [];
-  const watch = (response) => { if (!response.fromServiceWorker()) notFromCache.push(response.url()); };
+  const watch = (response) => {
+    if (!response.fromServiceWorker() && !response.url().startsWith("data:")) notFromCache.push(response.url());
+  };
   page.on("response", watch);
   await page.reload({ waitUntil: "domcontentloaded", timeout: 60000 });
   await waitForMain(page, 90);
