@@ -23,6 +23,7 @@ struct PointerState {
     bool down = false;
     bool dragging = false;
     bool present = false;  // over the window: the mouse once seen, a touch while down
+    bool gesture = false;  // a finger of a touch with several (a pinch): ignored until lifted
     PointF at;             // where it was last seen
     PointF downAt;
     PointF lastAt;
@@ -201,6 +202,28 @@ void OnUp(PointerState& state, const PointerEventData& data, bool isTouch) {
     }
 }
 
+bool IsFinger(int pointerId) {
+    return pointerId > 0;
+}
+
+// A second finger makes the touch a gesture the game does not play (a pinch, say): what the
+// fingers down have begun ends without a click, and they are ignored until lifted.
+bool StartsGesture(const PointerEvent& event) {
+    if (event.kind != PointerEvent::Kind::Down || !IsFinger(event.pointerId)) return false;
+    return std::any_of(Pointers().begin(), Pointers().end(), [&](const auto& p) {
+        return IsFinger(p.first) && p.first != event.pointerId &&
+               (p.second.down || p.second.gesture);
+    });
+}
+
+void JoinGesture(PointerState& state, const PointerEventData& data) {
+    state.clickHandler = {};
+    EndPress(state, data);
+    state.down = state.dragging = false;
+    state.scroll = {};
+    state.gesture = true;
+}
+
 void OnWheel(const PointerEvent& event, const PointerEventData& data) {
     auto* scroll = FindUp<ScrollRect>(EventSystem::Raycast(data.position));
     if (scroll == nullptr) return;
@@ -267,6 +290,21 @@ GameObject* EventSystem::Raycast(PointF window) {
 void EventSystem::Handle(const PointerEvent& event) {
     PointerState& state = Pointers()[event.pointerId];
     const PointerEventData data{event.pointerId, {event.x, event.y}};
+    if (StartsGesture(event)) {
+        for (auto& [id, finger] : Pointers()) {
+            if (IsFinger(id) && (finger.down || id == event.pointerId))
+                JoinGesture(finger, {id, finger.at});
+        }
+    }
+    if (state.gesture) {
+        Track(state, data);
+        if (event.kind == PointerEvent::Kind::Up) {
+            state.gesture = false;
+            state.present = false;
+            UpdateHover(state, data, nullptr);
+        }
+        return;
+    }
     switch (event.kind) {
         case PointerEvent::Kind::Down:
             OnDown(state, data);

@@ -4,7 +4,8 @@
 // same control without a drag is a click; moving far enough while pressed drags the scroll
 // view under the pointer instead; the wheel turns it; pointer-enter and -exit follow what is
 // under each pointer. Canvas groups that do not block raycasts let the pointer through;
-// scroll views hide what lies outside them from the pointer too.
+// scroll views hide what lies outside them from the pointer too. A touch with a second finger
+// (a pinch) does nothing: it ends what its fingers began, without a click.
 #include <string>
 #include <vector>
 

@@ -241,6 +241,40 @@ TEST_F(EventSystemTest, DraggingAScrollViewCancelsTheClickAndMovesTheContent) {
     EXPECT_FLOAT_EQ(RectOf(content).anchoredPosition().y, 0);
 }
 
+TEST_F(EventSystemTest, APinchClicksNothingAndScrollsNothing) {
+    GameObject& scroll = MakeImage(*normal, "Scroll", {400, 400});
+    scroll.AddComponent<ScrollRect>().SetContentPath("Viewport");
+    GameObject& content = MakeRect(scroll, "Viewport", TopAnchored({400, 1000}));
+    int clicks = 0;
+    MakeButton(content, "row", TopAnchored({400, 100}, {0, -150}), clicks);
+
+    // Both fingers lifted where they went down, on the button: no click.
+    Press({0, 0}, 1);
+    Press({0, 120}, 2);
+    MoveTo({0, 2}, 1);
+    Release({0, 0}, 1);
+    Release({0, 120}, 2);
+    EXPECT_EQ(clicks, 0);
+
+    // Spread apart over the scroll view: it stays put.
+    Press({0, 0}, 1);
+    Press({0, 40}, 2);
+    MoveTo({0, -60}, 1);
+    MoveTo({0, 140}, 2);
+    Release({0, -60}, 1);
+    Release({0, 140}, 2);
+    EXPECT_FLOAT_EQ(RectOf(content).anchoredPosition().y, 0);
+
+    // Once every finger is up, one finger taps and drags as before.
+    Press({0, 0}, 1);
+    Release({0, 0}, 1);
+    EXPECT_EQ(clicks, 1);
+    Press({0, 0}, 1);
+    MoveTo({0, 100}, 1);
+    Release({0, 100}, 1);
+    EXPECT_FLOAT_EQ(RectOf(content).anchoredPosition().y, 100);
+}
+
 TEST_F(EventSystemTest, PointerEnterAndExitFollowThePointer) {
     struct Recorder : CopyableComponent<Recorder>, PointerEnterHandler, PointerExitHandler {
         std::string* log = nullptr;
