@@ -136,26 +136,11 @@ Screen Plain(const char* name) {
             [] { WindowMgr::Instance().CloseWindow<T>(); }};
 }
 
-// Problems the walk finds that are left to other work, by the screen they are on and the
-// start of the problem's text. Each names what is wrong.
-const std::vector<std::pair<std::string, std::string>>& KnownProblems() {
-    static const std::vector<std::pair<std::string, std::string>> known = {};
-    return known;
-}
-
-bool Known(const std::string& screen, const std::string& problem) {
-    for (const auto& [where, what] : KnownProblems())
-        if (where == screen && problem.starts_with(what)) return true;
-    return false;
-}
-
 class LanguageWalk : public ::testing::TestWithParam<game::Language> {
 protected:
     void Check(const std::string& screenName) {
         SCOPED_TRACE(screenName);
-        for (const std::string& problem : Problems(GetParam())) {
-            if (!Known(screenName, problem)) ADD_FAILURE() << problem;
-        }
+        for (const std::string& problem : Problems(GetParam())) ADD_FAILURE() << problem;
     }
 };
 
