@@ -113,7 +113,11 @@ void SettingsWindow::InitMsg() {
     Connect(btnExport, [this] { OnExportClick(); });
     Connect(btnImport, [this] { OnImportClick(); });
     Connect(btnReset, [this] { OnResetClick(); });
-    Connect(btnRecords, [] { WindowMgr::Instance().OpenWindow<StatsWindow>(); });
+    // The statistics open on the normal layer, under this modal window: it steps aside.
+    Connect(btnRecords, [this] {
+        CloseWindow();
+        WindowMgr::Instance().OpenWindow<StatsWindow>();
+    });
     Connect(btnConfirmYes, [this] { OnConfirmYes(); });
     Connect(btnConfirmNo, [this] { OnConfirmNo(); });
     subs_.Add(SendType::LangChange, this, &SettingsWindow::OnLangChange);

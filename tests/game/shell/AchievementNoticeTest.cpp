@@ -114,7 +114,7 @@ TEST(AchievementNotice, TwoTapsInAFramePayTheRewardOnce) {
               game::AchievementState::Collected);
 }
 
-TEST(AchievementNotice, TheStatisticsOpenFromTheSettingsAndShowTheRecord) {
+TEST(AchievementNotice, TheStatisticsOpenFromTheSettingsInTheirPlaceAndShowTheRecord) {
     screens_test::MainScreen screen;
     screen.UnlockFloor("1_2");
     ASSERT_TRUE(screen.click(screen.at("Root/btnSettings")));
@@ -127,6 +127,7 @@ TEST(AchievementNotice, TheStatisticsOpenFromTheSettingsAndShowTheRecord) {
     auto* stats = game::StatsWindow::Instance();
     ASSERT_NE(stats, nullptr);
     EXPECT_TRUE(stats->hasOpen);
+    EXPECT_FALSE(settings->hasOpen) << "the settings would cover the statistics";
     const auto lines = game::StatsWindow::Lines();
     auto value = [&lines](std::string_view label) {
         for (const auto& line : lines)
