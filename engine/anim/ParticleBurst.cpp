@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/assets/SpriteStore.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiResources.h"
@@ -36,7 +37,10 @@ void ParticleBurst::Play() {
         particle.lifetime = Between(s.lifetimeMin, s.lifetimeMax);
         particles_.push_back(particle);
     }
-    if (s.count > 0) UiRevision::BumpPaint();
+    if (s.count > 0) {
+        UiRevision::BumpPaint();
+        FrameDemand::EveryFrame();
+    }
 }
 
 void ParticleBurst::Stop() {
@@ -59,6 +63,7 @@ void ParticleBurst::Update() {
     std::erase_if(particles_,
                   [](const Particle& particle) { return particle.age >= particle.lifetime; });
     UiRevision::BumpPaint();  // particles are drawn where they are now
+    if (!particles_.empty()) FrameDemand::EveryFrame();
 }
 
 std::uint32_t ParticleBurst::NextSeed() {

@@ -76,6 +76,8 @@ public:
 
 protected:
     void Update() override;
+    // Frames only while particles fly: a burst at rest leaves the loop asleep.
+    bool SaysWhenDue() const override { return true; }
 
 private:
     float Between(float low, float high);

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/anim/ParticleBurst.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -192,6 +193,27 @@ TEST_F(ParticleBurstTest, ReadsTemplateFieldsAndReportsTheBadOnes) {
     EXPECT_EQ(burst.settings().count, 8);  // the bad fields keep their values, the good one is read
     EXPECT_EQ(burst.settings().speedMin, 250.0f);
     EXPECT_EQ(burst.settings().gravity, 100.0f);
+}
+
+// A burst waiting for its next Play asks the loop for no frame; one in flight asks for every
+// frame until its last particle is gone.
+TEST_F(ParticleBurstTest, OnlyABurstInFlightKeepsTheLoopAwake) {
+    ParticleSettings settings;
+    settings.lifetimeMin = settings.lifetimeMax = 0.5f;
+    ParticleBurst& burst = Burst(settings);
+    auto framesAsked = [] {
+        engine::FrameDemand::BeginFrame();
+        Frame(0.2f);
+        return engine::FrameDemand::SecondsUntilDue() == 0.0;
+    };
+    EXPECT_FALSE(framesAsked());
+    engine::FrameDemand::BeginFrame();
+    burst.Play();
+    EXPECT_EQ(engine::FrameDemand::SecondsUntilDue(), 0.0);
+    EXPECT_TRUE(framesAsked());
+    EXPECT_TRUE(framesAsked());
+    EXPECT_FALSE(framesAsked());  // 0.6 s: the particles are gone
+    EXPECT_FALSE(burst.isPlaying());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
@@ -11,6 +12,7 @@
 #include "engine/host/Input.h"
 #include "engine/render/Image.h"
 #include "engine/render/SdlRenderer.h"
+#include "game/base/LocalSave.h"
 #include "game/economy/FactoryMgr.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ImageChecks.h"
@@ -50,6 +52,29 @@ TEST(RestingScreenTest, OnceWokenItDrawsWhatAScreenThatNeverRestedDraws) {
     const auto rested = DrawnAfterPlay(0.5f, true);
     EXPECT_GT(testsupport::NonWhitePixels(*rested), kWidth * kHeight / 2);
     EXPECT_EQ(testsupport::DifferentPixels(*rested, *neverRested), 0);
+}
+
+// Whatever the main screen holds (earning floors, their bars, effects waiting for their next
+// play), at rest nothing asks the loop for a frame sooner than the next refresh.
+TEST(RestingScreenTest, ARestingMainScreenLetsTheLoopSleepUntilItsNextRefresh) {
+    engine::HostOptions options;
+    options.restAfter = 0.0;
+    testsupport::HeadlessGame game(options);
+    // A late game: the first factory's ten floors at level 25, each with its animal.
+    const char* pairs[] = {"1_2", "1_3", "2_3", "1_4", "2_4", "3_4", "1_5", "2_5", "3_5", "4_5"};
+    for (int floor = 1; floor <= 10; ++floor) {
+        const std::string at = std::to_string(floor) + "_1";
+        game::LocalSave::SetInt("FLOOR_LEVEL_" + at, 25);
+        game::LocalSave::SetString("AnimalKey_" + at, pairs[floor - 1]);
+    }
+    ASSERT_TRUE(game.RunUntilMain());
+    game.host().SetFrameSeconds(engine::ScreenRest::kRefreshSeconds);
+    game.RunFrames(20);  // ten seconds: the opening animations are over
+    for (int i = 0; i < 6; ++i) {
+        game.RunFrames(1);
+        EXPECT_TRUE(engine::ScreenRest::IsResting());
+        EXPECT_GT(game.host().idleWaitSeconds(), 0.25) << "frame " << i;
+    }
 }
 
 }  // namespace
