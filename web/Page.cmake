@@ -34,6 +34,8 @@ target_link_options(barnstack PRIVATE
   # What SDL's audio reaches for in Emscripten's JavaScript library.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/sdl-library-functions.json
   -lidbfs.js "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall','addRunDependency','removeRunDependency']"
+  # The assets' notes for developers stay out of what a player downloads.
+  "SHELL:--exclude-file *README.md"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${PAGE_FONTS}@/fonts")
 set_property(TARGET barnstack APPEND PROPERTY LINK_DEPENDS ${FONT_FILES} ${CHARACTER_SOURCES})
