@@ -22,6 +22,12 @@ SDL_Rect ToSdl(const RectI& r) {
     return {r.x, r.y, r.w, r.h};
 }
 
+// The whole pixels a rectangle covers most of: neighbours that share an edge share it here too.
+SDL_FRect SnappedToPixels(const SDL_FRect& r) {
+    const float left = std::round(r.x), top = std::round(r.y);
+    return {left, top, std::round(r.x + r.w) - left, std::round(r.y + r.h) - top};
+}
+
 // Changes a texture's modulation only when it differs: SDL's software path picks its blitter
 // again on every change.
 void SetModulation(SDL_Texture* texture, Color c) {
@@ -299,7 +305,9 @@ void SdlRenderer::DrawSprite(const SpriteItem& item) {
         for (const SlicePart& part :
              NineSliceParts(item.source, item.slice, item.dest, item.sliceDest)) {
             const SDL_Rect from = ToSdl(part.source);
-            const SDL_FRect to = ToSdl(part.dest);
+            SDL_FRect to = ToSdl(part.dest);
+            // Parts rounded one by one would leave a pixel unfilled between them.
+            if (item.rotation == 0) to = SnappedToPixels(to);
             const SDL_FPoint centre{item.pivot.x - to.x, item.pivot.y - to.y};
             SDL_RenderCopyExF(renderer_, texture, &from, &to, item.rotation, &centre,
                               SDL_FLIP_NONE);

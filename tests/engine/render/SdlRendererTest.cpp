@@ -2,6 +2,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/assets/FontLocator.h"
 #include "engine/assets/TextSystem.h"
 #include "engine/core/Log.h"
@@ -284,6 +286,35 @@ TEST_F(SdlRendererTest, NineSlicedSpritesKeepTheirCornersAtAnySize) {
         }
     }
     for (const auto& seen : drawn) EXPECT_EQ(seen, drawn.front());
+}
+
+// A window scaled to the screen puts parts on fractional pixels: they still meet.
+TEST_F(SdlRendererTest, NineSlicedSpritesLeaveNoSeamsAtFractionalPlaces) {
+    auto image = Image::Create(12, 12);
+    auto* pixels = static_cast<Uint32*>(image->MutableSurface()->pixels);
+    for (int i = 0; i < 144; ++i) pixels[i] = 0xFFFF0000u;
+    const struct {
+        RectF dest;
+        Edges sliceDest;
+    } cases[] = {
+        {{2.4f, 2.6f, 30.3f, 24.7f}, {7.7f, 7.7f, 7.7f, 7.7f}},
+        {{40.5f, 10.5f, 55.1f, 63.2f}, {5.79f, 5.79f, 5.79f, 5.79f}},
+        {{11.7f, 40.2f, 20.6f, 30.9f}, {3.86f, 3.86f, 3.86f, 3.86f}},
+    };
+    for (const auto& c : cases) {
+        list_.items = {SpriteItem{.image = image,
+                                  .source = {0, 0, 12, 12},
+                                  .dest = c.dest,
+                                  .slice = {4, 4, 4, 4},
+                                  .sliceDest = c.sliceDest}};
+        for (int frame = 0; frame < 3; ++frame) {  // direct, then from the copy
+            Draw();
+            for (int y = int(std::ceil(c.dest.y)); y < int(c.dest.Bottom()); ++y)
+                for (int x = int(std::ceil(c.dest.x)); x < int(c.dest.Right()); ++x)
+                    ASSERT_NE(At(x, y), kGrey)
+                        << "seam at " << x << "," << y << " in frame " << frame;
+        }
+    }
 }
 
 TEST_F(SdlRendererTest, ScreenshotWritesTheLastFrameAsPng) {
