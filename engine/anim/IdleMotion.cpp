@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/anim/Motion.h"
 #include "engine/core/FrameDemand.h"
 #include "engine/core/ScreenRest.h"
 #include "engine/core/Time.h"
@@ -64,7 +65,7 @@ void IdleMotion::Update() {
     // A resting screen holds still; the first frame after it shows where the loop has got to.
     if (ScreenRest::IsResting()) return;
     Apply();
-    ReportDue();
+    if (!Motion::Reduced()) ReportDue();
 }
 
 void IdleMotion::ReportDue() const {
@@ -85,7 +86,7 @@ void IdleMotion::Apply() {
     // Time held to the last step, so the position changes only a few times a second.
     const double steps = stepsPerSecond > 0.0f ? stepsPerSecond : 1.0;
     const double at = std::floor((elapsed_ + phase) * steps) / steps;
-    const Vec2 offset = OffsetAt(at);
+    const Vec2 offset = Motion::Reduced() ? Vec2{} : OffsetAt(at);
     if (offset == shown_) return;
     shown_ = offset;
     rect->SetAnchoredPosition(base_ + offset);

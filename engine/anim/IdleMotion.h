@@ -5,7 +5,8 @@
 //   drift: moves at `drift` units per second and jumps back after `wrap` units (a cloud);
 //   hop:   every `every` seconds, an arc `hop` units high lasting `hopSeconds` (an animal).
 // Both may be set; `phase` starts the loop that many seconds in, so copies need not move in
-// step. Scaled game time. While the screen rests (ScreenRest) the motion holds still.
+// step. Scaled game time. While the screen rests (ScreenRest) the motion holds still; under
+// reduced motion (Motion.h) the object keeps its authored place.
 //
 // In a template, as component "IdleMotion":
 //   { "drift": [12, 0], "wrap": 1400, "hop": 14, "every": 5, "hopSeconds": 0.45,

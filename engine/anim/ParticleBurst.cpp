@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/anim/Motion.h"
 #include "engine/assets/SpriteStore.h"
 #include "engine/core/FrameDemand.h"
 #include "engine/core/Log.h"
@@ -27,6 +28,7 @@ void ParticleBurst::SetSettings(const ParticleSettings& settings) {
 }
 
 void ParticleBurst::Play() {
+    if (Motion::Reduced()) return;
     const ParticleSettings& s = settings_;
     for (int i = 0; i < s.count; ++i) {
         const float degrees = s.direction + Between(-s.spread / 2.0f, s.spread / 2.0f);

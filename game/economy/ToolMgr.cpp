@@ -98,6 +98,24 @@ std::string ScientificText(double num) {
     return text.substr(0, e) + "e" + (negative ? "-" : "") + exponent;
 }
 
+// Three significant digits before an exponent that is a multiple of three: 1.23e15, 12.3e15,
+// 123e15.
+std::string EngineeringText(double num) {
+    // The scientific text's rounding decides the exponent, so 999.999e12 reads 1.00e15.
+    const std::string scientific = fmt::format("{:.2e}", num);
+    const std::size_t e = scientific.find('e');
+    if (e == std::string::npos) return scientific;
+    const int exponent = std::stoi(scientific.substr(e + 1));
+    const int shift = ((exponent % 3) + 3) % 3;
+    const double mantissa = std::stod(scientific.substr(0, e)) * std::pow(10.0, shift);
+    const int decimals = 2 - shift;
+    return fmt::format("{:.{}f}e{}", mantissa, decimals, exponent - shift);
+}
+
+std::string ExponentText(double num, NumberStyle style) {
+    return style == NumberStyle::Engineering ? EngineeringText(num) : ScientificText(num);
+}
+
 }  // namespace
 
 std::string ToolMgr::ACNum(double num, bool getFloat, int unitCount) const {
@@ -105,7 +123,7 @@ std::string ToolMgr::ACNum(double num, bool getFloat, int unitCount) const {
     // Infinity would never be scaled below the threshold.
     if (num < threshold || !std::isfinite(num))
         return engine::FormatNumber(num, getFloat ? "#0.0" : "#0");
-    if (scientific) return ScientificText(num);
+    if (style != NumberStyle::Suffix) return ExponentText(num, style);
 
     int divisions = 0;
     do {
@@ -127,7 +145,7 @@ std::string ToolMgr::ACNum(double num, bool getFloat, int unitCount) const {
 std::string ToolMgr::ACNumToRound(double num, int unitCount) const {
     const double threshold = std::pow(10.0, unitCount);
     if (!std::isfinite(num)) return engine::FormatNumber(num, "0");
-    if (scientific && num >= threshold) return ScientificText(num);
+    if (style != NumberStyle::Suffix && num >= threshold) return ExponentText(num, style);
     int divisions = 0;
     while (num >= threshold) {
         num /= 1000.0;

@@ -10,6 +10,8 @@
 
 namespace game {
 
+enum class NumberStyle { Suffix, Scientific, Engineering };
+
 class ToolMgr : public Singleton<ToolMgr> {
 public:
     // Short notation: below 10^unitCount the number itself ("#0", or "#0.0" with getFloat);
@@ -18,8 +20,9 @@ public:
     std::string ACNum(double num, bool getFloat = false, int unitCount = 3) const;
     // Short notation without decimals: 1500 -> "2K".
     std::string ACNumToRound(double num, int unitCount = 3) const;
-    // The player's choice: numbers at or above 10^unitCount as "1.23e15" instead of suffixes.
-    bool scientific = false;
+    // The player's choice for numbers at or above 10^unitCount: suffixes ("1.23K"), an
+    // exponent ("1.23e15"), or an exponent in threes ("123e15").
+    NumberStyle style = NumberStyle::Suffix;
     // Suffix for `units` divisions by 1000; empty for 0 and beyond the units table.
     std::string GetUnit(int units) const;
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/Motion.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -81,7 +82,8 @@ void FxEarnProxy::Follow() {
 void FxEarnProxy::Animate() {
     const float t = std::min(shownFor_ / kShowTime, 1.0f);
     if (txtEarn) {
-        const float rise = 1.0f - (1.0f - t) * (1.0f - t);  // fast at first, then slowing
+        // Fast at first, then slowing; under reduced motion it stays where it appeared.
+        const float rise = engine::Motion::Reduced() ? 0.0f : 1.0f - (1.0f - t) * (1.0f - t);
         txtEarn->transform().SetLocalPosition({0, kRise * rise, 0});
     }
     // Fully shown for the first three quarters, then fading out.

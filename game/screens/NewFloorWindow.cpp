@@ -1,6 +1,7 @@
 #include "game/screens/NewFloorWindow.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/Motion.h"
 #include "engine/anim/ParticleBurst.h"
 #include "engine/anim/TransformTweens.h"
 #include "engine/ui/Button.h"
@@ -92,6 +93,9 @@ void NewFloorWindow::Celebrate(float delay) {
     engine::Transform& glow = rays->transform();
     raysGrow_.Kill();
     raysTurn_.Kill();
+    // Under reduced motion the reveal shows no rays at all.
+    Util::SetExpandActive(&rays->gameObject(), !engine::Motion::Reduced());
+    if (engine::Motion::Reduced()) return;
     glow.SetLocalScale({0.0f, 0.0f, 0.0f});
     glow.SetLocalRotationZ(0.0f);
     raysGrow_ = engine::TweenScale(glow, {1.0f, 1.0f, 1.0f}, 0.4f)

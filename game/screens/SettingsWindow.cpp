@@ -64,6 +64,32 @@ std::string ClipboardText() {
     return text;
 }
 
+// The notation button shows a number in the notation it stands for.
+const char* NotationExample(Notation notation) {
+    switch (notation) {
+        case Notation::Scientific:
+            return "1.23e15";
+        case Notation::Engineering:
+            return "123e15";
+        case Notation::Suffix:
+            break;
+    }
+    return "1.23K";
+}
+
+// Suffix -> Scientific -> Engineering -> Suffix.
+Notation NextNotation(Notation notation) {
+    switch (notation) {
+        case Notation::Suffix:
+            return Notation::Scientific;
+        case Notation::Scientific:
+            return Notation::Engineering;
+        case Notation::Engineering:
+            break;
+    }
+    return Notation::Suffix;
+}
+
 }  // namespace
 
 void SettingsWindow::InitCtrl() {
@@ -78,6 +104,7 @@ void SettingsWindow::InitCtrl() {
     btnVolUp = button("Root/BG/Rows/Volume/btnUp");
     btnLanguage = button("Root/BG/Rows/Language/btnToggle");
     btnNotation = button("Root/BG/Rows/Notation/btnToggle");
+    btnMotion = button("Root/BG/Rows/Motion/btnToggle");
     btnExport = button("Root/BG/Rows/Save/btnExport");
     btnImport = button("Root/BG/Rows/Save/btnImport");
     btnReset = button("Root/BG/Rows/Reset/btnReset");
@@ -110,6 +137,7 @@ void SettingsWindow::InitMsg() {
     Connect(btnVolUp, [this] { OnVolumeClick(kVolumeStep); });
     Connect(btnLanguage, [this] { OnLanguageClick(); });
     Connect(btnNotation, [this] { OnNotationClick(); });
+    Connect(btnMotion, [this] { OnMotionClick(); });
     Connect(btnExport, [this] { OnExportClick(); });
     Connect(btnImport, [this] { OnImportClick(); });
     Connect(btnReset, [this] { OnResetClick(); });
@@ -140,8 +168,8 @@ void SettingsWindow::Refresh() {
              fmt::format("{}%", static_cast<int>(std::lround(settings.Volume() * 100.0f))));
     // Each language is named in itself, so a player who cannot read the other finds theirs.
     SetLabel(LabelOf(btnLanguage), settings.language() == Language::English ? "English" : "中文");
-    SetLabel(LabelOf(btnNotation),
-             settings.notation() == Notation::Scientific ? "1.23e15" : "1.23K");
+    SetLabel(LabelOf(btnNotation), NotationExample(settings.notation()));
+    ShowSwitch(btnMotion, settings.ReducedMotion());
     SetLabel(txtVersion.get(), std::string(Tr("版本")) + " " + BARNSTACK_VERSION);
     if (btnVolDown) btnVolDown->SetInteractable(settings.Volume() > 0.001f);
     if (btnVolUp) btnVolUp->SetInteractable(settings.Volume() < 0.999f);
@@ -176,8 +204,13 @@ void SettingsWindow::OnLanguageClick() {
 
 void SettingsWindow::OnNotationClick() {
     ShellSettings& settings = ShellSettings::Instance();
-    settings.SetNotation(settings.notation() == Notation::Scientific ? Notation::Suffix
-                                                                     : Notation::Scientific);
+    settings.SetNotation(NextNotation(settings.notation()));
+    Refresh();
+}
+
+void SettingsWindow::OnMotionClick() {
+    ShellSettings& settings = ShellSettings::Instance();
+    settings.SetReducedMotion(!settings.ReducedMotion());
     Refresh();
 }
 

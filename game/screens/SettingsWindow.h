@@ -41,6 +41,7 @@ public:
     void OnVolumeClick(float step);
     void OnLanguageClick();
     void OnNotationClick();
+    void OnMotionClick();
     void OnExportClick();
     void OnImportClick();
     void OnResetClick();
@@ -54,6 +55,7 @@ public:
     engine::Ref<engine::Button> btnVolUp;
     engine::Ref<engine::Button> btnLanguage;
     engine::Ref<engine::Button> btnNotation;
+    engine::Ref<engine::Button> btnMotion;
     engine::Ref<engine::Button> btnExport;
     engine::Ref<engine::Button> btnImport;
     engine::Ref<engine::Button> btnReset;

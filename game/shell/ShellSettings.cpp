@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/anim/Motion.h"
+#include "engine/platform/SystemMotion.h"
 #include "game/base/LocalSave.h"
 #include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
@@ -12,10 +14,26 @@
 #include "game/services/SoundMgr.h"
 
 namespace game {
+namespace {
+
+NumberStyle StyleOf(Notation notation) {
+    switch (notation) {
+        case Notation::Scientific:
+            return NumberStyle::Scientific;
+        case Notation::Engineering:
+            return NumberStyle::Engineering;
+        case Notation::Suffix:
+            break;
+    }
+    return NumberStyle::Suffix;
+}
+
+}  // namespace
 
 void ShellSettings::Init() {
     ReadStored();
-    ToolMgr::Instance().scientific = notation_ == Notation::Scientific;
+    ToolMgr::Instance().style = StyleOf(notation_);
+    engine::Motion::SetReduced(reducedMotion_);
     ApplySound();
 }
 
@@ -25,9 +43,17 @@ void ShellSettings::ReadStored() {
     const int storedLanguage = LocalSave::GetInt(LANGUAGE_KEY, static_cast<int>(SystemLanguage()));
     language_ = storedLanguage == static_cast<int>(Language::English) ? Language::English
                                                                       : Language::Chinese;
-    notation_ = LocalSave::GetInt(NOTATION_KEY, 0) == static_cast<int>(Notation::Scientific)
-                    ? Notation::Scientific
-                    : Notation::Suffix;
+    const int storedNotation = LocalSave::GetInt(NOTATION_KEY, 0);
+    notation_ = storedNotation == static_cast<int>(Notation::Scientific)    ? Notation::Scientific
+                : storedNotation == static_cast<int>(Notation::Engineering) ? Notation::Engineering
+                                                                            : Notation::Suffix;
+    reducedMotion_ = LocalSave::GetBool(MOTION_KEY, engine::SystemPrefersReducedMotion());
+}
+
+void ShellSettings::SetReducedMotion(bool reduced) {
+    reducedMotion_ = reduced;
+    LocalSave::SetBool(MOTION_KEY, reduced);
+    engine::Motion::SetReduced(reduced);
 }
 
 void ShellSettings::SetOpenSound(bool open) {
@@ -52,7 +78,7 @@ void ShellSettings::SetLanguage(Language language) {
 void ShellSettings::SetNotation(Notation notation) {
     notation_ = notation;
     LocalSave::SetInt(NOTATION_KEY, static_cast<int>(notation));
-    ToolMgr::Instance().scientific = notation == Notation::Scientific;
+    ToolMgr::Instance().style = StyleOf(notation);
     RefreshShownTexts();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The player's choices beyond the music switch (which SettingsMgr keeps under "OpenMusic"):
-// sound effects, volume, language and number notation. Each is stored the moment it changes,
-// and applied at once to the sound channels, the number texts and the labels.
+// sound effects, volume, language, number notation and reduced motion. Each is stored the moment it
+// changes, and applied at once to the sound channels, the number texts and the labels.
 #include <string_view>
 
 #include "game/base/Singleton.h"
@@ -9,7 +9,8 @@
 
 namespace game {
 
-enum class Notation { Suffix = 0, Scientific = 1 };
+// Suffix: 1.23K; Scientific: 1.23e15; Engineering: exponents in threes, 123e15.
+enum class Notation { Suffix = 0, Scientific = 1, Engineering = 2 };
 
 class ShellSettings : public Singleton<ShellSettings> {
 public:
@@ -17,6 +18,7 @@ public:
     static constexpr std::string_view VOLUME_KEY = "Volume";
     static constexpr std::string_view LANGUAGE_KEY = "Language";
     static constexpr std::string_view NOTATION_KEY = "Notation";
+    static constexpr std::string_view MOTION_KEY = "ReducedMotion";
 
     // Reads the stored choices (a fresh installation: effects on, full volume, the system's
     // language, short suffixes) and applies them.
@@ -34,6 +36,10 @@ public:
     void SetLanguage(Language language);
     Notation notation() const { return notation_; }
     void SetNotation(Notation notation);
+    // Decorative motion stands still (engine::Motion); a fresh installation follows the
+    // system's preference.
+    bool ReducedMotion() const { return reducedMotion_; }
+    void SetReducedMotion(bool reduced);
 
     // Music and effects both off, or (when both are off already) both on again.
     void ToggleMute();
@@ -51,6 +57,7 @@ private:
     float volume_ = 1.0f;
     Language language_ = Language::Chinese;
     Notation notation_ = Notation::Suffix;
+    bool reducedMotion_ = false;
 };
 
 }  // namespace game

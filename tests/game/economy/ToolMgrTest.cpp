@@ -75,7 +75,7 @@ TEST_F(ToolMgrTest, NumbersBeyondTheUnitTableShowNoSuffix) {
 }
 
 TEST_F(ToolMgrTest, ScientificNotationAboveTheThreshold) {
-    game::ToolMgr::Instance().scientific = true;
+    game::ToolMgr::Instance().style = game::NumberStyle::Scientific;
     const std::pair<double, const char*> cases[] = {{999, "999"},
                                                     {1234, "1.23e3"},
                                                     {1.234e15, "1.23e15"},
@@ -85,7 +85,18 @@ TEST_F(ToolMgrTest, ScientificNotationAboveTheThreshold) {
         EXPECT_EQ(Tool().ACNum(num, false, 3), expected) << num;
         EXPECT_EQ(Tool().ACNumToRound(num, 3), num < 1000 ? "999" : expected) << num;
     }
-    game::ToolMgr::Instance().scientific = false;
+    game::ToolMgr::Instance().style = game::NumberStyle::Suffix;
+}
+
+TEST_F(ToolMgrTest, EngineeringNotationKeepsTheExponentInThrees) {
+    game::ToolMgr::Instance().style = game::NumberStyle::Engineering;
+    const std::pair<double, const char*> cases[] = {
+        {999, "999"},          {1234, "1.23e3"},      {12345, "12.3e3"},
+        {123456, "123e3"},     {1.234e15, "1.23e15"}, {1.234e17, "123e15"},
+        {9.999e20, "1.00e21"}, {999.9e12, "1.00e15"}, {1e300, "1.00e300"}};
+    for (const auto& [num, expected] : cases)
+        EXPECT_EQ(Tool().ACNum(num, false, 3), expected) << num;
+    game::ToolMgr::Instance().style = game::NumberStyle::Suffix;
 }
 
 TEST_F(ToolMgrTest, TimerText) {

@@ -65,6 +65,18 @@ TEST(SettingsWindow, EveryChoiceIsStoredAndSurvivesARestart) {
     EXPECT_EQ(shell.settings().txtVolume->text(), "80%");
 }
 
+TEST(SettingsWindow, TheNotationButtonGoesRoundThreeNotations) {
+    shell_test::ShellGame shell;
+    shell.Key(engine::Key::Escape);
+    const std::pair<const char*, const char*> steps[] = {
+        {"1.23e15", "1.23e17"}, {"123e15", "123e15"}, {"1.23K", "123.4aa"}};
+    for (const auto& [label, amount] : steps) {
+        ASSERT_TRUE(shell.Click(shell.settings().btnNotation));
+        EXPECT_EQ(shell.LabelOf(shell.settings().btnNotation), label);
+        EXPECT_EQ(game::ToolMgr::Instance().ACNum(1.234e17), amount);
+    }
+}
+
 // The shown texts of every object on screen that hold an amount in the notation named.
 std::vector<std::string> AmountsIn(game::Notation notation) {
     // Suffix amounts end in a unit (2.00K, 1.5aa); scientific ones carry an exponent (2.00e3).
