@@ -71,6 +71,7 @@ FloorView::FloorView(engine::GameObject* itemGO)
       shadowUpgrade(Util::GetChildControl<engine::Shadow>(*itemGO, "window/btnUpgrade")),
       txtCost(Util::GetChildControl<engine::Text>(*itemGO, "window/btnUpgrade/txtCost")),
       txtLabel(Util::GetChildControl<engine::Text>(*itemGO, "window/btnUpgrade/txtLabel")),
+      imgUpgradeCoin(Util::GetChildControl<engine::UiImage>(*itemGO, "window/btnUpgrade/imgCoin")),
       btnReset(Util::GetChildControl<engine::Button>(*itemGO, "window/btnReset")),
       imgMax(itemGO->Find("window/imgMax")),
       imgRank(Util::GetChildControl<engine::UiImage>(*itemGO, "window/rank")),
@@ -189,6 +190,7 @@ void FloorView::FreshBtn(bool canUpgrade) {
     if (!btnUpgrade || btnUpgrade->interactable() == canUpgrade) return;
     if (AtGuide(GuideState::AnimalUpgrade)) PointFingerAt(btnUpgrade->gameObject());
     btnUpgrade->SetInteractable(canUpgrade);
+    Util::SetSprite(imgUpgradeCoin, canUpgrade ? "coin" : "lock", "UI", false);
     if (imgUpgrade) imgUpgrade->SetColor(Hex(canUpgrade ? lightColor : greyColor));
     if (shadowUpgrade)
         shadowUpgrade->SetEffectColor(Hex(canUpgrade ? lightShadowColor : greyShadowColor));

@@ -81,6 +81,8 @@ public:
     engine::Ref<engine::Shadow> shadowUpgrade;
     engine::Ref<engine::Text> txtCost;
     engine::Ref<engine::Text> txtLabel;
+    // A coin while the cash covers the press, a lock while not: the state is not colour alone.
+    engine::Ref<engine::UiImage> imgUpgradeCoin;
     engine::Ref<engine::Button> btnReset;
     engine::Ref<engine::GameObject> imgMax;
     engine::Ref<engine::UiImage> imgRank;

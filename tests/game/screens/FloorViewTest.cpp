@@ -65,6 +65,8 @@ TEST(FloorViewTest, TheUpgradeButtonGreysOutWhileCashIsShort) {
         EXPECT_EQ(row.imgUpgrade->color(), Hex(step.lit ? row.lightColor : row.greyColor));
         EXPECT_EQ(row.shadowUpgrade->effectColor(),
                   Hex(step.lit ? row.lightShadowColor : row.greyShadowColor));
+        // Not by colour alone: a lock stands in for the coin while the cash is short.
+        EXPECT_EQ(row.imgUpgradeCoin->spriteName(), step.lit ? "Atlas/UI/coin" : "Atlas/UI/lock");
     }
     const int level = screen.floor(1).Level();
     const engine::UiActionResult greyed = screen.click(row.btnUpgrade->gameObject());
