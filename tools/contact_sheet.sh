@@ -3,19 +3,22 @@
 # script seeds, a script of the game's own script commands opens the screen and takes a
 # screenshot, and ImageMagick's montage sets the shots side by side with their names. A
 # screen whose window did not open is named so on its tile, and the script then exits 1.
-#   bash tools/contact_sheet.sh [-o OUT.png] [-j JOBS] [-k DIR] [BARNSTACK]
+#   bash tools/contact_sheet.sh [-o OUT.png] [-j JOBS] [-k DIR] [-w SECONDS] [BARNSTACK]
 # Defaults: build/contact_sheet.png, 3 games at a time, build/barnstack. -k keeps every screen's
-# full-size shot in DIR as <screen>.png ("main, late game" as main-late-game.png). The texts follow
+# full-size shot in DIR as <screen>.png ("main, late game" as main-late-game.png); -w waits that
+# much longer before each shot (the start's toasts pass in 4 s). The seeded saves are past the
+# tutorial; the fresh one is not. The texts follow
 # LANG as in the game (zh* Chinese, else English). Needs xvfb and imagemagick (installed
 # through apt-get when missing).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-out=$root/build/contact_sheet.png jobs=3 barnstack=$root/build/barnstack keep=""
+out=$root/build/contact_sheet.png jobs=3 barnstack=$root/build/barnstack keep="" extra=0
 while [ $# -gt 0 ]; do
     case $1 in
         -o) out=$2; shift 2 ;;
         -j) jobs=$2; shift 2 ;;
         -k) keep=$(realpath -m "$2"); shift 2 ;;
+        -w) extra=$2; shift 2 ;;
         *) barnstack=$1; shift ;;
     esac
 done
@@ -46,7 +49,9 @@ floor1="$main/Scroll/Viewport/Photo(Clone)#1/window"
 wait_main="wait-active UIRoot/NormalPanel/Win_MainWindow 30
 seconds 1"
 seed_rich="set-key Gold 1000000000 string
-set-key Diamond 500 string"
+set-key Diamond 500 string
+set-key Guide 0 int
+set-key GuideState Finish string"
 # Two floors, one at level 12: the common state for the windows.
 seed_mid="$seed_rich
 set-key FLOOR_LEVEL_1_1 12 int
@@ -164,7 +169,7 @@ shoot() {
     local k=$1
     {
         printf '%s\n' "${scripts[$k]}"
-        if [ "${windows[$k]}" != LoadingWindow ]; then echo "seconds 1"; fi
+        if [ "${windows[$k]}" != LoadingWindow ]; then echo "seconds $((1 + extra))"; fi
         echo "dump $work/$k.dump"
         echo "screenshot $work/$k.png"
     } >"$work/$k.txt"

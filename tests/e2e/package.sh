@@ -36,6 +36,10 @@ metainfo=$(ls "$root"/usr/share/metainfo/*.metainfo.xml)
 appstreamcli validate --no-net "$metainfo" >"$work/appstream.txt" 2>&1 ||
     { cat "$work/appstream.txt" >&2; fail "appstreamcli refused the metainfo"; }
 if grep -E '^(E|W):' "$work/appstream.txt" >&2; then fail "appstreamcli warned"; fi
+# Every screenshot the metainfo names is one of ours, ready to publish at its address.
+for shot in $(sed -n 's|.*<image[^>]*>.*/screenshots/\([^<]*\)</image>.*|\1|p' "$metainfo"); do
+    [ -f "$source/desktop/screenshots/$shot" ] || fail "the metainfo shows $shot, which desktop/screenshots lacks"
+done
 grep -qF "<release version=\"$("$barnstack" --version | sed 's/^barnstack //')\"" "$metainfo" ||
     fail "the metainfo's release is not the game's version"
 
