@@ -198,6 +198,8 @@ void FloorView::FreshBtn(bool canUpgrade) {
 
 void FloorView::ShowEarn(double gain) {
     if (!animEarn) return;
+    // One number a row: payouts closer together than it shows add to the one shown.
+    if (!earnProxyList.empty()) return earnProxyList.back()->AddGain(gain);
     engine::Transform& anchor = animEarn->transform();
     engine::GameObject* number = ObjectPool::Instance().Get("Particle", "coinCount", anchor, false);
     if (!number) return;

@@ -34,17 +34,25 @@ void FxEarnProxy::SetData(double gain, game::FloorView* floorView, engine::Trans
     followedAt_ = {};
     shownFor_ = 0.0f;
     Animate();
+    gain_ = gain;
+    ShowGain();
+    gameObject().SetActive(true);
+    StartRoutine(ENGINE_ROUTINE(Delay()));
+}
 
+void FxEarnProxy::AddGain(double gain) {
+    gain_ += gain;
+    ShowGain();
+}
+
+void FxEarnProxy::ShowGain() {
     const ToolMgr& tools = ToolMgr::Instance();
     std::string text =
-        "+" + (gain > 1000.0 ? tools.ACNum(gain, true, 3) : tools.ACNumToRound(gain, 3));
+        "+" + (gain_ > 1000.0 ? tools.ACNum(gain_, true, 3) : tools.ACNumToRound(gain_, 3));
     const float mul =
         BoostMgr::Instance().GetTotalMul() * (FactoryMgr::Instance().DoubleIncome ? 2.0f : 1.0f);
     if (mul > 1.0f) text += "\nx" + engine::FormatGeneral(mul, 7);
     if (txtEarn) txtEarn->SetText(std::move(text));
-
-    gameObject().SetActive(true);
-    StartRoutine(ENGINE_ROUTINE(Delay()));
 }
 
 engine::Routine FxEarnProxy::Delay() {

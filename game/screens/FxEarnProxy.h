@@ -1,7 +1,8 @@
 #pragma once
-// The floating "+gain" number that rises from a floor row each time the floor pays. It lives
-// on a pooled copy of the "coinCount" template, follows its row while the list scrolls and
-// goes back to the pool after two seconds.
+// The floating "+gain" number that rises from a floor row when the floor pays. It lives on a
+// pooled copy of the "coinCount" template, in the barn's scroll view (which clips it), follows
+// its row while the list scrolls and goes back to the pool after two seconds. Payouts that come
+// while it shows add to it, so a fast floor shows one number, not a stack.
 #include <cstdint>
 
 #include "engine/core/Routine.h"
@@ -31,6 +32,8 @@ public:
     static constexpr float kRise = 90.0f;
 
     void SetData(double gain, game::FloorView* floorView, engine::Transform* anchor);
+    // A later payout while the number shows: it reads the sum and keeps rising as it was.
+    void AddGain(double gain);
     void ClearData();
     engine::Routine Delay();
 
@@ -48,6 +51,7 @@ private:
     // The number's own animation: the text rises and fades out towards the end.
     void Animate();
     void Follow();
+    void ShowGain();
 
     struct FollowedAt {
         std::uint64_t anchor = 0;  // the latest move of the anchor or above it
@@ -60,6 +64,7 @@ private:
 
     engine::Ref<engine::CanvasGroup> group_;
     float shownFor_ = 0.0f;
+    double gain_ = 0.0;
 };
 
 }  // namespace game

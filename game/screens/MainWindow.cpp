@@ -51,7 +51,7 @@ void MainWindow::InitCtrl() {
     if (engine::GameObject* flyer = self.Find("Root/FlyReward"))
         flyRewardProxy = std::make_unique<FlyRewardProxy>(*flyer);
     Finger = self.Find("Root/Guide");
-    coinCount = self.Find("Root/coinCount");
+    coinCount = self.Find("Root/Scroll/coinCount");
     viewPort = Util::GetChildControl<engine::RectTransform>(self, "Root/Scroll/Viewport");
     barnGround = self.Find("Root/Scroll/Viewport/Ground");
     txtFactoryName =

@@ -3,6 +3,8 @@
 #include "engine/anim/ParticleBurst.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiNode.h"
+#include "engine/ui/UiWalker.h"
 #include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/ToolMgr.h"
@@ -242,7 +244,37 @@ TEST(FloorViewTest, TheEarnNumberTextDependsOnSizeAndMultiplier) {
         game::FactoryMgr::Instance().DoubleIncome = c.doubleIncome;
         row.ShowEarn(c.gain);
         EXPECT_EQ(row.earnProxyList.back()->txtEarn->text(), c.text);
+        row.earnProxyList.back()->ClearData();
     }
+}
+
+TEST(FloorViewTest, PayoutsWhileTheNumberShowsAddToItAndTheBarnClipsIt) {
+    MainScreen screen;
+    screen.UnlockFloor("1_2");
+    game::FloorView& row = *screen.row(1);
+    row.ShowEarn(20);
+    screen.game.RunSeconds(0.5);
+    game::FxEarnProxy& number = *row.earnProxyList.back();
+    const float risen = number.txtEarn->transform().localPosition().y;
+    row.ShowEarn(30);
+    row.ShowEarn(50);
+    EXPECT_EQ(row.earnProxyList.size(), 1u) << "one number, not a stack";
+    EXPECT_EQ(number.txtEarn->text(), "+100");
+    screen.game.RunFrames(1);
+    EXPECT_GE(number.txtEarn->transform().localPosition().y, risen) << "it keeps rising";
+    screen.game.RunSeconds(1.6);
+    EXPECT_TRUE(row.earnProxyList.empty()) << "gone two seconds after the first payout";
+
+    // Drawn inside the barn's scroll view, cut to it: a row scrolled under the top bar takes
+    // its number along out of sight.
+    row.ShowEarn(20);
+    const auto drawn = engine::UiWalker::NodeOf(row.earnProxyList.back()->gameObject());
+    const auto scroll = engine::UiWalker::NodeOf(*screen.window().gameObject().Find("Root/Scroll"));
+    ASSERT_TRUE(drawn && scroll);
+    ASSERT_TRUE(drawn->clip.has_value());
+    const engine::RectF barn = engine::UiWalker::WindowBox(*scroll);
+    EXPECT_FLOAT_EQ(drawn->clip->y, barn.y);
+    EXPECT_FLOAT_EQ(drawn->clip->h, barn.h);
 }
 
 TEST(FloorViewTest, TheIncomeBoxPulsesOnAnUpgradeClick) {
