@@ -1,6 +1,7 @@
 #pragma once
 // Plain points, sizes and rectangles in pixels (y grows downwards).
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -33,6 +34,16 @@ struct RectI {
     int h = 0;
     friend bool operator==(const RectI&, const RectI&) = default;
 };
+
+// The whole pixels a rect covers, each edge rounded to the nearest pixel: rects that meet in the
+// layout meet on screen too, whatever their fractions (rounding a position and a size apart
+// leaves a pixel between them, or overlaps one).
+inline RectI PixelEdges(const RectF& r) {
+    const int left = static_cast<int>(std::lround(r.x));
+    const int top = static_cast<int>(std::lround(r.y));
+    return {left, top, static_cast<int>(std::lround(r.Right())) - left,
+            static_cast<int>(std::lround(r.Bottom())) - top};
+}
 
 // Widths of the four borders of a rectangle.
 struct Edges {

@@ -21,11 +21,9 @@ SDL_FRect ToSdl(const RectF& r) {
 SDL_Rect ToSdl(const RectI& r) {
     return {r.x, r.y, r.w, r.h};
 }
-
-// The whole pixels a rectangle covers most of: neighbours that share an edge share it here too.
-SDL_FRect SnappedToPixels(const SDL_FRect& r) {
-    const float left = std::round(r.x), top = std::round(r.y);
-    return {left, top, std::round(r.x + r.w) - left, std::round(r.y + r.h) - top};
+RectF ToRectF(const RectI& r) {
+    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+            static_cast<float>(r.h)};
 }
 
 // Changes a texture's modulation only when it differs: SDL's software path picks its blitter
@@ -255,8 +253,14 @@ void SdlRenderer::DrawFill(const FillItem& item) {
     SetFillBlending(c.a != 255);
     if (item.rotation == 0) {
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        const SDL_FRect rect = ToSdl(item.rect);
-        SDL_RenderFillRectF(renderer_, &rect);
+        if (software_) {
+            // Whole-pixel edges: the software renderer cuts position and size apart.
+            const SDL_Rect rect = ToSdl(PixelEdges(item.rect));
+            SDL_RenderFillRect(renderer_, &rect);
+        } else {
+            const SDL_FRect rect = ToSdl(item.rect);
+            SDL_RenderFillRectF(renderer_, &rect);
+        }
         return;
     }
     const float radians = item.rotation * std::numbers::pi_v<float> / 180.0f;
@@ -284,8 +288,13 @@ void SdlRenderer::DrawSprite(const SpriteItem& item) {
         dest.w *= fill;
     }
     if (item.rotation == 0 && software_) {
-        const int w = static_cast<int>(std::lround(dest.w));
-        const int h = static_cast<int>(std::lround(dest.h));
+        // Whole-pixel edges, drawn and fitted alike: the software renderer cuts position and
+        // size apart, which left a line between neighbours in some frames.
+        const RectI edges = PixelEdges({dest.x, dest.y, dest.w, dest.h});
+        dest = ToSdl(ToRectF(edges));
+        const int w = edges.w;
+        const int h = edges.h;
+        if (w <= 0 || h <= 0) return;
         const RectI part{source.x, source.y, source.w, source.h};
         bool later = false;
         SDL_Texture* fitted = sliced ? fitted_.Sprite(item.image, part, w, h, item.tint, later,
@@ -302,12 +311,14 @@ void SdlRenderer::DrawSprite(const SpriteItem& item) {
     }
     SetModulation(texture, item.tint);
     if (sliced) {
+        const RectF whole{dest.x, dest.y, dest.w, dest.h};
         for (const SlicePart& part :
-             NineSliceParts(item.source, item.slice, item.dest, item.sliceDest)) {
+             NineSliceParts(item.source, item.slice, whole, item.sliceDest)) {
             const SDL_Rect from = ToSdl(part.source);
+            // Parts rounded one by one would leave a pixel unfilled between them; they share
+            // their edges exactly, and rounded alike they still meet.
             SDL_FRect to = ToSdl(part.dest);
-            // Parts rounded one by one would leave a pixel unfilled between them.
-            if (item.rotation == 0) to = SnappedToPixels(to);
+            if (item.rotation == 0) to = ToSdl(ToRectF(PixelEdges(part.dest)));
             const SDL_FPoint centre{item.pivot.x - to.x, item.pivot.y - to.y};
             SDL_RenderCopyExF(renderer_, texture, &from, &to, item.rotation, &centre,
                               SDL_FLIP_NONE);

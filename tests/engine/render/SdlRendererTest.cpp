@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "engine/assets/FontLocator.h"
@@ -313,6 +314,46 @@ TEST_F(SdlRendererTest, NineSlicedSpritesLeaveNoSeamsAtFractionalPlaces) {
                 for (int x = int(std::ceil(c.dest.x)); x < int(c.dest.Right()); ++x)
                     ASSERT_NE(At(x, y), kGrey)
                         << "seam at " << x << "," << y << " in frame " << frame;
+        }
+    }
+}
+
+// Things that meet in the layout meet on screen at any fraction of a pixel, in the frame a
+// picture is first drawn and in those drawn from its fitted copy. The software renderer cuts the
+// fractions off a position and a size apart: without whole-pixel edges a pill, a bar or a
+// nine-sliced button showed a one-pixel line of what lies below in some frames.
+TEST_F(SdlRendererTest, NeighboursAtFractionsOfAPixelLeaveNoSeam) {
+    auto solid = Image::Create(12, 12);
+    SDL_FillRect(solid->MutableSurface(), nullptr, 0xFFFF0000);
+    for (const float at : {0.3f, 0.5f, 0.7f, 0.9f}) {
+        SCOPED_TRACE(testing::Message() << "starting at x " << at);
+        // Each row: two neighbours, the first 20.4 or 30.4 pixels wide.
+        const auto pair = [&](float y, float width, auto make) {
+            return std::array{make(RectF{at, y, width, 10}), make(RectF{at + width, y, 20, 10})};
+        };
+        const auto fill = [](RectF r) { return DrawItem{FillItem{.rect = r, .color = kRed}}; };
+        const auto plain = [&](RectF r) {
+            return DrawItem{SpriteItem{.image = solid, .source = {0, 0, 12, 12}, .dest = r}};
+        };
+        const auto sliced = [&](RectF r) {
+            return DrawItem{SpriteItem{.image = solid,
+                                       .source = {0, 0, 12, 12},
+                                       .dest = r,
+                                       .slice = {4, 4, 4, 4},
+                                       .sliceDest = {3.3f, 3.3f, 3.3f, 3.3f}}};
+        };
+        list_.items.clear();
+        for (const auto& row :
+             {pair(0.4f, 20.4f, fill), pair(20.4f, 20.4f, plain), pair(40.4f, 30.4f, sliced)})
+            list_.items.insert(list_.items.end(), row.begin(), row.end());
+        for (int frame = 0; frame < 3; ++frame) {  // direct, then from the fitted copies
+            Draw();
+            for (const int y : {5, 25, 42, 45, 48}) {
+                const int right = y < 40 ? 41 : 51;
+                for (int x = 1; x < right; ++x)
+                    ASSERT_NE(At(x, y), kGrey)
+                        << "seam at " << x << "," << y << ", frame " << frame;
+            }
         }
     }
 }
