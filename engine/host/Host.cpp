@@ -141,6 +141,19 @@ void Host::PlaceWindow(const WindowRect& wanted) {
     Place(window_, ShrinkInto(wanted, InsideFrame(display, borders_)));
 }
 
+void Host::ToggleFullscreen() {
+    if (!window_) return;
+    if (!IsFullscreen(window_)) {
+        windowed_ = PlacementOf(window_);
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window_, 0);
+    // Without a window manager nothing gives the window its size back: SDL keeps the full
+    // screen's, and the game laid out for it showed only its edge.
+    Place(window_, windowed_);
+}
+
 void Host::KeepFrameOnScreen() {
     // Full screen has no frame; leaving it brings the frame back and fits again.
     if (options_.sizeGiven || IsFullscreen(window_)) return;

@@ -149,6 +149,9 @@ public:
     // only some frames after the window shows, so the loop fits the window again when it learns
     // the frame or the frame changes, unless the command line gave the size. Headless: nothing.
     void PlaceWindow(const WindowRect& wanted);
+    // Full screen at the desktop's resolution, or back to the window as it was. Headless:
+    // nothing.
+    void ToggleFullscreen();
 
 private:
     struct PendingEvent {
@@ -178,6 +181,7 @@ private:
     HostOptions options_;
     SDL_Window* window_ = nullptr;
     FrameBorders borders_;  // the frame as last seen
+    WindowRect windowed_;   // the place full screen was entered from
     std::unique_ptr<Renderer> renderer_;
     DrawList drawList_;
     std::vector<PendingEvent> pendingEvents_;

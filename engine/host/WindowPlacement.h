@@ -52,7 +52,5 @@ WindowRect PlacementOf(SDL_Window* window);
 FrameBorders BordersOf(SDL_Window* window);
 void Place(SDL_Window* window, const WindowRect& placement);
 bool IsFullscreen(SDL_Window* window);
-// Full screen at the desktop's resolution, or back to the window.
-void ToggleFullscreen(SDL_Window* window);
 
 }  // namespace engine

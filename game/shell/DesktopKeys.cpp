@@ -4,7 +4,6 @@
 
 #include "engine/host/Host.h"
 #include "engine/host/Keys.h"
-#include "engine/host/WindowPlacement.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -46,9 +45,7 @@ void DesktopKeys::Handle(const engine::KeyPress& press) {
             ToggleMute();
             break;
         case engine::Key::F11:
-            if (engine::Host* host = engine::Host::Current(); host && host->window()) {
-                engine::ToggleFullscreen(host->window());
-            }
+            if (engine::Host* host = engine::Host::Current()) host->ToggleFullscreen();
             break;
         case engine::Key::Tab:
             MoveFocus(press.shift);
