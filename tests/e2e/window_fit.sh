@@ -48,17 +48,20 @@ fits_on() {
     for _ in $(seq 50); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
     openbox --sm-disable >/dev/null 2>&1 &
     wm=$!
-    for _ in $(seq 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    # A window shown before openbox manages the display never gets a frame.
+    local managed=""
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && managed=yes && break
         sleep 0.1
     done
+    [ -n "$managed" ] || fail "openbox did not start on $DISPLAY"
     runs=$((runs + 1))
     local save=$work/save-$runs.db
     # Headless, the game keeps no window place of its own when it quits.
     printf '%s\nframes 1\n' "$seed" >"$work/seed.txt"
     "$barnstack" --headless --save "$save" --script "$work/seed.txt" >"$work/run.txt" 2>&1 ||
         { cat "$work/run.txt" >&2; fail "the save could not be seeded"; }
-    XDG_DATA_HOME="$work/data" "$barnstack" --save "$save" --seconds 30 >"$work/run.txt" 2>&1 &
+    XDG_DATA_HOME="$work/data" "$barnstack" --save "$save" --seconds 60 >"$work/run.txt" 2>&1 &
     game=$!
     local left top w h inside
     for _ in $(seq 300); do
