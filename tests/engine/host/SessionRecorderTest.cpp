@@ -206,7 +206,13 @@ TEST(SessionRecorderWindow, TheWindowsEventsAreRecordedInTheRenderersPixels) {
     std::ostringstream down;
     down << "\n1 down " << 10 * scale << " " << 20 * scale << " 0\n";
     EXPECT_NE(recorded.find(down.str()), std::string::npos) << recorded;
-    EXPECT_NE(recorded.find("\n1 quit\nend 1 quit\n"), std::string::npos) << recorded;
+    // Other tests' windows on the shared display may take the focus meanwhile: that is recorded
+    // too, as the platform reported it.
+    std::string withoutFocus;
+    std::istringstream lines(recorded);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(" focus ") == std::string::npos) withoutFocus += line + "\n";
+    EXPECT_NE(withoutFocus.find("\n1 quit\nend 1 quit\n"), std::string::npos) << recorded;
 }
 
 }  // namespace
