@@ -61,14 +61,18 @@ endif()
 # Written only when it changes: the page is put together again when the option does.
 set(DRIVER_CHOICE ${CMAKE_BINARY_DIR}/page-driver.txt)
 file(CONFIGURE OUTPUT ${DRIVER_CHOICE} CONTENT "${BARNSTACK_WEB_DRIVER}\n")
+# The licences travel with the page: ours, and the third-party parts compiled into it.
+set(PAGE_NOTICES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/desktop/copyright)
 set(PAGE_SOURCES ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/sw.js
   ${CMAKE_SOURCE_DIR}/web/manifest.en.webmanifest ${CMAKE_SOURCE_DIR}/web/manifest.zh.webmanifest
-  ${CMAKE_SOURCE_DIR}/tools/web/assemble-page.py ${ICON_FILES} ${APP_ICON} ${DRIVER_CHOICE})
+  ${CMAKE_SOURCE_DIR}/tools/web/assemble-page.py ${ICON_FILES} ${APP_ICON} ${DRIVER_CHOICE}
+  ${PAGE_NOTICES})
 set(PAGE_STAMP ${CMAKE_BINARY_DIR}/page.stamp)
 add_custom_command(OUTPUT ${PAGE_STAMP}
   COMMAND ${DEBIAN_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/assemble-page.py
           --version ${PROJECT_VERSION} --linked ${LINKED_DIR} --web ${CMAKE_SOURCE_DIR}/web
           --icons ${ICONS_DIR} --favicon ${APP_ICON}
+          --extra ${CMAKE_SOURCE_DIR}/LICENSE --extra ${CMAKE_SOURCE_DIR}/desktop/copyright
           --page ${CMAKE_BINARY_DIR}/page ${DRIVER_ARGUMENTS}
   COMMAND ${CMAKE_COMMAND} -E touch ${PAGE_STAMP}
   DEPENDS barnstack ${PAGE_SOURCES}

@@ -37,6 +37,12 @@ NODE_PATH="$PWD/$npm_dir/node_modules" timeout 600 \
     node tests/e2e/web/page.mjs "$page_url" "http://127.0.0.1:$port/driver/" "$out/e2e"
 echo "web: screenshots $out/e2e/phone.png, $out/e2e/installed.png"
 
+# The licences travel with the page.
+for notice in LICENSE desktop/copyright; do
+    cmp -s "$out/page/$(basename "$notice")" "$notice" ||
+        { echo "web: FAILED: the page does not carry $notice" >&2; exit 1; }
+done
+
 # What a player downloads: the files as the server sends them to a browser that takes gzip.
 total_raw=0 total_gzip=0
 while read -r file; do
