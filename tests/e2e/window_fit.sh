@@ -33,9 +33,10 @@ frame_of() {
 }
 
 # Starts the game on SCREEN (WxH) on a save seeded with the script lines given, and waits until
-# its frame lies wholly on the screen; fails with where it was after 30 seconds (a window's
-# start on a loaded 2-core machine took more than 8). Prints the inside's left edge.
-fits_on() {
+# its frame lies wholly on the screen; says where it was after 30 seconds (a window's start on
+# a loaded 2-core machine took more than 8) and returns 1. Writes the inside's left edge to
+# $work/inside.
+try_fits_on() {
     local screen=$1 seed=$2 width=${1%x*} height=${1#*x} frame=""
     # The server picks a free display itself and writes its number, so that two tests starting
     # at once never share one.
@@ -54,7 +55,7 @@ fits_on() {
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && managed=yes && break
         sleep 0.1
     done
-    [ -n "$managed" ] || fail "openbox did not start on $DISPLAY"
+    [ -n "$managed" ] || { echo "openbox did not start on $DISPLAY" >&2; stop_servers; return 1; }
     runs=$((runs + 1))
     local save=$work/save-$runs.db
     # Headless, the game keeps no window place of its own when it quits.
@@ -71,26 +72,46 @@ fits_on() {
         read -r left top w h inside <<<"$frame"
         if [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ $((left + w)) -le "$width" ] &&
             [ $((top + h)) -le "$height" ]; then
-            echo "$inside"
-            kill "$game" "$wm" "$xvfb"
-            wait "$game" "$wm" "$xvfb" 2>/dev/null || true
-            game="" wm="" xvfb=""
+            echo "$inside" >"$work/inside"
+            stop_servers
             return 0
         fi
     done
-    cat "$work/run.txt" >&2
+    grep -v '^ALSA' "$work/run.txt" >&2
     xwininfo -root -tree >&2 || true
-    fail "on a $screen screen the window's frame (left top width height) is at ${frame:-nowhere}"
+    for pid in $game $wm; do kill -0 "$pid" 2>/dev/null || echo "(process $pid had ended)" >&2; done
+    echo "on a $screen screen the window's frame (left top width height) is at ${frame:-nowhere}" >&2
+    [ -n "$frame" ] && frame_seen=yes
+    stop_servers
+    return 1
 }
 
-fits_on 1366x768 "" >/dev/null
-fits_on 1920x1080 "" >/dev/null
+stop_servers() {
+    for pid in $game $wm $xvfb; do kill "$pid" 2>/dev/null || true; done
+    wait $game $wm $xvfb 2>/dev/null || true
+    game="" wm="" xvfb=""
+}
+
+# A frame in the wrong place fails at once. A window never framed at all is tried once more on
+# fresh servers: on a shared, loaded machine the game and openbox were twice seen gone from
+# their display with nothing in their logs, which no placement of ours explains.
+fits_on() {
+    frame_seen=""
+    try_fits_on "$@" && return 0
+    [ -z "$frame_seen" ] || fail "the window does not fit"
+    echo "window_fit: no frame came; trying once more on fresh servers" >&2
+    try_fits_on "$@" || fail "the window was never framed"
+}
+
+fits_on 1366x768 ""
+fits_on 1920x1080 ""
 # Stored on a 1920 x 1080 desktop, opened on the laptop: shrunk where it was, not dropped for the
 # centred first window.
 stored="set-key WindowX 0 int
 set-key WindowY 0 int
 set-key WindowW 607 int
 set-key WindowH 1080 int"
-left=$(fits_on 1366x768 "$stored")
+fits_on 1366x768 "$stored"
+left=$(cat "$work/inside")
 [ "$left" -lt 300 ] || fail "the stored place was dropped: the window's inside starts at x $left"
 echo "OK: the window fits under a window manager"
