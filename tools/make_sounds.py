@@ -106,25 +106,9 @@ def farm_tune():
     melody = ["B4", "D5", "G4", "-", "E4", "G4", "C5", "B4", "A4", "F#4", "D4", "A4",
               "G4", "-", "B4", "D5", "E5", "D5", "B4", "G4", "C5", "E5", "G4", "E4",
               "A4", "C5", "E5", "C5", "D5", "A4", "F#4", "-"]
-    tracks, offsets = [], []
-    for bar, chord in enumerate(chords):
-        for beat_in_bar in range(4):
-            t = (bar * 4 + beat_in_bar) * beat
-            root = chord[0] if beat_in_bar % 2 == 0 else chord[2]
-            tracks.append(note(hz(root) / 2, beat * 1.6, volume=0.16, decay=0.35, shape="soft"))
-            offsets.append(t)
-            if beat_in_bar in (1, 3):
-                for n_ in chord:
-                    tracks.append(note(hz(n_), beat * 0.9, volume=0.05, decay=0.18))
-                    offsets.append(t)
-    for i, name in enumerate(melody):
-        if name == "-":
-            continue
-        tracks.append(note(hz(name), beat * 1.8, volume=0.2, decay=0.4, shape="soft",
-                           vibrato=0.003))
-        offsets.append(i * beat)
     loop = len(chords) * 4 * beat
-    song = mix(*tracks, at=offsets)
+    song = layers(chords, melody, beat, roots=(0, 2, 0, 2), bass_volume=0.16, chord_volume=0.05,
+                  melody_volume=0.2)
     # The tail of the last notes wraps round to the start, so the loop is seamless.
     n = int(loop * RATE)
     out = song[:n]
@@ -141,18 +125,19 @@ def farm_suite():
     return seq(farm, meadow, farm, market, meadow, market)
 
 
-def piece(chords, melody, beat, bass_volume=0.15, melody_volume=0.19, shape="soft"):
-    """Chords one a bar (four beats) with a walking bass, and a melody of one note a beat."""
+def layers(chords, melody, beat, roots, bass_volume, chord_volume, melody_volume, shape="soft"):
+    """Chords one a bar (four beats) with a bass on the chord notes ROOTS names beat by beat,
+    the chord plucked on beats two and four, and a melody of one note a beat ("-" rests)."""
     tracks, offsets = [], []
     for bar, chord in enumerate(chords):
         for beat_in_bar in range(4):
             t = (bar * 4 + beat_in_bar) * beat
-            root = chord[(0, 2, 1, 2)[beat_in_bar]]
+            root = chord[roots[beat_in_bar]]
             tracks.append(note(hz(root) / 2, beat * 1.6, volume=bass_volume, decay=0.35, shape="soft"))
             offsets.append(t)
             if beat_in_bar in (1, 3):
                 for n_ in chord:
-                    tracks.append(note(hz(n_), beat * 0.9, volume=0.045, decay=0.18))
+                    tracks.append(note(hz(n_), beat * 0.9, volume=chord_volume, decay=0.18))
                     offsets.append(t)
     for i, name in enumerate(melody):
         if name == "-":
@@ -160,8 +145,14 @@ def piece(chords, melody, beat, bass_volume=0.15, melody_volume=0.19, shape="sof
         tracks.append(note(hz(name), beat * 1.8, volume=melody_volume, decay=0.4, shape=shape,
                            vibrato=0.003))
         offsets.append(i * beat)
+    return mix(*tracks, at=offsets)
+
+
+def piece(chords, melody, beat, bass_volume=0.15, melody_volume=0.19, shape="soft"):
+    """Chords with a walking bass and a melody, cut to its bars."""
     length = int(len(chords) * 4 * beat * RATE)
-    return mix(*tracks, at=offsets)[:length]
+    return layers(chords, melody, beat, roots=(0, 2, 1, 2), bass_volume=bass_volume,
+                  chord_volume=0.045, melody_volume=melody_volume, shape=shape)[:length]
 
 
 def meadow_piece():
