@@ -1,5 +1,7 @@
 #include "game/screens/MainWindow.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiWalker.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/ToolMgr.h"
 #include "game/features/GuideMgr.h"
@@ -51,6 +54,7 @@ void MainWindow::InitCtrl() {
     if (engine::GameObject* flyer = self.Find("Root/FlyReward"))
         flyRewardProxy = std::make_unique<FlyRewardProxy>(*flyer);
     Finger = self.Find("Root/Guide");
+    guideHint_ = Finger ? Finger->Find("Hint") : nullptr;
     coinCount = self.Find("Root/Scroll/coinCount");
     viewPort = Util::GetChildControl<engine::RectTransform>(self, "Root/Scroll/Viewport");
     barnGround = self.Find("Root/Scroll/Viewport/Ground");
@@ -106,6 +110,7 @@ void MainWindow::Update() {
         flyRewardProxy->Update();
         flyRewardProxy->ReportDue();
     }
+    if (guideHint_ && hintTarget_) FollowHintTarget();
 }
 
 FloorView* MainWindow::CreateFloorView() {
@@ -199,17 +204,31 @@ std::string_view GuideHint(GuideState state) {
     return {};
 }
 
-bool InScrolledList(const engine::GameObject& object) {
-    for (const engine::GameObject* o = object.parent(); o; o = o->parent()) {
-        if (o->GetComponent<engine::ScrollRect>()) return true;
+// The outermost scroll view around the object, which clips it; none outside a list.
+engine::GameObject* OuterScrollView(engine::GameObject& object) {
+    engine::GameObject* outer = nullptr;
+    for (engine::GameObject* o = object.parent(); o; o = o->parent()) {
+        if (o->GetComponent<engine::ScrollRect>()) outer = o;
     }
-    return false;
+    return outer;
+}
+
+// The "Root" of the window holding the object, else the object's parent.
+engine::GameObject* WindowRootOf(engine::GameObject& object) {
+    for (engine::GameObject* o = object.parent(); o; o = o->parent()) {
+        if (!o->GetComponent<BaseWindow>()) continue;
+        if (engine::GameObject* root = o->Find("Root")) return root;
+        break;
+    }
+    return object.parent();
 }
 
 void PlaceAt(engine::GameObject* object, engine::Vec2 at) {
     if (auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr)
         rect->SetAnchoredPosition(at);
 }
+
+constexpr float kHintGap = 14.0f;  // units from the line of text to its control and window edge
 
 }  // namespace
 
@@ -227,28 +246,82 @@ void MainWindow::FreshFingerPos(const Payload& o) {
     }
     Finger->transform().SetLocalRotationZ(0);
     // Beside a control the hand points from its right and the line of text sits above it, so
-    // neither covers the control's label. In a scrolled list both could be cut off by the
-    // list's edge or hidden under the next item: there the hand sits on the item's corner.
-    const bool inList = InScrolledList(*target);
+    // neither covers the control's label. In a scrolled list the hand could be cut off by the
+    // list's edge or hidden under the next item: there it sits on the item's corner, and the
+    // line of text goes beside the list, out of its clip, following the item as it scrolls.
+    engine::GameObject* list = OuterScrollView(*target);
     const auto* rect = target->GetComponent<engine::RectTransform>();
     const engine::Vec2 size =
         rect ? engine::Vec2{rect->rect().width, rect->rect().height} : engine::Vec2{0.0f, 0.0f};
-    PlaceAt(Finger->Find("Hand"), inList ? engine::Vec2{34.0f, -62.0f}
-                                         : engine::Vec2{size.x * 0.5f + 55.0f, -size.y * 0.25f});
-    PlaceAt(Finger->Find("Hint"), {0.0f, size.y * 0.5f + 56.0f});
-    hintShown_ = !inList;
+    PlaceAt(Finger->Find("Hand"), list ? engine::Vec2{34.0f, -62.0f}
+                                       : engine::Vec2{size.x * 0.5f + 55.0f, -size.y * 0.25f});
+    if (guideHint_) {
+        engine::GameObject* holder = list ? WindowRootOf(*list) : nullptr;
+        if (holder) {
+            guideHint_->SetParent(holder);
+            hintTarget_ = target;
+            hintList_ = list;
+        } else {
+            guideHint_->SetParent(Finger);
+            hintTarget_ = {};
+            hintList_ = {};
+            PlaceAt(guideHint_, {0.0f, size.y * 0.5f + kHintGap + HintHalfHeight()});
+        }
+    }
     ShowGuideHint();
 }
 
+float MainWindow::HintHalfHeight() const {
+    const auto* rect = guideHint_ ? guideHint_->GetComponent<engine::RectTransform>() : nullptr;
+    return rect ? rect->sizeDelta().y * 0.5f : 0.0f;
+}
+
 void MainWindow::ShowGuideHint() {
-    if (!Finger) return;
+    if (!guideHint_) return;
     const std::string_view hint = GuideHint(GuideMgr::Instance().GetGuideState());
-    Util::SetExpandActive(Finger->Find("Hint"), hintShown_ && !hint.empty());
-    SetLabel(Util::GetChildControl<engine::Text>(*Finger, "Hint/txtHint"), std::string(hint));
+    hintWanted_ = Finger && Finger->activeSelf() && !hint.empty();
+    SetLabel(Util::GetChildControl<engine::Text>(*guideHint_, "txtHint"), std::string(hint));
+    FollowHintTarget();
+}
+
+// Above the item, kept over the part of the list that shows and inside its window.
+void MainWindow::FollowHintTarget() {
+    const bool away = hintTarget_ && hintList_ && guideHint_->parent();
+    bool shown = hintWanted_ && (!away || hintTarget_->activeInHierarchy());
+    if (away && shown) {
+        const auto item = engine::UiWalker::NodeOf(*hintTarget_);
+        const auto list = engine::UiWalker::NodeOf(*hintList_);
+        const auto holder = engine::UiWalker::NodeOf(*guideHint_->parent());
+        const auto* hintRect = guideHint_->GetComponent<engine::RectTransform>();
+        shown = item && list && holder && holder->rect && hintRect;
+        if (shown) {
+            const engine::RectF at = engine::UiWalker::WindowBox(*item);
+            const engine::RectF shows = engine::UiWalker::WindowBox(*list);
+            const engine::RectF room = engine::UiWalker::WindowBox(*holder);
+            const engine::Rect holderRect = holder->rect->laidOutRect();
+            const float scale = holderRect.width > 0.0f ? room.w / holderRect.width : 1.0f;
+            const float gap = kHintGap * scale;
+            const engine::Vec2 half = hintRect->sizeDelta() * (0.5f * scale);
+            const float top = std::clamp(at.y, shows.y, shows.y + shows.h);
+            const float left = room.x + gap + half.x;
+            const float x = std::clamp(at.x + at.w * 0.5f, left,
+                                       std::max(left, room.x + room.w - gap - half.x));
+            const float y = std::max(top - gap - half.y, room.y + gap + half.y);
+            engine::Vec2 local;
+            if (holder->ToLocal({x, y}, local)) {
+                const engine::Vec2 middle{holderRect.x + holderRect.width * 0.5f,
+                                          holderRect.y + holderRect.height * 0.5f};
+                PlaceAt(guideHint_, local - middle);
+            }
+        }
+    }
+    if (guideHint_->activeSelf() != shown) Util::SetExpandActive(guideHint_, shown);
 }
 
 void MainWindow::HideFinger() {
     Util::SetExpandActive(Finger, false);
+    hintWanted_ = false;
+    if (guideHint_) FollowHintTarget();
 }
 
 void MainWindow::OnUnlockClick() {

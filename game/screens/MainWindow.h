@@ -73,14 +73,20 @@ public:
     // The barn's ground under the rooms, kept below the merge room as rows are added.
     engine::Ref<engine::GameObject> barnGround;
     engine::Ref<engine::Text> txtFactoryName;
-    // Whether the finger's line of text shows where it points now.
-    bool hintShown_ = true;
+    // The finger's line of text; beside a scrolled list it leaves the finger for the list's
+    // window and follows the item it points at.
+    engine::Ref<engine::GameObject> guideHint_;
+    engine::Ref<engine::GameObject> hintTarget_;  // the item in a list, else none
+    engine::Ref<engine::GameObject> hintList_;    // that item's outermost scroll view
+    bool hintWanted_ = false;                     // the finger shows and its step has words
 
 protected:
     void Update() override;
     bool SaysWhenDue() const override { return true; }
 
 private:
+    void FollowHintTarget();
+    float HintHalfHeight() const;
     void OnFloorUnlock(const Payload& o);
     void ShowMergeCost();
     void ShowFactoryName();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiNode.h"
@@ -182,18 +183,91 @@ TEST(MainWindowTest, TheFingerSaysWhatToDoAndLeavesTheLabelReadable) {
     game::ShellSettings::Instance().SetLanguage(game::Language::Chinese);
 }
 
-// In a scrolled list (the merge window's animals, the barn's rows) the list's edge would cut
-// the line off: the hand sits on the item.
-TEST(MainWindowTest, InAScrolledListTheFingerStaysOnItsItem) {
-    MainScreen screen;
-    ASSERT_TRUE(screen.click(screen.at("Root/Scroll/Viewport/Unlock")));
-    screen.game.RunSeconds(0.6);
-    ASSERT_TRUE(game::GuideMgr::Instance().GuideCheck(game::GuideState::FusionClick));
-    engine::GameObject& finger = *screen.window().Finger;
-    ASSERT_NE(finger.parent(), nullptr);
-    EXPECT_FALSE(finger.Find("Hint")->activeSelf());
-    const engine::RectF hand = WindowBox(*finger.Find("Hand"));
-    EXPECT_TRUE(Overlap(hand, WindowBox(*finger.parent())));
+// Whether the whole box shows: no scroll view around the object cuts it.
+bool Unclipped(engine::GameObject& object) {
+    engine::UiLayout::Ensure();
+    const auto node = engine::UiWalker::NodeOf(object);
+    if (!node) return false;
+    if (!node->clip) return true;
+    const engine::RectF box = engine::UiWalker::WindowBox(*node);
+    const engine::RectF& clip = *node->clip;
+    return box.x >= clip.x && box.y >= clip.y && box.x + box.w <= clip.x + clip.w &&
+           box.y + box.h <= clip.y + clip.h;
+}
+
+bool Inside(const engine::RectF& inner, const engine::RectF& outer) {
+    return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&
+           inner.x + inner.w <= outer.x + outer.w + 0.5f &&
+           inner.y + inner.h <= outer.y + outer.h + 0.5f;
+}
+
+// In a scrolled list (the merge window's animals, the barn's rows) the hand sits on the item,
+// and the line of text goes above it out of the list's clip, inside the list's window, and
+// follows the item as the list scrolls.
+TEST(MainWindowTest, InAScrolledListTheLineOfTextShowsAboveTheItem) {
+    struct Case {
+        const char* name;
+        void (*reach)(MainScreen&);  // brings the tutorial to a step that points into a list
+        const char* window;          // the window holding the list, in UIRoot/NormalPanel
+    };
+    const Case cases[] = {
+        {"merge window's animals",
+         [](MainScreen& screen) {
+             ASSERT_TRUE(screen.click(screen.at("Root/Scroll/Viewport/Unlock")));
+             screen.game.RunSeconds(0.6);
+             ASSERT_TRUE(game::GuideMgr::Instance().GuideCheck(game::GuideState::FusionClick));
+         },
+         "Win_FusionWindow"},
+        {"barn's rows",
+         [](MainScreen& screen) {
+             screen.UnlockFloor("1_2");
+             game::GuideMgr::Instance().FreshGuideState(game::GuideState::AnimalUpgrade);
+             game::CurrencyMgr::Instance().SetGold(0);
+             game::CurrencyMgr::Instance().SetGold(1e9);  // the upgrade button lights up
+         },
+         "Win_MainWindow"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainScreen screen;
+        c.reach(screen);
+        screen.game.RunFrames(2);
+        engine::GameObject& finger = *screen.window().Finger;
+        ASSERT_NE(finger.parent(), nullptr);
+        engine::GameObject& item = *finger.parent();
+        EXPECT_TRUE(Overlap(WindowBox(*finger.Find("Hand")), WindowBox(item)));
+
+        engine::GameObject* hint = screen.window().guideHint_;
+        ASSERT_NE(hint, nullptr);
+        ASSERT_TRUE(hint->activeInHierarchy()) << "the step's text is left out";
+        EXPECT_FALSE(TextAt(*hint, "txtHint").empty());
+        EXPECT_TRUE(Unclipped(*hint)) << "the list cuts the line of text";
+        const engine::RectF line = WindowBox(*hint);
+        const engine::RectF target = WindowBox(item);
+        EXPECT_FALSE(Overlap(line, target)) << "the line covers its item";
+        EXPECT_LE(line.y + line.h, target.y + 0.5f) << "the line is above its item";
+        engine::GameObject* window = &item;  // the root of the window holding the list
+        while (window && window->name() != "Root") window = window->parent();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->parent()->name(), c.window);
+        EXPECT_TRUE(Inside(line, WindowBox(*window))) << "the line leaves its window";
+
+        // The list scrolls: the line keeps its place above the item.
+        engine::GameObject* list = &item;
+        while (list && !list->GetComponent<engine::ScrollRect>()) list = list->parent();
+        ASSERT_NE(list, nullptr);
+        auto& scroll = *list->GetComponent<engine::ScrollRect>();
+        scroll.SetNormalizedPosition({0.5f, 0.5f});
+        screen.game.RunFrames(2);
+        const engine::RectF movedItem = WindowBox(item);
+        const engine::RectF movedLine = WindowBox(*hint);
+        if (movedItem.x != target.x || movedItem.y != target.y) {
+            EXPECT_NEAR(movedLine.y + movedLine.h - movedItem.y, line.y + line.h - target.y, 1.0f);
+        }
+
+        screen.window().HideFinger();
+        EXPECT_FALSE(hint->activeInHierarchy());
+    }
 }
 
 TEST(MainWindowTest, ASavedStepPointsTheFingerAgainAfterARestart) {
