@@ -247,8 +247,9 @@ void MainWindow::FreshFingerPos(const Payload& o) {
     Finger->transform().SetLocalRotationZ(0);
     // Beside a control the hand points from its right and the line of text sits above it, so
     // neither covers the control's label. In a scrolled list the hand could be cut off by the
-    // list's edge or hidden under the next item: there it sits on the item's corner, and the
-    // line of text goes beside the list, out of its clip, following the item as it scrolls.
+    // list's edge or hidden under the next item: there it sits on the item's corner. The line
+    // of text goes to the control's window, out of any list's clip, kept inside the window's
+    // edges, and follows the control as a list scrolls.
     engine::GameObject* list = OuterScrollView(*target);
     const auto* rect = target->GetComponent<engine::RectTransform>();
     const engine::Vec2 size =
@@ -256,24 +257,11 @@ void MainWindow::FreshFingerPos(const Payload& o) {
     PlaceAt(Finger->Find("Hand"), list ? engine::Vec2{34.0f, -62.0f}
                                        : engine::Vec2{size.x * 0.5f + 55.0f, -size.y * 0.25f});
     if (guideHint_) {
-        engine::GameObject* holder = list ? WindowRootOf(*list) : nullptr;
-        if (holder) {
-            guideHint_->SetParent(holder);
-            hintTarget_ = target;
-            hintList_ = list;
-        } else {
-            guideHint_->SetParent(Finger);
-            hintTarget_ = {};
-            hintList_ = {};
-            PlaceAt(guideHint_, {0.0f, size.y * 0.5f + kHintGap + HintHalfHeight()});
-        }
+        if (engine::GameObject* holder = WindowRootOf(*target)) guideHint_->SetParent(holder);
+        hintTarget_ = target;
+        hintList_ = list;
     }
     ShowGuideHint();
-}
-
-float MainWindow::HintHalfHeight() const {
-    const auto* rect = guideHint_ ? guideHint_->GetComponent<engine::RectTransform>() : nullptr;
-    return rect ? rect->sizeDelta().y * 0.5f : 0.0f;
 }
 
 void MainWindow::ShowGuideHint() {
@@ -284,13 +272,13 @@ void MainWindow::ShowGuideHint() {
     FollowHintTarget();
 }
 
-// Above the item, kept over the part of the list that shows and inside its window.
+// Above the control (kept over the part of its list that shows) and inside its window.
 void MainWindow::FollowHintTarget() {
-    const bool away = hintTarget_ && hintList_ && guideHint_->parent();
-    bool shown = hintWanted_ && (!away || hintTarget_->activeInHierarchy());
-    if (away && shown) {
+    bool shown =
+        hintWanted_ && hintTarget_ && hintTarget_->activeInHierarchy() && guideHint_->parent();
+    if (shown) {
         const auto item = engine::UiWalker::NodeOf(*hintTarget_);
-        const auto list = engine::UiWalker::NodeOf(*hintList_);
+        const auto list = hintList_ ? engine::UiWalker::NodeOf(*hintList_) : item;
         const auto holder = engine::UiWalker::NodeOf(*guideHint_->parent());
         const auto* hintRect = guideHint_->GetComponent<engine::RectTransform>();
         shown = item && list && holder && holder->rect && hintRect;
@@ -321,6 +309,7 @@ void MainWindow::FollowHintTarget() {
 void MainWindow::HideFinger() {
     Util::SetExpandActive(Finger, false);
     hintWanted_ = false;
+    hintTarget_ = {};
     if (guideHint_) FollowHintTarget();
 }
 

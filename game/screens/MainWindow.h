@@ -73,11 +73,11 @@ public:
     // The barn's ground under the rooms, kept below the merge room as rows are added.
     engine::Ref<engine::GameObject> barnGround;
     engine::Ref<engine::Text> txtFactoryName;
-    // The finger's line of text; beside a scrolled list it leaves the finger for the list's
-    // window and follows the item it points at.
+    // The finger's line of text: it lives in the window of the control the finger points at
+    // and follows that control.
     engine::Ref<engine::GameObject> guideHint_;
-    engine::Ref<engine::GameObject> hintTarget_;  // the item in a list, else none
-    engine::Ref<engine::GameObject> hintList_;    // that item's outermost scroll view
+    engine::Ref<engine::GameObject> hintTarget_;  // the control the finger points at
+    engine::Ref<engine::GameObject> hintList_;    // its outermost scroll view, if any
     bool hintWanted_ = false;                     // the finger shows and its step has words
 
 protected:
@@ -86,7 +86,6 @@ protected:
 
 private:
     void FollowHintTarget();
-    float HintHalfHeight() const;
     void OnFloorUnlock(const Payload& o);
     void ShowMergeCost();
     void ShowFactoryName();

@@ -13,6 +13,7 @@
 #include "game/economy/CurrencyMgr.h"
 #include "game/features/GuideMgr.h"
 #include "game/screens/FactoryViewMgr.h"
+#include "game/screens/FusionWindow.h"
 #include "game/screens/MainWindow.h"
 #include "game/shell/ShellSettings.h"
 #include "tests/game/screens/ScreenTestSupport.h"
@@ -172,14 +173,15 @@ TEST(MainWindowTest, TheFingerSaysWhatToDoAndLeavesTheLabelReadable) {
     ASSERT_TRUE(game::GuideMgr::Instance().GuideCheck(game::GuideState::Merge));
     screen.game.RunFrames(1);
     engine::GameObject& finger = *screen.window().Finger;
-    EXPECT_EQ(TextAt(finger, "Hint/txtHint"), "点这里合成新动物");
+    engine::GameObject& hint = *screen.window().guideHint_;
+    EXPECT_EQ(TextAt(hint, "txtHint"), "点这里合成新动物");
     const engine::RectF hand = WindowBox(*finger.Find("Hand"));
     const engine::RectF label = WindowBox(screen.at("Root/Bottom/BtnMerge/Text"));
     EXPECT_FALSE(Overlap(hand, label)) << "the hand covers the Merge label";
-    EXPECT_FALSE(Overlap(WindowBox(*finger.Find("Hint")), label));
+    EXPECT_FALSE(Overlap(WindowBox(hint), label));
 
     game::ShellSettings::Instance().SetLanguage(game::Language::English);
-    EXPECT_EQ(TextAt(finger, "Hint/txtHint"), "Tap here to merge a new animal");
+    EXPECT_EQ(TextAt(hint, "txtHint"), "Tap here to merge a new animal");
     game::ShellSettings::Instance().SetLanguage(game::Language::Chinese);
 }
 
@@ -201,21 +203,35 @@ bool Inside(const engine::RectF& inner, const engine::RectF& outer) {
            inner.y + inner.h <= outer.y + outer.h + 0.5f;
 }
 
-// In a scrolled list (the merge window's animals, the barn's rows) the hand sits on the item,
-// and the line of text goes above it out of the list's clip, inside the list's window, and
-// follows the item as the list scrolls.
-TEST(MainWindowTest, InAScrolledListTheLineOfTextShowsAboveTheItem) {
+// The line of text sits above the control the finger points at, inside that control's window;
+// in a scrolled list (the merge window's animals, the barn's rows) the hand sits on the item,
+// and the line stays out of the list's clip and follows the item as the list scrolls.
+TEST(MainWindowTest, TheLineOfTextShowsAboveItsControlInsideItsWindow) {
     struct Case {
         const char* name;
-        void (*reach)(MainScreen&);  // brings the tutorial to a step that points into a list
-        const char* window;          // the window holding the list, in UIRoot/NormalPanel
+        void (*reach)(MainScreen&);  // brings the tutorial to the step
+        const char* window;          // the window holding the control
     };
     const Case cases[] = {
+        {"bottom bar's merge button", [](MainScreen&) {}, "Win_MainWindow"},
         {"merge window's animals",
          [](MainScreen& screen) {
              ASSERT_TRUE(screen.click(screen.at("Root/Scroll/Viewport/Unlock")));
              screen.game.RunSeconds(0.6);
              ASSERT_TRUE(game::GuideMgr::Instance().GuideCheck(game::GuideState::FusionClick));
+         },
+         "Win_FusionWindow"},
+        {"merge window's merge button",
+         [](MainScreen& screen) {
+             ASSERT_TRUE(screen.click(screen.at("Root/Scroll/Viewport/Unlock")));
+             screen.game.RunSeconds(0.6);
+             game::FusionWindow& fusion = *game::FusionWindow::Instance();
+             for (int i = 0; i < 2; ++i) {
+                 screen.game.RunFrames(1);
+                 ASSERT_TRUE(screen.click(*screen.window().Finger->parent()->Find("content")));
+             }
+             ASSERT_TRUE(game::GuideMgr::Instance().GuideCheck(game::GuideState::MergeClick));
+             ASSERT_EQ(screen.window().Finger->parent(), &fusion.btnMerge->gameObject());
          },
          "Win_FusionWindow"},
         {"barn's rows",
@@ -235,7 +251,6 @@ TEST(MainWindowTest, InAScrolledListTheLineOfTextShowsAboveTheItem) {
         engine::GameObject& finger = *screen.window().Finger;
         ASSERT_NE(finger.parent(), nullptr);
         engine::GameObject& item = *finger.parent();
-        EXPECT_TRUE(Overlap(WindowBox(*finger.Find("Hand")), WindowBox(item)));
 
         engine::GameObject* hint = screen.window().guideHint_;
         ASSERT_NE(hint, nullptr);
@@ -252,17 +267,19 @@ TEST(MainWindowTest, InAScrolledListTheLineOfTextShowsAboveTheItem) {
         EXPECT_EQ(window->parent()->name(), c.window);
         EXPECT_TRUE(Inside(line, WindowBox(*window))) << "the line leaves its window";
 
-        // The list scrolls: the line keeps its place above the item.
+        // A list scrolls: the hand stays on the item, and the line above it.
         engine::GameObject* list = &item;
         while (list && !list->GetComponent<engine::ScrollRect>()) list = list->parent();
-        ASSERT_NE(list, nullptr);
-        auto& scroll = *list->GetComponent<engine::ScrollRect>();
-        scroll.SetNormalizedPosition({0.5f, 0.5f});
-        screen.game.RunFrames(2);
-        const engine::RectF movedItem = WindowBox(item);
-        const engine::RectF movedLine = WindowBox(*hint);
-        if (movedItem.x != target.x || movedItem.y != target.y) {
-            EXPECT_NEAR(movedLine.y + movedLine.h - movedItem.y, line.y + line.h - target.y, 1.0f);
+        if (list != nullptr) {
+            EXPECT_TRUE(Overlap(WindowBox(*finger.Find("Hand")), WindowBox(item)));
+            list->GetComponent<engine::ScrollRect>()->SetNormalizedPosition({0.5f, 0.5f});
+            screen.game.RunFrames(2);
+            const engine::RectF movedItem = WindowBox(item);
+            const engine::RectF movedLine = WindowBox(*hint);
+            if (movedItem.x != target.x || movedItem.y != target.y) {
+                EXPECT_NEAR(movedLine.y + movedLine.h - movedItem.y, line.y + line.h - target.y,
+                            1.0f);
+            }
         }
 
         screen.window().HideFinger();
