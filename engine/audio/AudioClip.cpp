@@ -6,11 +6,17 @@
 
 namespace engine {
 
-AudioClip::AudioClip(std::string path, float lengthSeconds, Mix_Chunk* samples)
-    : path_(std::move(path)), length_(lengthSeconds), samples_(samples) {}
+AudioClip::AudioClip(std::string path, float lengthSeconds, ClipStorage storage, Mix_Chunk* samples,
+                     Mix_Music* stream)
+    : path_(std::move(path)),
+      length_(lengthSeconds),
+      storage_(storage),
+      samples_(samples),
+      stream_(stream) {}
 
 AudioClip::~AudioClip() {
     if (samples_) Mix_FreeChunk(samples_);
+    if (stream_) Mix_FreeMusic(stream_);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioFileLength.h"
@@ -24,8 +25,9 @@ enum class Device { Untried, Open, Unavailable };
 
 struct Voice {
     VoiceId id;
-    int channel = -1;     // -1: silent
-    double endsAt = 0.0;  // realtimeSinceStartup; infinity while looping
+    bool streamed = false;  // plays the mixer's one music stream instead of a channel
+    int channel = -1;       // -1: silent
+    double endsAt = 0.0;    // realtimeSinceStartup; infinity while looping
 };
 
 int MixerVolume(float volume) {
@@ -64,20 +66,32 @@ public:
         Log::Info("AUDIO: no audio device: " + why);
     }
 
-    std::shared_ptr<const AudioClip> Load(const std::filesystem::path& file) {
-        const std::string key = file.string();
+    std::shared_ptr<const AudioClip> Load(const std::filesystem::path& file, ClipStorage storage) {
+        const auto key = std::make_pair(file.string(), storage);
         if (const auto cached = clips.find(key); cached != clips.end()) return cached->second;
-        std::shared_ptr<const AudioClip> clip = Decode(file);
+        std::shared_ptr<const AudioClip> clip = Decode(file, storage);
         clips.emplace(key, clip);
         return clip;
     }
 
-    std::shared_ptr<const AudioClip> Decode(const std::filesystem::path& file) {
+    std::shared_ptr<const AudioClip> Decode(const std::filesystem::path& file,
+                                            ClipStorage storage) {
         const std::string path = file.string();
         std::error_code error;
         if (!std::filesystem::is_regular_file(file, error)) {
             Log::Warning("AUDIO: no sound file " + path);
             return nullptr;
+        }
+        if (Open() && storage == ClipStorage::Streamed) {
+            Mix_Music* stream = Mix_LoadMUS(path.c_str());
+            if (!stream) {
+                Log::Warning("AUDIO: cannot decode " + path + ": " + Mix_GetError());
+                return nullptr;
+            }
+            const double seconds = Mix_MusicDuration(stream);
+            const float length =
+                seconds > 0.0 ? static_cast<float>(seconds) : AudioFileLength(file).value_or(0.0f);
+            return std::make_shared<const AudioClip>(path, length, storage, nullptr, stream);
         }
         if (Open()) {
             Mix_Chunk* samples = Mix_LoadWAV(path.c_str());
@@ -85,11 +99,12 @@ public:
                 Log::Warning("AUDIO: cannot decode " + path + ": " + Mix_GetError());
                 return nullptr;
             }
-            return std::make_shared<const AudioClip>(path, ChunkSeconds(*samples), samples);
+            return std::make_shared<const AudioClip>(path, ChunkSeconds(*samples), storage, samples,
+                                                     nullptr);
         }
         // Silent: the length is all that is needed.
         return std::make_shared<const AudioClip>(path, AudioFileLength(file).value_or(0.0f),
-                                                 nullptr);
+                                                 storage, nullptr, nullptr);
     }
 
     static float ChunkSeconds(const Mix_Chunk& samples) {
@@ -106,10 +121,20 @@ public:
         std::erase_if(voices, [](const Voice& voice) {
             return voice.endsAt <= Time::realtimeSinceStartup();
         });
-        Voice voice{VoiceId{++lastId}, -1,
+        const bool streamed = clip->storage() == ClipStorage::Streamed;
+        // One stream at a time: a new one replaces the one playing.
+        if (streamed) Stop(streamOwner);
+        Voice voice{VoiceId{++lastId}, streamed, -1,
                     loop ? std::numeric_limits<double>::infinity()
                          : Time::realtimeSinceStartup() + clip->length()};
-        if (Open() && clip->samples()) {
+        if (streamed) streamOwner = voice.id;
+        if (Open() && clip->stream()) {
+            if (Mix_PlayMusic(clip->stream(), loop ? -1 : 0) == 0) {
+                Mix_VolumeMusic(MixerVolume(volume));
+            } else {
+                Log::Warning("AUDIO: cannot play " + clip->path() + ": " + Mix_GetError());
+            }
+        } else if (Open() && clip->samples()) {
             voice.channel = Mix_PlayChannel(-1, clip->samples(), loop ? -1 : 0);
             if (voice.channel >= 0) {
                 owners[static_cast<std::size_t>(voice.channel)] = voice.id;
@@ -133,14 +158,23 @@ public:
         return owners[static_cast<std::size_t>(voice.channel)] == voice.id ? voice.channel : -1;
     }
 
+    // Whether the voice is the one the music stream plays (it may have ended on the mixer).
+    bool OwnsStream(const Voice& voice) const {
+        return device == Device::Open && voice.streamed && streamOwner == voice.id;
+    }
+
     void SetVolume(VoiceId id, float volume) {
-        if (Voice* voice = Find(id); voice && OwnChannel(*voice) >= 0)
-            Mix_Volume(voice->channel, MixerVolume(volume));
+        Voice* voice = Find(id);
+        if (!voice) return;
+        if (OwnsStream(*voice)) Mix_VolumeMusic(MixerVolume(volume));
+        if (OwnChannel(*voice) >= 0) Mix_Volume(voice->channel, MixerVolume(volume));
     }
 
     void Stop(VoiceId id) {
         Voice* voice = Find(id);
         if (!voice) return;
+        if (OwnsStream(*voice)) Mix_HaltMusic();
+        if (voice->id == streamOwner) streamOwner = VoiceId{};
         if (const int channel = OwnChannel(*voice); channel >= 0) {
             Mix_HaltChannel(channel);
             owners[static_cast<std::size_t>(channel)] = VoiceId{};
@@ -150,7 +184,11 @@ public:
 
     void Shutdown() {
         voices.clear();
-        if (device == Device::Open) Mix_HaltChannel(-1);
+        streamOwner = VoiceId{};
+        if (device == Device::Open) {
+            Mix_HaltMusic();
+            Mix_HaltChannel(-1);
+        }
         clips.clear();  // frees the samples while the mixer still knows them
         if (device == Device::Open) {
             Mix_CloseAudio();
@@ -162,9 +200,10 @@ public:
 
     Device device = Device::Untried;
     bool disabled = false;
-    std::map<std::string, std::shared_ptr<const AudioClip>> clips;
+    std::map<std::pair<std::string, ClipStorage>, std::shared_ptr<const AudioClip>> clips;
     std::vector<Voice> voices;
     std::vector<VoiceId> owners;  // per channel, the voice that last started on it
+    VoiceId streamOwner;          // the voice that last started the music stream
     std::uint64_t lastId = 0;
 };
 
@@ -189,8 +228,9 @@ bool AudioSystem::deviceOpen() {
     return TheMixer().device == Device::Open;
 }
 
-std::shared_ptr<const AudioClip> AudioSystem::LoadClip(const std::filesystem::path& file) {
-    return TheMixer().Load(file);
+std::shared_ptr<const AudioClip> AudioSystem::LoadClip(const std::filesystem::path& file,
+                                                       ClipStorage storage) {
+    return TheMixer().Load(file, storage);
 }
 
 VoiceId AudioSystem::Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {

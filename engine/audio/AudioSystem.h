@@ -34,9 +34,11 @@ public:
     // The clip of a file, loaded once and shared afterwards (by path as given). A file that
     // is missing or cannot be decoded is logged once ("AUDIO: ...") and gives nullptr, also on
     // later calls.
-    static std::shared_ptr<const AudioClip> LoadClip(const std::filesystem::path& file);
+    static std::shared_ptr<const AudioClip> LoadClip(const std::filesystem::path& file,
+                                                     ClipStorage storage = ClipStorage::Decoded);
 
-    // Starts the clip at `volume` (0..1, clamped); once, or over and over with `loop`.
+    // Starts the clip at `volume` (0..1, clamped); once, or over and over with `loop`. Streamed
+    // clips share one stream: starting one stops the streamed voice playing before.
     static VoiceId Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop);
     static void SetVolume(VoiceId voice, float volume);
     static void Stop(VoiceId voice);

@@ -10,9 +10,10 @@ namespace game {
 
 namespace {
 
-std::shared_ptr<const engine::AudioClip> LoadClip(std::string_view name) {
+std::shared_ptr<const engine::AudioClip> LoadClip(std::string_view name,
+                                                  engine::ClipStorage storage) {
     const auto asset = LocalAssetMgr::Instance().Load_Music(name);
-    return asset ? engine::AudioSystem::LoadClip(asset->file) : nullptr;
+    return asset ? engine::AudioSystem::LoadClip(asset->file, storage) : nullptr;
 }
 
 }  // namespace
@@ -35,7 +36,8 @@ engine::AudioSource& SoundMgr::MakeChannel(const char* name) {
 
 void SoundMgr::PlayMusic(std::string_view name) {
     EnsureChannels();
-    auto clip = LoadClip(name);
+    // Streamed: decoded whole, the music would hold minutes of samples in memory.
+    auto clip = LoadClip(name, engine::ClipStorage::Streamed);
     if (!clip) return;
     bgSource->SetClip(std::move(clip));
     bgSource->Play();
@@ -54,7 +56,8 @@ bool SoundMgr::PlaySound(std::string_view name, double spacing) {
     } else {
         playRecord.emplace(std::string(name), now);
     }
-    if (auto clip = LoadClip(name)) soundSource->PlayOneShot(std::move(clip), 1.0f);
+    if (auto clip = LoadClip(name, engine::ClipStorage::Decoded))
+        soundSource->PlayOneShot(std::move(clip), 1.0f);
     return true;
 }
 

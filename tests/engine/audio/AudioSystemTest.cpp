@@ -1,8 +1,10 @@
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTestSupport.h"
 #include "engine/host/Host.h"
@@ -14,7 +16,9 @@ using audiotest::AudioTest;
 using audiotest::CapturedLinesWith;
 using engine::AudioSource;
 using engine::AudioSystem;
+using engine::ClipStorage;
 using engine::Log;
+using engine::Time;
 
 TEST_F(AudioTest, WithoutADeviceTheFailureIsReportedOnceAndEverythingStaysSilent) {
     UseDriver("none");
@@ -82,6 +86,87 @@ TEST_F(AudioDeviceTest, StoppingAFinishedVoiceLeavesTheSoundNowOnItsChannelAlone
     first.Stop();
     EXPECT_EQ(PlayingVolumes().size(), 1u);
     EXPECT_TRUE(second.isPlaying());
+}
+
+TEST_F(AudioTest, WithoutADeviceAStreamedClipKeepsItsLengthLoopAndOneStreamAtATime) {
+    UseDriver("none");
+    auto music =
+        AudioSystem::LoadClip(folder.Wav("music.wav", 8000, 1, 16, 1.0f), ClipStorage::Streamed);
+    auto other = AudioSystem::LoadClip(audiotest::OggFixture(), ClipStorage::Streamed);
+    ASSERT_NE(music, nullptr);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(music->stream(), nullptr);
+    EXPECT_NEAR(music->length(), 1.0f, 1e-3f);
+    EXPECT_NEAR(other->length(), 0.5f, 1e-3f);
+
+    AudioSource& first = Source();
+    first.SetClip(music);
+    first.SetLoop(true);
+    first.Play();
+    Time::Advance(3.0f);
+    EXPECT_TRUE(first.isPlaying());
+    AudioSource& second = Source();
+    second.SetClip(other);
+    second.Play();
+    EXPECT_FALSE(first.isPlaying()) << "the stream now plays the other clip";
+    EXPECT_TRUE(second.isPlaying());
+    Time::Advance(0.6f);
+    EXPECT_FALSE(second.isPlaying());
+}
+
+// Music is streamed: the mixer's music stream plays it, and no channel holds its samples.
+TEST_F(AudioDeviceTest, AStreamedClipPlaysOnTheMusicStreamWithItsVolumeLoopAndStop) {
+    const auto file = folder.Wav("music.wav", 22050, 1, 16, 0.1f);
+    auto music = AudioSystem::LoadClip(file, ClipStorage::Streamed);
+    ASSERT_NE(music, nullptr);
+    EXPECT_NE(music->stream(), nullptr);
+    EXPECT_EQ(music->samples(), nullptr);
+    EXPECT_NEAR(music->length(), 0.1f, 0.01f);
+    EXPECT_EQ(AudioSystem::LoadClip(file, ClipStorage::Streamed), music);
+    EXPECT_NE(AudioSystem::LoadClip(file)->samples(), nullptr) << "cached apart when decoded";
+
+    for (const bool loop : {true, false}) {
+        AudioSource& source = Source();
+        source.SetClip(music);
+        source.SetLoop(loop);
+        source.SetVolume(0.5f);
+        source.Play();
+        EXPECT_TRUE(Mix_PlayingMusic());
+        EXPECT_TRUE(PlayingVolumes().empty());
+        EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+        source.SetVolume(0.0f);  // the music switch turned off
+        EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+        source.SetVolume(0.25f);
+        EXPECT_EQ(Mix_VolumeMusic(-1), 32);
+
+        SDL_Delay(400);  // the dummy device plays in real time: four times the clip's length
+        EXPECT_EQ(Mix_PlayingMusic() != 0, loop) << "loop " << loop;
+        source.Play();  // from its start again
+        EXPECT_TRUE(Mix_PlayingMusic());
+        source.Stop();
+        EXPECT_FALSE(Mix_PlayingMusic());
+        EXPECT_FALSE(source.isPlaying());
+    }
+}
+
+TEST_F(AudioDeviceTest, ANewStreamReplacesTheOldOneWhoseStopThenLeavesItAlone) {
+    auto first = AudioSystem::LoadClip(audiotest::OggFixture(), ClipStorage::Streamed);
+    auto second =
+        AudioSystem::LoadClip(folder.Wav("hum.wav", 22050, 1, 16, 5.0f), ClipStorage::Streamed);
+    AudioSource& old = Source();
+    AudioSource& now = Source();
+    old.SetClip(first);
+    old.SetLoop(true);
+    old.Play();
+    now.SetClip(second);
+    now.SetVolume(0.5f);
+    now.Play();
+    EXPECT_FALSE(old.isPlaying());
+    old.SetVolume(1.0f);
+    old.Stop();
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+    EXPECT_TRUE(now.isPlaying());
 }
 
 }  // namespace

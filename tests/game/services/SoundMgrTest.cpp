@@ -97,6 +97,7 @@ TEST_F(SoundMgrTest, TheSameEffectPlaysAtMostOncePerTenthOfASecondOrItsOwnSpacin
 TEST_F(SoundMgrTest, MusicLoopsAndAMissingClipLeavesItPlaying) {
     sound->PlayMusic("tone");
     EXPECT_TRUE(sound->bgSource->isPlaying());
+    EXPECT_EQ(sound->bgSource->clip()->storage(), engine::ClipStorage::Streamed);
     EXPECT_NEAR(sound->GetMusicLength(), 0.5f, 0.01f);
     sound->PlayMusic("silence");
     EXPECT_TRUE(
