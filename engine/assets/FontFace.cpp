@@ -43,42 +43,38 @@ std::unique_ptr<FontFace> FontFace::Open(const FontFile& file, int pixelSize) {
         Log::Error(std::string("FONT: cannot start SDL_ttf: ") + TTF_GetError());
         return nullptr;
     }
-    TTF_Font* font = TTF_OpenFontIndex(file.path.string().c_str(), pixelSize, file.faceIndex);
+    auto font = SharedFont::Open(file.path.string(), file.faceIndex, pixelSize);
     if (!font) {
         Log::Error("FONT: cannot open " + file.path.string() + " at " + std::to_string(pixelSize) +
                    " px: " + TTF_GetError());
         return nullptr;
     }
-    return std::unique_ptr<FontFace>(new FontFace(font, pixelSize));
+    return std::unique_ptr<FontFace>(new FontFace(std::move(font), pixelSize));
 }
 
-FontFace::FontFace(TTF_Font* font, int pixelSize)
-    : font_(font),
+FontFace::FontFace(std::shared_ptr<SharedFont> font, int pixelSize)
+    : font_(std::move(font)),
       pixelSize_(pixelSize),
-      ascent_(TTF_FontAscent(font)),
-      descent_(-TTF_FontDescent(font)),
-      lineHeight_(TTF_FontLineSkip(font)),
+      ascent_(TTF_FontAscent(font_->At(pixelSize))),
+      descent_(-TTF_FontDescent(font_->At(pixelSize))),
+      lineHeight_(TTF_FontLineSkip(font_->At(pixelSize))),
       atlas_(PageSideFor(pixelSize)) {}
 
-FontFace::~FontFace() {
-    for (const auto& [file, fallback] : fallbacks_)
-        if (fallback) TTF_CloseFont(fallback);
-    TTF_CloseFont(font_);
-}
+FontFace::~FontFace() = default;
 
 TTF_Font* FontFace::FontFor(char32_t codePoint) {
-    if (codePoint < 0x20 || TTF_GlyphIsProvided32(font_, codePoint)) return font_;
+    TTF_Font* own = font_->At(pixelSize_);
+    if (codePoint < 0x20 || TTF_GlyphIsProvided32(own, codePoint)) return own;
     const std::optional<FontFile> other = FontLocator::FindCovering(codePoint);
-    if (!other) return font_;
+    if (!other) return own;
     const std::string key = other->path.string() + "#" + std::to_string(other->faceIndex);
     auto [slot, added] = fallbacks_.try_emplace(key, nullptr);
     if (added) {
-        slot->second =
-            TTF_OpenFontIndex(other->path.string().c_str(), pixelSize_, other->faceIndex);
+        slot->second = SharedFont::Open(other->path.string(), other->faceIndex, pixelSize_);
         if (!slot->second)
             Log::Warning("FONT: cannot open fallback " + key + ": " + TTF_GetError());
     }
-    return slot->second ? slot->second : font_;
+    return slot->second ? slot->second->At(pixelSize_) : own;
 }
 
 bool FontFace::Provides(char32_t codePoint) {

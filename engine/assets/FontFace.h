@@ -9,6 +9,7 @@
 
 #include "engine/assets/FontFile.h"
 #include "engine/assets/GlyphAtlas.h"
+#include "engine/assets/SharedFont.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -44,15 +45,15 @@ public:
     const GlyphAtlas& Atlas() const { return atlas_; }
 
 private:
-    FontFace(TTF_Font* font, int pixelSize);
+    FontFace(std::shared_ptr<SharedFont> font, int pixelSize);
     Glyph Rasterise(char32_t codePoint);
     // The font that draws the code point: this face's own, else a fallback opened at the same
-    // size, else this face's own (its missing-glyph box).
+    // size, else this face's own (its missing-glyph box). Set to this face's size.
     TTF_Font* FontFor(char32_t codePoint);
 
-    TTF_Font* font_;
-    // Fallback fonts at this size, by file and face; null for a file that failed to open.
-    std::unordered_map<std::string, TTF_Font*> fallbacks_;
+    std::shared_ptr<SharedFont> font_;
+    // Fallback fonts, by file and face; null for a file that failed to open.
+    std::unordered_map<std::string, std::shared_ptr<SharedFont>> fallbacks_;
     int pixelSize_;
     int ascent_;
     int descent_;

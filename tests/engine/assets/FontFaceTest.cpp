@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "engine/assets/FontFace.h"
 #include "engine/assets/FontLocator.h"
 #include "tests/support/ImageChecks.h"
@@ -51,6 +55,50 @@ TEST_F(FontFaceTest, OnlyCharactersNoFontHasAreMissing) {
     EXPECT_FALSE(face->Provides(0x10FFFD));
     EXPECT_TRUE(face->Provides(U'请'));
     EXPECT_TRUE(face->Provides(U'A'));
+}
+
+// What a face drew for a character: its metrics and pixels.
+struct Drawn {
+    int advance, offsetX, offsetY, w, h;
+    std::vector<std::uint32_t> pixels;
+    bool operator==(const Drawn&) const = default;
+};
+
+Drawn Draw(FontFace& face, char32_t codePoint) {
+    const Glyph& glyph = face.Get(codePoint);
+    Drawn drawn{glyph.advance, glyph.offsetX, glyph.offsetY, glyph.source.w, glyph.source.h, {}};
+    const Image& page = *face.Atlas().Pages().at(glyph.page);
+    for (int y = 0; y < glyph.source.h; ++y)
+        for (int x = 0; x < glyph.source.w; ++x)
+            drawn.pixels.push_back(page.PixelArgb(glyph.source.x + x, glyph.source.y + y));
+    return drawn;
+}
+
+// The faces of one font share its open file: each must still draw at its own size, whatever
+// size another face drew at last.
+TEST(FontFaceSizesTest, FacesOfOneFontDrawAtTheirOwnSizesWhenUsedInTurns) {
+    const auto cjk = FontLocator::FindCjk();
+    ASSERT_TRUE(cjk) << "no Chinese font installed: run tools/setup.sh (fonts-noto-cjk)";
+    const std::u32string text = U"中g\u2715";  // the cross comes from a fallback font
+    const int sizes[] = {16, 40};
+    std::vector<std::vector<Drawn>> alone;
+    std::vector<int> ascents;
+    for (const int size : sizes) {
+        auto face = FontFace::Open(*cjk, size);
+        ASSERT_NE(face, nullptr);
+        ascents.push_back(face->Ascent());
+        alone.emplace_back();
+        for (const char32_t c : text) alone.back().push_back(Draw(*face, c));
+    }
+    EXPECT_GT(ascents[1], ascents[0]);
+
+    auto small = FontFace::Open(*cjk, sizes[0]);
+    auto big = FontFace::Open(*cjk, sizes[1]);
+    EXPECT_EQ(small->Ascent(), ascents[0]);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        EXPECT_EQ(Draw(*big, text[i]), alone[1][i]) << "character " << i << " at 40 px";
+        EXPECT_EQ(Draw(*small, text[i]), alone[0][i]) << "character " << i << " at 16 px";
+    }
 }
 
 }  // namespace
