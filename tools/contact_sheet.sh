@@ -3,22 +3,24 @@
 # script seeds, a script of the game's own script commands opens the screen and takes a
 # screenshot, and ImageMagick's montage sets the shots side by side with their names. A
 # screen whose window did not open is named so on its tile, and the script then exits 1.
-#   bash tools/contact_sheet.sh [-o OUT.png] [-j JOBS] [-k DIR] [-w SECONDS] [BARNSTACK]
+#   bash tools/contact_sheet.sh [-o OUT.png] [-j JOBS] [-k DIR] [-w SECONDS] [-t PERCENT] [BARNSTACK]
 # Defaults: build/contact_sheet.png, 3 games at a time, build/barnstack. -k keeps every screen's
 # full-size shot in DIR as <screen>.png ("main, late game" as main-late-game.png); -w waits that
-# much longer before each shot (the start's toasts pass in 4 s). The seeded saves are past the
+# much longer before each shot (the start's toasts pass in 4 s); -t sets that text size (115,
+# 130) in the settings once the main screen is up. The seeded saves are past the
 # tutorial; the fresh one is not. The texts follow
 # LANG as in the game (zh* Chinese, else English). Needs xvfb and imagemagick (installed
 # through apt-get when missing).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-out=$root/build/contact_sheet.png jobs=3 barnstack=$root/build/barnstack keep="" extra=0
+out=$root/build/contact_sheet.png jobs=3 barnstack=$root/build/barnstack keep="" extra=0 textSize=100
 while [ $# -gt 0 ]; do
     case $1 in
         -o) out=$2; shift 2 ;;
         -j) jobs=$2; shift 2 ;;
         -k) keep=$(realpath -m "$2"); shift 2 ;;
         -w) extra=$2; shift 2 ;;
+        -t) textSize=$2; shift 2 ;;
         *) barnstack=$1; shift ;;
     esac
 done
@@ -164,11 +166,24 @@ click \"$main/LeftPanel/Tip/tip(Clone)#$i/BtnInformation\"
 frames 60"
 done
 
+# The text size, chosen as a player would: the settings' button steps 100, 115, 130.
+settings=UIRoot/ModalPanel/Win_SettingsWindow/Root/BG
+text_size="click $main/btnSettings
+seconds 1"
+for _ in $(seq $(((textSize - 100) / 15))); do
+    text_size="$text_size
+click $settings/Rows/TextSize/btnToggle"
+done
+text_size="$text_size
+click $settings/btnClose
+seconds 1"
+
 # Plays screen K: writes K.png, K.dump, K.log, K.label.
 shoot() {
-    local k=$1
+    local k=$1 script=${scripts[$k]}
+    [ "$textSize" = 100 ] || script=${script/"$wait_main"/"$wait_main"$'\n'"$text_size"}
     {
-        printf '%s\n' "${scripts[$k]}"
+        printf '%s\n' "$script"
         if [ "${windows[$k]}" != LoadingWindow ]; then echo "seconds $((1 + extra))"; fi
         echo "dump $work/$k.dump"
         echo "screenshot $work/$k.png"

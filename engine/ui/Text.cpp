@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 #include "engine/assets/TextSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +15,12 @@ namespace {
 // Measuring keeps the width (the text wraps in it) and leaves the height open.
 constexpr float kUnboundedHeight = 1e6f;
 
+float sizeScale = 1.0f;
+
+// A text too large for its box at the shared factor tries sizes this much (of its own size)
+// smaller in turn, down to its own size.
+constexpr float kFitStep = 0.05f;
+
 template <typename T>
 bool Replace(T& field, const T& value) {
     if (field == value) return false;
@@ -21,6 +29,21 @@ bool Replace(T& field, const T& value) {
 }
 
 }  // namespace
+
+void Text::SetSizeScale(float scale) {
+    // Every text may take another size, so every rect sized by one may move.
+    SetAndMark(sizeScale, scale);
+}
+
+float Text::SizeScale() {
+    return sizeScale;
+}
+
+TextStyle Text::ScaledStyle() const {
+    TextStyle style = style_;
+    style.size *= sizeScale;
+    return style;
+}
 
 void Text::SetText(std::string text) {
     if (text == text_) return;
@@ -70,13 +93,36 @@ bool Text::SizesARect() const {
     return object.parent() != nullptr && UiParts::Of(*object.parent()).layout != nullptr;
 }
 
+SizeF Text::NeedAt(float size, float width) const {
+    TextStyle style = style_;
+    style.size = size;
+    return UiResources::text()->Measure(text_, style, {width, kUnboundedHeight});
+}
+
+float Text::SizeIn(SizeF box) const {
+    const float wanted = style_.size * sizeScale;
+    // A rect sized from its text grows with it; nothing to fit.
+    if (wanted <= style_.size || UiResources::text() == nullptr || SizesARect()) return wanted;
+    // Grown, the text takes no more room than its box, or than it took at its own size where
+    // that was more already (a line's gap above a tight box).
+    const SizeF own = NeedAt(style_.size, box.w);
+    const SizeF room{std::max(box.w, own.w) + 0.5f, std::max(box.h, own.h) + 0.5f};
+    for (float size = wanted; size > style_.size; size -= kFitStep * style_.size) {
+        const SizeF need = NeedAt(size, box.w);
+        if (need.w <= room.w && need.h <= room.h) return size;
+    }
+    return style_.size;
+}
+
 std::shared_ptr<const TextLayout> Text::LayoutFor(Cached& cache, const TextStyle& style, SizeF box,
                                                   float scale) {
     if (cache.valid && cache.style == style && cache.box == box && cache.scale == scale) {
         return cache.layout;
     }
     TextSystem* system = UiResources::text();
-    cache.layout = system ? system->Layout(text_, style, box, scale) : nullptr;
+    TextStyle fitted = style;
+    fitted.size = SizeIn(box);
+    cache.layout = system ? system->Layout(text_, fitted, box, scale) : nullptr;
     cache.style = style;
     cache.box = box;
     cache.scale = scale;
@@ -87,7 +133,14 @@ std::shared_ptr<const TextLayout> Text::LayoutFor(Cached& cache, const TextStyle
 Vec2 Text::PreferredSize(float width) {
     TextSystem* system = UiResources::text();
     if (system == nullptr || text_.empty()) return {};
-    const SizeF size = system->Measure(text_, style_, {width, kUnboundedHeight});
+    TextStyle style = ScaledStyle();
+    if (attached()) {
+        if (const auto* rect = gameObject().GetComponent<RectTransform>()) {
+            const Rect r = rect->laidOutRect();
+            style.size = SizeIn({r.width, r.height});
+        }
+    }
+    const SizeF size = system->Measure(text_, style, {width, kUnboundedHeight});
     return {size.w, size.h};
 }
 
@@ -95,7 +148,7 @@ void Text::AppendDrawItems(const UiNode& node, const GraphicPaint& paint,
                            std::vector<DrawItem>& out) {
     if (node.rect == nullptr || text_.empty()) return;
     const Rect r = node.rect->laidOutRect();
-    TextStyle style = style_;
+    TextStyle style = ScaledStyle();
     style.color = color();
     if (paint.replaceColor) {
         style.color = *paint.replaceColor;

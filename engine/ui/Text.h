@@ -2,6 +2,9 @@
 // A text widget: content, size, colour, alignment, wrapping, line spacing and the rich-text
 // tags of the text system, set inside its rect. The layout is kept until the text, its style,
 // its box or the canvas scale changes; an unchanged label costs nothing to draw again.
+// Every text is set at its own size times one shared factor (the player's text size), so a
+// larger text size needs no change to any template. A text in a fixed box grows only as far as
+// the box holds it, never below its own size; a rect sized from its text grows with it.
 #include <memory>
 #include <string>
 
@@ -15,6 +18,7 @@ class Text final : public CopyableComponent<Text, Graphic>, public PreferredSize
 public:
     const std::string& text() const { return text_; }
     void SetText(std::string text);
+    // The size as authored; it is set at up to fontSize() * SizeScale().
     float fontSize() const { return style_.size; }
     void SetFontSize(float size);
     HAlign horizontalAlignment() const { return style_.horizontal; }
@@ -26,6 +30,12 @@ public:
     void SetLineSpacing(float spacing);
     bool richText() const { return style_.richText; }
     void SetRichText(bool rich);
+
+    // The factor every text's size is multiplied by (1 by default) as far as its box allows.
+    // Changing it lays every text out again at the next frame.
+    // NOTE: sizes given in rich-text tags are left as they stand.
+    static void SetSizeScale(float scale);
+    static float SizeScale();
 
     Vec2 PreferredSize(float width) override;
     void AppendDrawItems(const UiNode& node, const GraphicPaint& paint,
@@ -41,6 +51,11 @@ private:
     };
     std::shared_ptr<const TextLayout> LayoutFor(Cached& cache, const TextStyle& style, SizeF box,
                                                 float scale);
+    TextStyle ScaledStyle() const;
+    // The room the text takes at that size, wrapped in that width.
+    SizeF NeedAt(float size, float width) const;
+    // The size the text is set at in a box of its own rect's size.
+    float SizeIn(SizeF box) const;
     // A new text or style: laid out again only where the text sizes a rect.
     void Changed();
     bool SizesARect() const;

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <iterator>
 
 #include "engine/host/Host.h"
 #include "engine/platform/KeyValueStore.h"
@@ -90,6 +91,15 @@ Notation NextNotation(Notation notation) {
     return Notation::Suffix;
 }
 
+// 100% -> 115% -> 130% -> 100%.
+int NextTextSize(int percent) {
+    const auto& sizes = ShellSettings::TEXT_SIZES;
+    for (std::size_t i = 0; i + 1 < std::size(sizes); ++i) {
+        if (sizes[i] == percent) return sizes[i + 1];
+    }
+    return sizes[0];
+}
+
 }  // namespace
 
 void SettingsWindow::InitCtrl() {
@@ -105,6 +115,7 @@ void SettingsWindow::InitCtrl() {
     btnLanguage = button("Root/BG/Rows/Language/btnToggle");
     btnNotation = button("Root/BG/Rows/Notation/btnToggle");
     btnMotion = button("Root/BG/Rows/Motion/btnToggle");
+    btnTextSize = button("Root/BG/Rows/TextSize/btnToggle");
     btnExport = button("Root/BG/Rows/Save/btnExport");
     btnImport = button("Root/BG/Rows/Save/btnImport");
     btnReset = button("Root/BG/Rows/Reset/btnReset");
@@ -138,6 +149,7 @@ void SettingsWindow::InitMsg() {
     Connect(btnLanguage, [this] { OnLanguageClick(); });
     Connect(btnNotation, [this] { OnNotationClick(); });
     Connect(btnMotion, [this] { OnMotionClick(); });
+    Connect(btnTextSize, [this] { OnTextSizeClick(); });
     Connect(btnExport, [this] { OnExportClick(); });
     Connect(btnImport, [this] { OnImportClick(); });
     Connect(btnReset, [this] { OnResetClick(); });
@@ -170,6 +182,7 @@ void SettingsWindow::Refresh() {
     SetLabel(LabelOf(btnLanguage), settings.language() == Language::English ? "English" : "中文");
     SetLabel(LabelOf(btnNotation), NotationExample(settings.notation()));
     ShowSwitch(btnMotion, settings.ReducedMotion());
+    SetLabel(LabelOf(btnTextSize), fmt::format("{}%", settings.TextSizePercent()));
     SetLabel(txtVersion.get(), std::string(Tr("版本")) + " " + BARNSTACK_VERSION);
     if (btnVolDown) btnVolDown->SetInteractable(settings.Volume() > 0.001f);
     if (btnVolUp) btnVolUp->SetInteractable(settings.Volume() < 0.999f);
@@ -205,6 +218,12 @@ void SettingsWindow::OnLanguageClick() {
 void SettingsWindow::OnNotationClick() {
     ShellSettings& settings = ShellSettings::Instance();
     settings.SetNotation(NextNotation(settings.notation()));
+    Refresh();
+}
+
+void SettingsWindow::OnTextSizeClick() {
+    ShellSettings& settings = ShellSettings::Instance();
+    settings.SetTextSizePercent(NextTextSize(settings.TextSizePercent()));
     Refresh();
 }
 

@@ -42,6 +42,7 @@ public:
     void OnLanguageClick();
     void OnNotationClick();
     void OnMotionClick();
+    void OnTextSizeClick();
     void OnExportClick();
     void OnImportClick();
     void OnResetClick();
@@ -56,6 +57,7 @@ public:
     engine::Ref<engine::Button> btnLanguage;
     engine::Ref<engine::Button> btnNotation;
     engine::Ref<engine::Button> btnMotion;
+    engine::Ref<engine::Button> btnTextSize;
     engine::Ref<engine::Button> btnExport;
     engine::Ref<engine::Button> btnImport;
     engine::Ref<engine::Button> btnReset;

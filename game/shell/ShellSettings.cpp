@@ -4,6 +4,7 @@
 
 #include "engine/anim/Motion.h"
 #include "engine/platform/SystemMotion.h"
+#include "engine/ui/Text.h"
 #include "game/base/LocalSave.h"
 #include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
@@ -28,12 +29,25 @@ NumberStyle StyleOf(Notation notation) {
     return NumberStyle::Suffix;
 }
 
+// A stored size not offered (an older or damaged save) reads as the authored size.
+int OfferedTextSize(int percent) {
+    for (int offered : ShellSettings::TEXT_SIZES) {
+        if (offered == percent) return percent;
+    }
+    return ShellSettings::TEXT_SIZES[0];
+}
+
+float ScaleOf(int percent) {
+    return static_cast<float>(percent) / 100.0f;
+}
+
 }  // namespace
 
 void ShellSettings::Init() {
     ReadStored();
     ToolMgr::Instance().style = StyleOf(notation_);
     engine::Motion::SetReduced(reducedMotion_);
+    engine::Text::SetSizeScale(ScaleOf(textSizePercent_));
     ApplySound();
 }
 
@@ -48,6 +62,13 @@ void ShellSettings::ReadStored() {
                 : storedNotation == static_cast<int>(Notation::Engineering) ? Notation::Engineering
                                                                             : Notation::Suffix;
     reducedMotion_ = LocalSave::GetBool(MOTION_KEY, engine::SystemPrefersReducedMotion());
+    textSizePercent_ = OfferedTextSize(LocalSave::GetInt(TEXT_SIZE_KEY, TEXT_SIZES[0]));
+}
+
+void ShellSettings::SetTextSizePercent(int percent) {
+    textSizePercent_ = OfferedTextSize(percent);
+    LocalSave::SetInt(TEXT_SIZE_KEY, textSizePercent_);
+    engine::Text::SetSizeScale(ScaleOf(textSizePercent_));
 }
 
 void ShellSettings::SetReducedMotion(bool reduced) {

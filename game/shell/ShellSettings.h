@@ -1,7 +1,8 @@
 #pragma once
 // The player's choices beyond the music switch (which SettingsMgr keeps under "OpenMusic"):
-// sound effects, volume, language, number notation and reduced motion. Each is stored the moment it
-// changes, and applied at once to the sound channels, the number texts and the labels.
+// sound effects, volume, language, number notation, reduced motion and text size. Each is stored
+// the moment it changes, and applied at once to the sound channels, the number texts and the
+// labels.
 #include <string_view>
 
 #include "game/base/Singleton.h"
@@ -19,6 +20,9 @@ public:
     static constexpr std::string_view LANGUAGE_KEY = "Language";
     static constexpr std::string_view NOTATION_KEY = "Notation";
     static constexpr std::string_view MOTION_KEY = "ReducedMotion";
+    static constexpr std::string_view TEXT_SIZE_KEY = "TextSize";
+    // The text sizes offered, in percent of the authored sizes, smallest first.
+    static constexpr int TEXT_SIZES[] = {100, 115, 130};
 
     // Reads the stored choices (a fresh installation: effects on, full volume, the system's
     // language, short suffixes) and applies them.
@@ -40,6 +44,9 @@ public:
     // system's preference.
     bool ReducedMotion() const { return reducedMotion_; }
     void SetReducedMotion(bool reduced);
+    // One of TEXT_SIZES; every text of the game is set that much larger (engine::Text).
+    int TextSizePercent() const { return textSizePercent_; }
+    void SetTextSizePercent(int percent);
 
     // Music and effects both off, or (when both are off already) both on again.
     void ToggleMute();
@@ -58,6 +65,7 @@ private:
     Language language_ = Language::Chinese;
     Notation notation_ = Notation::Suffix;
     bool reducedMotion_ = false;
+    int textSizePercent_ = 100;
 };
 
 }  // namespace game

@@ -19,10 +19,12 @@ protected:
         auto font = TextSystem::FindDefaultFont();
         if (!font) GTEST_SKIP() << "no font on this machine";
         system = std::make_unique<TextSystem>(font);
+        Text::SetSizeScale(1);
         UiResources::Set(system.get(), nullptr);
         root = &MakeCanvas();
     }
     void TearDown() override {
+        Text::SetSizeScale(1);
         Scene::ResetForTests();
         UiResources::Set(nullptr, nullptr);
     }
@@ -92,6 +94,70 @@ TEST_F(TextTest, FitterSizesABoxToItsText) {
     EXPECT_GT(oneLine, 20);
     text.SetText("一行\n两行");
     EXPECT_GT(RectOf(box).rect().height, oneLine * 1.5f);
+}
+
+// The bounds the label's text is set in, laid out for a frame at the given text size.
+RectF SetBounds(UiDrawListBuilder& builder, DrawList& list, float scale) {
+    Text::SetSizeScale(scale);
+    builder.Build(list);
+    for (const DrawItem& item : list.items) {
+        if (const auto* text = std::get_if<TextItem>(&item)) return text->layout->bounds;
+    }
+    return {};
+}
+
+TEST_F(TextTest, TheSharedTextSizeGrowsATextAsFarAsItsBoxHoldsIt) {
+    Text& label = MakeRect(*root, "txtName", Sized({1000, 100})).AddComponent<Text>();
+    label.SetFontSize(40);
+    label.SetWrap(false);
+    label.SetText("Upgrade");
+    RectTransform& rect = RectOf(label.gameObject());
+    const RectF own = SetBounds(builder, list, 1);
+    ASSERT_GT(own.w, 0);
+    enum class Grows { Fully, Partly, Not };
+    const struct {
+        const char* box;
+        float width;
+        float height;
+        Grows grows;
+    } cases[] = {
+        {"room for more", own.w * 2, own.h * 2, Grows::Fully},
+        {"room for some across", own.w * 1.15f, own.h * 2, Grows::Partly},
+        {"room across, a little up", own.w * 2, own.h * 1.1f, Grows::Partly},
+        {"too small already: never set smaller", own.w * 0.8f, own.h * 2, Grows::Not},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        rect.SetSizeDelta({c.width, c.height});
+        ASSERT_FLOAT_EQ(SetBounds(builder, list, 1).w, own.w);
+        const RectF grown = SetBounds(builder, list, 1.3f);  // no change to the label itself
+        switch (c.grows) {
+            case Grows::Fully:
+                EXPECT_NEAR(grown.w, own.w * 1.3f, own.w * 0.05f);
+                break;
+            case Grows::Partly:
+                EXPECT_GT(grown.w, own.w + 0.5f);
+                EXPECT_LT(grown.w, own.w * 1.25f);
+                EXPECT_LE(grown.w, c.width + 0.5f);
+                EXPECT_LE(grown.h, c.height + 0.5f);
+                break;
+            case Grows::Not:
+                EXPECT_FLOAT_EQ(grown.w, own.w);
+                break;
+        }
+    }
+}
+
+TEST_F(TextTest, ABoxSizedFromItsTextGrowsWithTheSharedTextSize) {
+    GameObject& box = MakeRect(*root, "tip", Sized({300, 0}));
+    Text& text = box.AddComponent<Text>();
+    text.SetFontSize(30);
+    box.AddComponent<ContentSizeFitter>().SetFit(ContentSizeFitter::Fit::Unconstrained,
+                                                 ContentSizeFitter::Fit::PreferredSize);
+    text.SetText("一行");
+    const float own = RectOf(box).rect().height;
+    Text::SetSizeScale(1.3f);
+    EXPECT_NEAR(RectOf(box).rect().height, own * 1.3f, own * 0.1f);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // language is left, and no label is wider or taller than its box at the default window size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <regex>
 #include <sstream>
@@ -13,7 +15,9 @@
 #include "engine/host/Keys.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiLayout.h"
 #include "game/ads/AdsHandler.h"
 #include "game/base/Send.h"
@@ -98,9 +102,59 @@ bool OfTheOtherLanguage(const std::string& text, game::Language language) {
     return false;
 }
 
-// What is wrong with the shown labels: the other language, or a label larger than its rect.
+// The rect in window pixels (y up), corners taken through the transforms.
+engine::Rect WorldRect(const engine::GameObject& object) {
+    const engine::Rect r = object.GetComponent<engine::RectTransform>()->laidOutRect();
+    const engine::Vec3 a = object.transform().TransformPoint({r.x, r.y, 0});
+    const engine::Vec3 b = object.transform().TransformPoint({r.x + r.width, r.y + r.height, 0});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+// A tenth of the inner rect's height either way is no overflow: labels are nudged a few
+// pixels for their shadow or stand on a hop.
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    const float slack = std::max(0.5f, 0.1f * inner.height);
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+           inner.x + inner.width <= outer.x + outer.width + slack &&
+           inner.y + inner.height <= outer.y + outer.height + slack;
+}
+
+std::string Describe(const engine::Rect& r) {
+    return std::to_string(r.width) + "x" + std::to_string(r.height) + " at " + std::to_string(r.x) +
+           "," + std::to_string(r.y);
+}
+
+// The picture a text sits on (a button, a card, a panel): its nearest ancestor with an image.
+// None for a text in a scroll view's own picture, which cuts it off and scrolls to it.
+const engine::GameObject* Backing(const engine::GameObject& object) {
+    for (const engine::GameObject* o = object.parent(); o; o = o->parent()) {
+        if (o->GetComponent<engine::UiImage>() && o->GetComponent<engine::RectTransform>())
+            return o->GetComponent<engine::ScrollRect>() ? nullptr : o;
+    }
+    return nullptr;
+}
+
+// A lone sign (a pointing hand, a plus) is a picture set beside what it stands for.
+bool IsLoneSign(const std::string& text) {
+    const auto codePoints = std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    });
+    return codePoints == 1;
+}
+
+// Inside a scroll view a text may lie beyond the screen: the view cuts it off and scrolls to it.
+bool Scrolls(const engine::GameObject& object) {
+    for (const engine::GameObject* o = object.parent(); o; o = o->parent()) {
+        if (o->GetComponent<engine::ScrollRect>()) return true;
+    }
+    return false;
+}
+
+// What is wrong with the shown labels: the other language, a text larger than its rect, or a
+// rect outside what it sits on or outside the screen.
 std::vector<std::string> Problems(game::Language language) {
     engine::UiLayout::Ensure();
+    const engine::Rect screen = WorldRect(UiRoot());
     std::vector<std::string> problems;
     ForEachShownText(UiRoot(), [&](engine::GameObject& object, engine::Text& text) {
         if (OfTheOtherLanguage(text.text(), language)) {
@@ -112,13 +166,25 @@ std::vector<std::string> Problems(game::Language language) {
         const engine::Rect box = rect->laidOutRect();
         // A line may stand a little taller than its box (the font's line gap), as the Chinese
         // labels do; a line too long, or a wrapped line more, is an overflow.
+        const float size = text.fontSize() * engine::Text::SizeScale();
         const engine::Vec2 need = text.PreferredSize(text.wrap() ? box.width : 1e6f);
         const bool tooWide = !text.wrap() && need.x > box.width + 1.0f;
-        const bool tooTall = text.wrap() && need.y > box.height + 0.3f * text.fontSize();
+        const bool tooTall = text.wrap() && need.y > box.height + 0.3f * size;
         if (tooWide || tooTall) {
             problems.push_back("Overflow: " + PathOf(object) + " \"" + text.text() + "\" needs " +
                                std::to_string(need.x) + "x" + std::to_string(need.y) + " in " +
                                std::to_string(box.width) + "x" + std::to_string(box.height));
+        }
+        const engine::Rect world = WorldRect(object);
+        if (const engine::GameObject* backing = Backing(object);
+            backing && !IsLoneSign(text.text()) && !Inside(world, WorldRect(*backing))) {
+            problems.push_back("Outside " + PathOf(*backing) + ": " + PathOf(object) + " \"" +
+                               text.text() + "\" " + Describe(world) + " in " +
+                               Describe(WorldRect(*backing)));
+        }
+        if (!Scrolls(object) && !Inside(world, screen)) {
+            problems.push_back("Off screen: " + PathOf(object) + " \"" + text.text() + "\" " +
+                               Describe(world) + " in " + Describe(screen));
         }
     });
     return problems;
@@ -136,16 +202,24 @@ Screen Plain(const char* name) {
             [] { WindowMgr::Instance().CloseWindow<T>(); }};
 }
 
-class LanguageWalk : public ::testing::TestWithParam<game::Language> {
+struct Walk {
+    game::Language language;
+    int textSizePercent;
+};
+
+class LanguageWalk : public ::testing::TestWithParam<Walk> {
 protected:
+    // The text size is a process-wide factor: the next test starts at the authored sizes.
+    void TearDown() override { engine::Text::SetSizeScale(1.0f); }
+
     void Check(const std::string& screenName) {
         SCOPED_TRACE(screenName);
-        for (const std::string& problem : Problems(GetParam())) ADD_FAILURE() << problem;
+        for (const std::string& problem : Problems(GetParam().language)) ADD_FAILURE() << problem;
     }
 };
 
 TEST_P(LanguageWalk, NoTextOfTheOtherLanguageAndNoTextOutsideItsBox) {
-    const game::Language language = GetParam();
+    const game::Language language = GetParam().language;
     screens_test::MainScreen screen;
     screen.UnlockFloor("1_2");
     game::CurrencyMgr::Instance().SetGold(123456789);
@@ -160,6 +234,13 @@ TEST_P(LanguageWalk, NoTextOfTheOtherLanguageAndNoTextOutsideItsBox) {
         ASSERT_TRUE(screen.click(game::SettingsWindow::Instance()->btnLanguage->gameObject()));
     }
     ASSERT_EQ(game::ShellSettings::Instance().language(), language);
+    for (int tries = 0;
+         game::ShellSettings::Instance().TextSizePercent() != GetParam().textSizePercent &&
+         tries < 3;
+         ++tries) {
+        ASSERT_TRUE(screen.click(game::SettingsWindow::Instance()->btnTextSize->gameObject()));
+    }
+    ASSERT_EQ(game::ShellSettings::Instance().TextSizePercent(), GetParam().textSizePercent);
     screen.game.RunFrames(1);
     Check("the settings and the main screen right after the switch");
     {
@@ -300,10 +381,14 @@ TEST_P(LanguageWalk, NoTextOfTheOtherLanguageAndNoTextOutsideItsBox) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, LanguageWalk,
-                         ::testing::Values(game::Language::Chinese, game::Language::English),
-                         [](const ::testing::TestParamInfo<game::Language>& param) {
-                             return param.param == game::Language::English ? "English" : "Chinese";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    BothLanguagesAtTheSmallestAndLargestTextSize, LanguageWalk,
+    ::testing::Values(Walk{game::Language::Chinese, 100}, Walk{game::Language::English, 100},
+                      Walk{game::Language::Chinese, 130}, Walk{game::Language::English, 130}),
+    [](const ::testing::TestParamInfo<Walk>& param) {
+        return std::string(param.param.language == game::Language::English ? "English"
+                                                                           : "Chinese") +
+               std::to_string(param.param.textSizePercent);
+    });
 
 }  // namespace

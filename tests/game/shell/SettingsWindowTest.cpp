@@ -48,6 +48,8 @@ TEST(SettingsWindow, EveryChoiceIsStoredAndSurvivesARestart) {
     ASSERT_TRUE(shell.Click(window.btnVolDown));
     ASSERT_TRUE(shell.Click(window.btnLanguage));
     ASSERT_TRUE(shell.Click(window.btnNotation));
+    ASSERT_TRUE(shell.Click(window.btnTextSize));
+    EXPECT_FLOAT_EQ(engine::Text::SizeScale(), 1.15f) << "applied at once";
     EXPECT_EQ(window.txtVolume->text(), "80%");
 
     ASSERT_TRUE(shell.game.Restart());
@@ -58,11 +60,33 @@ TEST(SettingsWindow, EveryChoiceIsStoredAndSurvivesARestart) {
     EXPECT_EQ(settings.language(), Language::English);
     EXPECT_EQ(settings.notation(), game::Notation::Scientific);
     EXPECT_EQ(game::ToolMgr::Instance().ACNum(1.234e15), "1.23e15");
+    EXPECT_EQ(settings.TextSizePercent(), 115);
+    EXPECT_FLOAT_EQ(engine::Text::SizeScale(), 1.15f);
 
     shell.Key(engine::Key::Escape);
+    EXPECT_EQ(shell.LabelOf(shell.settings().btnTextSize), "115%");
     EXPECT_EQ(shell.LabelOf(shell.settings().btnLanguage), "English");
     EXPECT_EQ(shell.LabelOf(shell.settings().btnNotation), "1.23e15");
     EXPECT_EQ(shell.settings().txtVolume->text(), "80%");
+}
+
+TEST(SettingsWindow, TheTextSizeButtonGoesRoundThreeSizes) {
+    shell_test::ShellGame shell;
+    shell.Key(engine::Key::Escape);
+    EXPECT_EQ(shell.LabelOf(shell.settings().btnTextSize), "100%");
+    for (const auto& [label, scale] : {std::pair{"115%", 1.15f}, {"130%", 1.3f}, {"100%", 1.0f}}) {
+        ASSERT_TRUE(shell.Click(shell.settings().btnTextSize));
+        EXPECT_EQ(shell.LabelOf(shell.settings().btnTextSize), label);
+        EXPECT_FLOAT_EQ(engine::Text::SizeScale(), scale);
+    }
+}
+
+TEST(SettingsWindow, AStoredTextSizeNotOfferedReadsAsTheAuthoredSize) {
+    shell_test::ShellGame shell;
+    engine::KeyValueStore::Current().SetInt(ShellSettings::TEXT_SIZE_KEY, 400);
+    ASSERT_TRUE(shell.game.Restart());
+    EXPECT_EQ(ShellSettings::Instance().TextSizePercent(), 100);
+    EXPECT_FLOAT_EQ(engine::Text::SizeScale(), 1.0f);
 }
 
 TEST(SettingsWindow, TheNotationButtonGoesRoundThreeNotations) {
@@ -148,6 +172,7 @@ TEST(SettingsWindow, ResetAsksFirstThenStartsOverKeepingTheSettings) {
     shell_test::ShellGame shell;
     game::CurrencyMgr::Instance().SetGold(5000);
     ShellSettings::Instance().SetVolume(0.3f);
+    ShellSettings::Instance().SetTextSizePercent(130);
     shell.Key(engine::Key::Escape);
     game::SettingsWindow& window = shell.settings();
 
@@ -168,6 +193,7 @@ TEST(SettingsWindow, ResetAsksFirstThenStartsOverKeepingTheSettings) {
     ASSERT_TRUE(shell.game.Restart());
     EXPECT_EQ(game::CurrencyMgr::Instance().Gold(), 0.0);
     EXPECT_FLOAT_EQ(ShellSettings::Instance().Volume(), 0.3f);
+    EXPECT_EQ(ShellSettings::Instance().TextSizePercent(), 130);
 }
 
 TEST(SettingsWindow, ExportThenImportBringsTheSaveBack) {
