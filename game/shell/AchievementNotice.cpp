@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Time.h"
 #include "game/refdata/records/RefAchievement.h"
 #include "game/screens/MainWindow.h"
 #include "game/shell/SoundCues.h"
@@ -39,7 +40,7 @@ bool AchievementNotice::ScreenIsFree() {
     return IsOpen<MainWindow>() && !TopDialog() && !IsOpen<MsgTipWindow>();
 }
 
-// Polls only while a toast waits; nothing runs per frame otherwise.
+// Polls only while a toast waits or shows; nothing runs per frame otherwise.
 engine::Routine AchievementNotice::ShowWhenFree() {
     while (!waiting_.empty()) {
         while (!ScreenIsFree()) co_await engine::WaitRealSeconds{kPollSeconds};
@@ -53,8 +54,21 @@ engine::Routine AchievementNotice::ShowWhenFree() {
             const engine::FormatArg args[] = {static_cast<int>(waiting_.size())};
             MsgTipWindow::ShowTip("达成 {0} 个成就", args);
         }
-        waiting_.clear();
-        co_await engine::WaitRealSeconds{kToastSeconds};
+        std::deque<int> shown;
+        shown.swap(waiting_);
+        // A window opened over the toast while it is still this one (no other toast replaced
+        // it) sends it away at once, to be shown again once the screen is free.
+        const MsgTipWindow* toast = MsgTipWindow::Instance();
+        const int ours = toast ? toast->shownCount() : 0;
+        for (float t = 0.0f; t < kToastSeconds; t += engine::Time::unscaledDeltaTime()) {
+            co_await engine::WaitFrame{};
+            if (!toast || !IsOpen<MsgTipWindow>() || toast->shownCount() != ours) break;
+            if (TopDialog()) {
+                WindowMgr::Instance().CloseWindow<MsgTipWindow>();
+                waiting_.insert(waiting_.begin(), shown.begin(), shown.end());
+                break;
+            }
+        }
     }
     showing_ = false;
 }

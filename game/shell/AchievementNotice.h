@@ -1,7 +1,8 @@
 #pragma once
 // Tells the player of an achievement earned: a toast and its own sound, never over a window
-// the player is using; it waits until only the main screen is open. Several earned while
-// waiting make one toast with their number.
+// the player is using; it waits until only the main screen is open, and a window opened while
+// it shows sends it away to wait again. Several earned while waiting make one toast with their
+// number.
 #include <deque>
 
 #include "engine/core/Routine.h"

@@ -60,6 +60,40 @@ TEST(AchievementNotice, TheToastAndItsSoundWaitForTheOpenWindowToClose) {
     EXPECT_TRUE(notice->waiting().empty());
 }
 
+// A window opened while the toast shows sends the toast away at once; it comes back whole
+// once the window is closed.
+TEST(AchievementNotice, AWindowOpenedOverTheToastSendsItAwayUntilTheWindowCloses) {
+    screens_test::MainScreen screen;
+    screen.UnlockFloor("1_2");
+    screen.game.RunSeconds(0.5);
+    ASSERT_TRUE(ToastShows());
+
+    WindowMgr::Instance().OpenWindow<game::MissionWindow>();
+    screen.game.RunFrames(1);
+    EXPECT_FALSE(ToastShows()) << "the toast covers the window just opened";
+    screen.game.RunSeconds(3.0);
+    EXPECT_FALSE(ToastShows());
+
+    WindowMgr::Instance().CloseWindow<game::MissionWindow>();
+    screen.game.RunSeconds(1.0);
+    EXPECT_TRUE(ToastShows());
+    EXPECT_EQ(ToastText(), "成就达成：第一层楼");
+    screen.game.RunSeconds(3.0);
+    EXPECT_FALSE(ToastShows()) << "shown once more, then done";
+}
+
+TEST(AchievementNotice, AToastThatReplacedItStaysOverAWindowOpened) {
+    screens_test::MainScreen screen;
+    screen.UnlockFloor("1_2");
+    screen.game.RunSeconds(0.5);
+    ASSERT_TRUE(ToastShows());
+    game::MsgTipWindow::ShowTip("钻石不多", {}, game::ToastTone::Refusal);
+    WindowMgr::Instance().OpenWindow<game::MissionWindow>();
+    screen.game.RunFrames(1);
+    EXPECT_TRUE(ToastShows()) << "the player's own toast stays";
+    EXPECT_EQ(ToastText(), "钻石不多");
+}
+
 TEST(AchievementNotice, OneEarnedWhileLoadingShowsOnTheMainScreen) {
     screens_test::MainScreen screen;
     screen.UnlockFloor("1_2");
