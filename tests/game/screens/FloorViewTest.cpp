@@ -289,3 +289,57 @@ TEST(FloorViewTest, TheIncomeBoxPulsesOnAnUpgradeClick) {
 }
 
 }  // namespace
+
+namespace {
+
+// The box the number's text covers, in window pixels.
+engine::RectF DrawnText(game::FxEarnProxy& number) {
+    engine::Text& text = *number.txtEarn;
+    const auto node = engine::UiWalker::NodeOf(text.gameObject());
+    if (!node) return {};
+    const engine::RectF box = engine::UiWalker::WindowBox(*node);
+    const engine::Vec2 size = text.PreferredSize(1e6f) * node->canvasScale;
+    return {box.x + (box.w - size.x) / 2, box.y + (box.h - size.y) / 2, size.x, size.y};
+}
+
+// Fast floors with a boost pay every frame or so, with two-line numbers of six characters:
+// every number stays inside the barn's walls and clear of every other.
+TEST(FloorViewTest, EarnNumbersOfFastFloorsNeitherOverlapNorLeaveTheBarn) {
+    MainScreen screen;
+    for (const char* key : {"1_2", "2_3", "1_3", "3_4"}) screen.UnlockFloor(key);
+    for (int id = 1; id <= 4; ++id) screen.floor(id).SetLevel(25);
+    game::BoostMgr::Instance().TotalMul = 2.0f;
+    // Between the barn's walls: the room of a row.
+    const engine::RectF walls = engine::UiWalker::WindowBox(
+        *engine::UiWalker::NodeOf(*screen.row(1)->ItemGO->Find("window")));
+    int seen = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        screen.game.RunFrames(1);
+        int shown = 0;
+        for (const auto& child : screen.window().coinCount->children())
+            shown += child->activeSelf();
+        ASSERT_LE(shown, 4) << "frame " << frame;
+        for (int id = 1; id <= 4; ++id) {
+            game::FloorView& row = *screen.row(id);
+            if (!row.earnProxyList.empty()) row.earnProxyList.back()->AddGain(777777.0);
+        }
+        std::vector<engine::RectF> boxes;
+        for (int id = 1; id <= 4; ++id) {
+            for (game::FxEarnProxy* number : screen.row(id)->earnProxyList) {
+                const engine::RectF box = DrawnText(*number);
+                ++seen;
+                ASSERT_GE(box.x, walls.x) << "frame " << frame << " floor " << id;
+                ASSERT_LE(box.x + box.w, walls.x + walls.w) << "frame " << frame << " floor " << id;
+                for (const engine::RectF& other : boxes) {
+                    ASSERT_FALSE(box.x < other.x + other.w && other.x < box.x + box.w &&
+                                 box.y < other.y + other.h && other.y < box.y + box.h)
+                        << "frame " << frame << " floor " << id;
+                }
+                boxes.push_back(box);
+            }
+        }
+    }
+    EXPECT_GT(seen, 600);
+}
+
+}  // namespace
