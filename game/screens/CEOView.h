@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Geometry.h"
 
 namespace engine {
 class Button;
@@ -28,6 +29,10 @@ public:
     CEOInfo* info() const { return info_; }
 
 private:
+    // Units from the skills' last line to the card's bottom: its frame (16) and a margin.
+    static constexpr float kBelowSkills = 32.0f;
+
+    void FitCardToSkills();
     void OnUpgradeClick();
 
     engine::Ref<engine::GameObject> row_;
@@ -41,6 +46,10 @@ private:
     engine::Ref<engine::Text> txtCost_;
     engine::Ref<engine::ParticleBurst> fxDiamond_;
     engine::Ref<engine::GameObject> unactive_;
+    // The template's sizes, which a long skill text grows from.
+    engine::Vec2 cardSize_;
+    engine::Vec2 skillsSize_;
+    float skillsTop_ = 0.0f;
 };
 
 }  // namespace game

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/TextSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiResources.h"
+#include "engine/ui/UiWalker.h"
 #include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/modifiers/CEOMgr.h"
 #include "game/screens/CEOWindow.h"
+#include "game/shell/ShellSettings.h"
 #include "game/ui/WindowMgr.h"
 #include "tests/game/screens/PopupTestSupport.h"
 
@@ -54,29 +58,60 @@ TEST_F(CEOWindowTest, ListsEveryCEOInTableOrderLockedUntilHired) {
     EXPECT_FALSE(window.gameObject().Find("Root/BG/CEOBG/CEOS/CEO")->activeSelf());
 }
 
+// The lines the label draws, in units, laid out as they are drawn in this window.
+float DrawnHeight(engine::GameObject& label) {
+    auto* text = label.GetComponent<engine::Text>();
+    const auto node = engine::UiWalker::NodeOf(label);
+    if (!text || !node || !node->rect || !engine::UiResources::text()) return 0.0f;
+    const engine::TextStyle style{.size = text->fontSize(),
+                                  .horizontal = text->horizontalAlignment(),
+                                  .vertical = text->verticalAlignment(),
+                                  .wrap = text->wrap(),
+                                  .lineSpacing = text->lineSpacing()};
+    return engine::UiResources::text()
+        ->Measure(text->text(), style, {node->rect->laidOutRect().width, 1e6f}, node->canvasScale)
+        .h;
+}
+
 TEST_F(CEOWindowTest, ACardKeepsItsTextsClearOfTheFrameAndOfOneAnother) {
-    CEOWindow& window = Open();
-    Click(window.gameObject(), "Root/BG/hire/btnHire");  // one hired, the others not
-    // The card's picture draws its frame and shadow over the outer 16 units of its bottom.
+    // The card's picture draws its frame and shadow over the outer 16 units of its bottom; the
+    // last line of skills keeps a few units more from it.
     constexpr float kFrame = 16.0f;
-    for (const auto& view : window.views()) {
-        engine::GameObject& row = view->gameObject();
-        SCOPED_TRACE(TextAt(row, "BG/Text (1)"));
-        engine::GameObject& card = *row.Find("BG");
-        const Box cardBox = WindowBox(card);
-        const float unit = (cardBox.bottom - cardBox.top) /
-                           card.GetComponent<engine::RectTransform>()->laidOutRect().height;
-        const Box level = WindowBox(*row.Find("BG/Text"));
-        const Box skills = WindowBox(*row.Find("BG/Text (2)"));
-        EXPECT_LE(level.bottom, cardBox.bottom - kFrame * unit) << "the level";
-        EXPECT_LE(skills.bottom, cardBox.bottom - kFrame * unit) << "the skills";
-        const char* right = view->info()->Lv() == 0 ? "unactive/lock" : "BG/btnCollect";
-        EXPECT_FALSE(Overlap(skills, WindowBox(*row.Find(right)))) << right;
-        // On a 1366 x 768 screen the window is 417 pixels wide; this one is 540.
-        const float onLaptop = row.Find("BG/Text (2)")->GetComponent<engine::Text>()->fontSize() *
-                               unit * 417.0f / 540.0f;
-        EXPECT_GE(onLaptop, 12.0f) << "the skills' letters in pixels";
+    constexpr float kClear = 8.0f;
+    for (const game::Language language : {game::Language::Chinese, game::Language::English}) {
+        SCOPED_TRACE(language == game::Language::English ? "English" : "Chinese");
+        game::ShellSettings::Instance().SetLanguage(language);
+        CEOWindow& window = Open();
+        if (CEOMgr::Instance().HireCount() == 0)
+            Click(window.gameObject(), "Root/BG/hire/btnHire");  // one hired, the others not
+        game->RunFrames(1);
+        for (const auto& view : window.views()) {
+            engine::GameObject& row = view->gameObject();
+            SCOPED_TRACE(TextAt(row, "BG/Text (1)"));
+            engine::GameObject& card = *row.Find("BG");
+            const Box cardBox = WindowBox(card);
+            const float unit = (cardBox.bottom - cardBox.top) /
+                               card.GetComponent<engine::RectTransform>()->laidOutRect().height;
+            const Box level = WindowBox(*row.Find("BG/Text"));
+            const Box skills = WindowBox(*row.Find("BG/Text (2)"));
+            EXPECT_LE(level.bottom, cardBox.bottom - kFrame * unit) << "the level";
+            EXPECT_LE(skills.bottom, cardBox.bottom - kFrame * unit) << "the skills";
+            const float lines = DrawnHeight(*row.Find("BG/Text (2)")) * unit;
+            EXPECT_LE(lines, skills.bottom - skills.top + 0.5f) << "the skills overflow their box";
+            EXPECT_LE(skills.top + lines, cardBox.bottom - (kFrame + kClear) * unit)
+                << "the last line of skills touches the frame";
+            const char* right = view->info()->Lv() == 0 ? "unactive/lock" : "BG/btnCollect";
+            EXPECT_FALSE(Overlap(skills, WindowBox(*row.Find(right)))) << right;
+            // On a 1366 x 768 screen the window is 417 pixels wide; this one is 540.
+            const float onLaptop =
+                row.Find("BG/Text (2)")->GetComponent<engine::Text>()->fontSize() * unit * 417.0f /
+                540.0f;
+            EXPECT_GE(onLaptop, 12.0f) << "the skills' letters in pixels";
+        }
+        WindowMgr::Instance().CloseWindow<CEOWindow>();
+        game->RunSeconds(0.5);
     }
+    game::ShellSettings::Instance().SetLanguage(game::Language::Chinese);
 }
 
 TEST_F(CEOWindowTest, FirstHireIsFreeAndShowsTheFirstCEOWithItsSkills) {
