@@ -18,6 +18,16 @@ using nlohmann::json;
 constexpr std::size_t kMaxIncludeDepth = 16;
 constexpr std::size_t kMaxExpandedObjects = 10000;
 
+// A node's name, or empty where it has none or it is no text: nlohmann's value() throws on a
+// name of another type.
+std::string_view NameOf(const json& node) {
+    if (!node.is_object()) return {};
+    auto name = node.find("name");
+    return name != node.end() && name->is_string()
+               ? std::string_view(name->get_ref<const std::string&>())
+               : std::string_view{};
+}
+
 // Expansion works on JSON: includes and overrides are merges of JSON objects. The expanded
 // tree is then read into TemplateNode with type checks.
 class Expander {
@@ -203,7 +213,7 @@ private:
             auto children = current->find("children");
             if (children == current->end() || !children->is_array()) return nullptr;
             auto match = std::find_if(children->begin(), children->end(),
-                                      [&](const json& c) { return c.value("name", "") == step; });
+                                      [&](const json& c) { return NameOf(c) == step; });
             if (match == children->end()) return nullptr;
             current = &*match;
         }
@@ -229,9 +239,18 @@ void ReadPair(const Expander& ex, const json& rect, const char* key, Vec2& value
     }
 }
 
+// Reads a true/false key; warns and reads false for anything else.
+bool ReadFlag(const Expander& ex, const json& rect, const char* key) {
+    auto it = rect.find(key);
+    if (it == rect.end()) return false;
+    if (it->is_boolean()) return it->get<bool>();
+    ex.Warn(std::string("rect '") + key + "' must be true or false");
+    return false;
+}
+
 void ReadRect(const Expander& ex, const json& rect, TemplateNode& node) {
     if (!rect.is_object()) return;
-    if (rect.value("stretch", false)) {
+    if (ReadFlag(ex, rect, "stretch")) {
         node.rect.anchorMin = {0.0f, 0.0f};
         node.rect.anchorMax = {1.0f, 1.0f};
         node.rect.sizeDelta = {0.0f, 0.0f};

@@ -104,6 +104,7 @@ TEST_F(TemplateParserTest, BrokenPartsAreLoggedAndSkipped) {
     files["Prefab/A"] = R"({"name": "A", "children": [{"include": "Prefab/B"}]})";
     files["Prefab/B"] = R"({"name": "B", "children": [{"include": "Prefab/A"}]})";
     files["Prefab/Bad"] = "{ not json";
+    files["Prefab/Odd"] = R"({"children": [{"name": 5}, 7, {"name": "x"}]})";
     const Case cases[] = {
         {"cycle", R"({"children": [{"include": "Prefab/A"}]})", "include cycle through Prefab/A"},
         {"missing include", R"({"children": [{"include": "Prefab/None"}]})",
@@ -116,6 +117,11 @@ TEST_F(TemplateParserTest, BrokenPartsAreLoggedAndSkipped) {
         {"component without type", R"({"components": [{"sprite": "x"}]})",
          "a component needs a \"type\" name"},
         {"bad rect value", R"({"rect": {"size": [1]}})", "rect 'size' must be [x, y]"},
+        {"stretch that is no flag", R"({"rect": {"stretch": {"a": 1}}})",
+         "rect 'stretch' must be true or false"},
+        {"override path past odd children",
+         R"({"children": [{"include": "Prefab/Odd", "overrides": {"x/y": {"active": false}}}]})",
+         "override of a missing child 'x/y' ignored"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
