@@ -2,7 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <bit>
+
 namespace engine {
+
+int GlyphAtlas::HeightFor(int rows) const {
+    return static_cast<int>(
+        std::min(std::bit_ceil(static_cast<unsigned>(rows)), static_cast<unsigned>(pageSide_)));
+}
 
 std::optional<RectI> GlyphAtlas::Place(int w, int h) {
     const int paddedW = w + kPadding, paddedH = h + kPadding;
@@ -13,10 +21,13 @@ std::optional<RectI> GlyphAtlas::Place(int w, int h) {
         shelfHeight_ = 0;
     }
     if (pages_.empty() || shelfY_ + paddedH > pageSide_) {
-        auto page = Image::Create(pageSide_, pageSide_);
+        auto page = Image::Create(pageSide_, HeightFor(paddedH));
         if (!page) return std::nullopt;
         pages_.push_back(std::move(page));
         shelfX_ = shelfY_ = shelfHeight_ = 0;
+    }
+    if (Image& page = *pages_.back(); shelfY_ + paddedH > page.Height()) {
+        if (!page.GrowTo(HeightFor(shelfY_ + paddedH))) return std::nullopt;
     }
     const RectI placed{shelfX_ + kPadding, shelfY_ + kPadding, w, h};
     shelfX_ += paddedW;

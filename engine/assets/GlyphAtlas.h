@@ -1,6 +1,9 @@
 #pragma once
-// Pages of glyph bitmaps packed in shelves (rows of the tallest glyph placed so far); a new
-// page opens when one is full. Pages are images, uploaded by renderers when they change.
+// Pages of glyph bitmaps packed in shelves (rows of the tallest glyph placed so far). A page
+// is as wide as the atlas's side but starts as tall as its first shelf and doubles when a
+// shelf does not fit, up to the side; then a new page opens. Most sizes draw a few dozen
+// glyphs, and a page of full height for each cost megabytes twice over (image and texture).
+// Pages are images, uploaded by renderers when they change.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,6 +30,8 @@ public:
 
 private:
     std::optional<RectI> Place(int w, int h);
+    // A page height holding `rows`: the power of two at or above, at most the side.
+    int HeightFor(int rows) const;
 
     static constexpr int kPadding = 1;  // keeps linear filtering from bleeding neighbours in
     int pageSide_;

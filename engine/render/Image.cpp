@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <cstring>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -50,6 +51,26 @@ std::shared_ptr<Image> Image::Adopt(SDL_Surface* surface) {
         surface = converted;
     }
     return std::shared_ptr<Image>(new Image(surface));
+}
+
+bool Image::GrowTo(int height) {
+    if (height <= surface_->h) return true;
+    SDL_Surface* taller =
+        SDL_CreateRGBSurfaceWithFormat(0, surface_->w, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!taller) {
+        Log::Error(std::string("IMAGE: cannot create surface: ") + SDL_GetError());
+        return false;
+    }
+    SDL_FillRect(taller, nullptr, 0);
+    for (int y = 0; y < surface_->h; ++y) {
+        std::memcpy(static_cast<std::uint8_t*>(taller->pixels) + y * taller->pitch,
+                    static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch,
+                    static_cast<std::size_t>(surface_->w) * 4);
+    }
+    SDL_FreeSurface(surface_);
+    surface_ = taller;
+    MarkChanged();
+    return true;
 }
 
 int Image::Width() const {

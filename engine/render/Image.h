@@ -32,6 +32,9 @@ public:
     // For painting into the image; call MarkChanged afterwards.
     SDL_Surface* MutableSurface() { return surface_; }
     void MarkChanged() { ++revision_; }
+    // Taller by transparent rows at the bottom, keeping its pixels, id and place of each;
+    // marks it changed. False (error logged, the image as it was) when memory runs out.
+    bool GrowTo(int height);
 
     // The pixel at (x, y) (tests and composition); transparent outside the image.
     std::uint32_t PixelArgb(int x, int y) const;

@@ -15,8 +15,15 @@ TextureCache::~TextureCache() {
 SDL_Texture* TextureCache::Get(const std::shared_ptr<const Image>& image) {
     if (!image) return nullptr;
     Entry& entry = entries_[image->Id()];
+    if (entry.texture && (entry.width != image->Width() || entry.height != image->Height())) {
+        SDL_DestroyTexture(entry.texture);
+        entry.texture = nullptr;
+        entry.revision = 0;
+    }
     if (!entry.texture) {
         entry.image = image;
+        entry.width = image->Width();
+        entry.height = image->Height();
         entry.texture =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                               image->Width(), image->Height());

@@ -1,6 +1,7 @@
 #pragma once
 // The textures one SDL renderer made from images: uploaded on first use, updated when the
-// image's revision moved on, destroyed once the image itself is gone.
+// image's revision moved on (made anew when its size changed), destroyed once the image
+// itself is gone.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -32,6 +33,8 @@ private:
         std::weak_ptr<const Image> image;
         SDL_Texture* texture = nullptr;
         std::uint64_t revision = 0;
+        int width = 0;
+        int height = 0;
     };
 
     SDL_Renderer* renderer_;

@@ -42,6 +42,40 @@ TEST(GlyphAtlasTest, PacksWithoutOverlapAndOpensPagesWhenFull) {
     }
 }
 
+TEST(GlyphAtlasTest, APageStartsAsTallAsItsFirstShelfAndGrowsKeepingItsGlyphs) {
+    GlyphAtlas atlas(64);
+    Bitmap red(20, 14, 0xFFFF0000);
+    Bitmap tall(20, 40, 0xFF0000FF);
+    const auto first = atlas.Insert(red.surface, {0, 0, 20, 14});
+    ASSERT_TRUE(first);
+    const Image& page = *atlas.Pages()[0];
+    const auto id = page.Id();
+    EXPECT_EQ(page.Width(), 64);
+    EXPECT_EQ(page.Height(), 16);  // 14 rows and the padding
+    struct Step {
+        const Bitmap& bitmap;
+        int h;
+        int pageHeight;
+    } const steps[] = {
+        {tall, 40, 64},  // a taller glyph on the first shelf
+        {red, 14, 64},
+        {red, 14, 64},  // the second shelf, below the tall glyph
+    };
+    std::vector<GlyphAtlas::Slot> slots{*first};
+    for (const Step& step : steps) {
+        const auto slot = atlas.Insert(step.bitmap.surface, {0, 0, 20, step.h});
+        ASSERT_TRUE(slot);
+        slots.push_back(*slot);
+        EXPECT_EQ(page.Height(), step.pageHeight);
+    }
+    EXPECT_EQ(atlas.Pages().size(), 1u);
+    EXPECT_EQ(page.Id(), id);
+    EXPECT_EQ(page.PixelArgb(first->rect.x, first->rect.y), 0xFFFF0000u);
+    EXPECT_EQ(page.PixelArgb(first->rect.x + 19, first->rect.y + 13), 0xFFFF0000u);
+    EXPECT_EQ(page.PixelArgb(slots[1].rect.x, slots[1].rect.y + 39), 0xFF0000FFu);
+    EXPECT_EQ(page.PixelArgb(first->rect.x, first->rect.y + 14), 0u);  // grown rows are clear
+}
+
 TEST(GlyphAtlasTest, CopiesOnlyTheAskedPartAndMarksThePageChanged) {
     GlyphAtlas atlas(64);
     Bitmap glyph(10, 10, 0x00000000);
