@@ -23,6 +23,7 @@ AchievementView::AchievementView(engine::GameObject& row, const RefAchievement& 
       txtProgress_(Util::GetChildControl<engine::Text>(row, "BG/fillBg/txtProgress")),
       btnCollect_(Util::GetChildControl<engine::Button>(row, "BG/btnCollect")),
       txtReward_(Util::GetChildControl<engine::Text>(row, "BG/btnCollect/txtCount")),
+      imgReward_(Util::GetChildControl<engine::UiImage>(row, "BG/btnCollect/icon")),
       collectUnactive_(row.Find("BG/btnCollect/btnCollectUnactive")),
       done_(row.Find("BG/txtDone")) {
     if (btnCollect_) click_ = btnCollect_->AddListener([this] { OnCollectClick(); });
@@ -48,6 +49,8 @@ void AchievementView::Refresh() {
     if (btnCollect_)
         Util::SetExpandActive(&btnCollect_->gameObject(), state != AchievementState::Collected);
     Util::SetExpandActive(collectUnactive_, state == AchievementState::Doing);
+    // Not by its grey alone: a lock stands in the diamond's place until the reward is ready.
+    Util::SetSprite(imgReward_, state == AchievementState::Doing ? "lock" : "diamond", "UI", false);
     Util::SetExpandActive(done_, state == AchievementState::Collected);
 }
 

@@ -35,6 +35,7 @@ private:
     engine::Ref<engine::Text> txtProgress_;
     engine::Ref<engine::Button> btnCollect_;
     engine::Ref<engine::Text> txtReward_;
+    engine::Ref<engine::UiImage> imgReward_;
     engine::Ref<engine::GameObject> collectUnactive_;
     engine::Ref<engine::GameObject> done_;
     engine::ButtonConnection click_;

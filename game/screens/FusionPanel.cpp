@@ -32,6 +32,7 @@ FusionPanel::FusionPanel(engine::GameObject& copy, int slot, FusionWindow& windo
       imgLock(Util::GetChildControl<engine::UiImage>(copy, "Lock/imgLock")),
       btnUnlock(Util::GetChildControl<engine::Button>(copy, "Lock/btnUnlock")),
       imgUnlock(Util::GetChildControl<engine::UiImage>(copy, "Lock/btnUnlock")),
+      imgUnlockLock(copy.Find("Lock/btnUnlock/imgLock")),
       shadowUnlock(Util::GetChildControl<engine::Shadow>(copy, "Lock/btnUnlock")),
       lockTF(copy.Find("Lock") ? &copy.Find("Lock")->transform() : nullptr),
       txtCost(Util::GetChildControl<engine::Text>(copy, "Lock/btnUnlock/txtCost")),
@@ -86,6 +87,8 @@ void FusionPanel::FreshColor() {
     const ToolMgr& tools = ToolMgr::Instance();
     if (btnUnlock) btnUnlock->SetInteractable(affordable);
     if (imgUnlock) imgUnlock->SetColor(tools.HexToColor(affordable ? lightColor : greyColor));
+    // Not by colour alone: the button wears a lock while the cash is short.
+    Show(imgUnlockLock, !affordable);
     if (shadowUnlock)
         shadowUnlock->SetEffectColor(
             tools.HexToColor(affordable ? lightShadowColor : greyShadowColor));

@@ -51,6 +51,7 @@ public:
     engine::Ref<engine::UiImage> imgLock;
     engine::Ref<engine::Button> btnUnlock;
     engine::Ref<engine::UiImage> imgUnlock;
+    engine::Ref<engine::GameObject> imgUnlockLock;  // on the buy button while the cash is short
     engine::Ref<engine::Shadow> shadowUnlock;
     engine::Ref<engine::Transform> lockTF;
     engine::Ref<engine::Text> txtCost;

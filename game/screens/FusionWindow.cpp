@@ -51,6 +51,7 @@ void FusionWindow::InitCtrl() {
     btnClose = Util::GetChildControl<engine::Button>(root, "Root/btnClose");
     btnMerge = Util::GetChildControl<engine::Button>(root, "Root/btnMerge");
     imgMerge = Util::GetChildControl<engine::UiImage>(root, "Root/btnMerge");
+    imgMergeCoin = Util::GetChildControl<engine::UiImage>(root, "Root/btnMerge/imgCoin");
     shadowMerge = Util::GetChildControl<engine::Shadow>(root, "Root/btnMerge");
     txtCost = Util::GetChildControl<engine::Text>(root, "Root/btnMerge/txtCost");
     txtRepeat = Util::GetChildControl<engine::Text>(root, "Root/txtRepeat");
@@ -248,6 +249,8 @@ void FusionWindow::FreshMerge() {
     const bool light = mergeable && !skinned;
     const ToolMgr& tools = ToolMgr::Instance();
     if (imgMerge) imgMerge->SetColor(tools.HexToColor(light ? lightColor : greyColor));
+    // Not by colour alone: a lock stands in for the coin while the merge cannot be made.
+    Util::SetSprite(imgMergeCoin, light ? "coin" : "lock", "UI", false);
     if (shadowMerge)
         shadowMerge->SetEffectColor(tools.HexToColor(light ? lightShadowColor : greyShadowColor));
 }

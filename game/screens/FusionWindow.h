@@ -68,6 +68,7 @@ public:
     engine::Ref<engine::Button> btnClose;
     engine::Ref<engine::Button> btnMerge;
     engine::Ref<engine::UiImage> imgMerge;
+    engine::Ref<engine::UiImage> imgMergeCoin;
     engine::Ref<engine::Shadow> shadowMerge;
     engine::Ref<engine::Text> txtCost;
     // Shown for a pair merged before: why cash cannot merge it, and what it gives.

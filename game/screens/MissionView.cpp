@@ -53,6 +53,7 @@ MissionView::MissionView(engine::GameObject& row)
       txtProgress_(Util::GetChildControl<engine::Text>(row, "BG/fillBg/txtProgress")),
       btnCollect_(Util::GetChildControl<engine::Button>(row, "BG/btnCollect")),
       txtReward_(Util::GetChildControl<engine::Text>(row, "BG/btnCollect/txtCount")),
+      imgReward_(Util::GetChildControl<engine::UiImage>(row, "BG/btnCollect/icon")),
       collectUnactive_(row.Find("BG/btnCollect/btnCollectUnactive")) {
     if (btnCollect_) click_ = btnCollect_->AddListener([this] { OnCollectClick(); });
 }
@@ -86,7 +87,10 @@ void MissionView::Show() {
         const double done = std::clamp(info.CurValue(), 0.0, std::max(target_value, 0.0));
         txtProgress_->SetText(tools.ACNum(done, false, 3) + "/" + target);
     }
-    Util::SetExpandActive(collectUnactive_, target_value <= 0.0 || info.CurValue() < target_value);
+    const bool waiting = target_value <= 0.0 || info.CurValue() < target_value;
+    Util::SetExpandActive(collectUnactive_, waiting);
+    // Not by its grey alone: a lock stands in the diamond's place until the reward is ready.
+    Util::SetSprite(imgReward_, waiting ? "lock" : "diamond", "UI", false);
 }
 
 void MissionView::OnCollectClick() {

@@ -51,6 +51,7 @@ private:
     engine::Ref<engine::Button> btnCollect_;
     engine::ButtonConnection click_;
     engine::Ref<engine::Text> txtReward_;
+    engine::Ref<engine::UiImage> imgReward_;
     engine::Ref<engine::GameObject> collectUnactive_;
     engine::Tween slide_;
     bool sliding_ = false;

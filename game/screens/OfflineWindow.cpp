@@ -89,6 +89,9 @@ void OfflineWindow::ShowDiamondCost() {
     if (!face) return;
     const bool enough = CurrencyMgr::Instance().Diamond() >= static_cast<double>(diamondCost);
     face->SetColor(enough ? diamondFace_ : kShortOfDiamondsColor);
+    // Not by colour alone: a lock stands in for the diamond while they are too few.
+    Util::SetSprite(Util::GetChildControl<engine::UiImage>(btnDiamond->gameObject(), "imgDiamond"),
+                    enough ? "diamond" : "lock", "UI", false);
 }
 
 void OfflineWindow::Close() {

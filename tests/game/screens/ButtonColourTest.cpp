@@ -119,6 +119,8 @@ TEST(ButtonColourTest, MergeAndBuyButtonsShowTheirColoursForAffordableAndNot) {
         screen.game.RunFrames(1);
         EXPECT_TRUE(testsupport::Near(DrawnFace(*locked->imgUnlock),
                                       Hex(rich ? locked->lightColor : locked->greyColor), 4));
+        // Not by colour alone.
+        EXPECT_EQ(locked->imgUnlockLock->activeSelf(), !rich);
     }
 
     // The merge button lights once two animals are picked (the first merge is free).
@@ -128,9 +130,11 @@ TEST(ButtonColourTest, MergeAndBuyButtonsShowTheirColoursForAffordableAndNot) {
             unlocked.push_back(panel->go->Find("content"));
     ASSERT_GE(unlocked.size(), 2u);
     EXPECT_TRUE(testsupport::Near(DrawnFace(*window.imgMerge), Hex(window.greyColor), 4));
+    EXPECT_EQ(window.imgMergeCoin->spriteName(), "Atlas/UI/lock");
     ASSERT_TRUE(screen.click(*unlocked[0]));
     ASSERT_TRUE(screen.click(*unlocked[1]));
     EXPECT_TRUE(testsupport::Near(DrawnFace(*window.imgMerge), Hex(window.lightColor), 4));
+    EXPECT_EQ(window.imgMergeCoin->spriteName(), "Atlas/UI/coin");
 }
 
 TEST(ButtonColourTest, TheMissionCollectButtonIsLabelledAndReadableDoneOrNot) {

@@ -66,6 +66,7 @@ TEST_F(MissionWindowTest, ShowsOneRowPerSlotWithTargetRewardAndProgress) {
     EXPECT_FLOAT_EQ(Fill(row), 0.0f);
     EXPECT_EQ(TextAt(row, "BG/fillBg/txtProgress"), "0/1");
     EXPECT_TRUE(ShownAt(row, "BG/btnCollect/btnCollectUnactive"));
+    EXPECT_EQ(SpriteAt(row, "BG/btnCollect/icon"), "lock") << "not by its grey alone";
 }
 
 // A count of one takes the singular in English; Chinese has one form for every count.
@@ -125,6 +126,7 @@ TEST_F(MissionWindowTest, ProgressRefreshesTheOpenRow) {
     EXPECT_FLOAT_EQ(Fill(row), 1.0f);
     EXPECT_EQ(TextAt(row, "BG/fillBg/txtProgress"), "1/1") << "the count stops at the target";
     EXPECT_FALSE(ShownAt(row, "BG/btnCollect/btnCollectUnactive"));
+    EXPECT_EQ(SpriteAt(row, "BG/btnCollect/icon"), "diamond");
 }
 
 TEST_F(MissionWindowTest, CollectPaysRefillsTheSlotAndLowersTheBadge) {

@@ -88,7 +88,14 @@ TEST_F(OfflineWindowTest, TooFewDiamondsGreyTheTripleAndOnlyShowTheToast) {
         return engine::Color(
             window.btnDiamond->gameObject().GetComponent<engine::UiImage>()->color());
     };
+    const auto icon = [&] {
+        return window.btnDiamond->gameObject()
+            .Find("imgDiamond")
+            ->GetComponent<engine::UiImage>()
+            ->spriteName();
+    };
     EXPECT_EQ(face(), OfflineWindow::kShortOfDiamondsColor);
+    EXPECT_EQ(icon(), "Atlas/UI/lock") << "not by colour alone";
 
     Click(window.gameObject(), "Root/BG/btnDiamond");
 
@@ -99,6 +106,7 @@ TEST_F(OfflineWindowTest, TooFewDiamondsGreyTheTripleAndOnlyShowTheToast) {
     // Diamonds that arrive while the window is open light the button up.
     CurrencyMgr::Instance().AddDiamond(1);
     EXPECT_NE(face(), OfflineWindow::kShortOfDiamondsColor);
+    EXPECT_EQ(icon(), "Atlas/UI/diamond");
 }
 
 TEST_F(OfflineWindowTest, ClosingDuringTheAdvertPaysThePlainSumAndTheAdvertNothingMore) {

@@ -6,6 +6,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/features/AchievementMgr.h"
 #include "game/screens/AchievementWindow.h"
@@ -126,6 +127,31 @@ TEST(AchievementNotice, TheButtonsBadgeCountsTheRewardsWaiting) {
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(screen.click(view->collectButton()->gameObject()));
     EXPECT_FALSE(badge.activeSelf());
+}
+
+// Not by the button's grey alone: a lock stands in the diamond's place until the reward is ready.
+TEST(AchievementNotice, ARewardNotReadyShowsALockInPlaceOfTheDiamond) {
+    screens_test::MainScreen screen;
+    screen.UnlockFloor("1_2");
+    WindowMgr::Instance().OpenWindow<game::AchievementWindow>();
+    screen.game.RunSeconds(1.0);
+    auto* window = game::AchievementWindow::Instance();
+    ASSERT_NE(window, nullptr);
+    bool sawReady = false, sawWaiting = false;
+    for (const auto& [index, row] : game::RefAchievement::cacheMap) {
+        const game::AchievementState state = AchievementMgr::Instance().State(index);
+        if (state == game::AchievementState::Collected) continue;
+        game::AchievementView* view = window->GetView(index);
+        ASSERT_NE(view, nullptr);
+        const auto* icon = view->collectButton()->gameObject().Find("icon");
+        ASSERT_NE(icon, nullptr);
+        SCOPED_TRACE(row.Name);
+        const bool waiting = state == game::AchievementState::Doing;
+        EXPECT_EQ(icon->GetComponent<engine::UiImage>()->spriteName(),
+                  waiting ? "Atlas/UI/lock" : "Atlas/UI/diamond");
+        (waiting ? sawWaiting : sawReady) = true;
+    }
+    EXPECT_TRUE(sawReady && sawWaiting) << "the first floor's reward is ready, the rest wait";
 }
 
 TEST(AchievementNotice, TwoTapsInAFramePayTheRewardOnce) {
