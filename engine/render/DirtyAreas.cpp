@@ -67,12 +67,6 @@ Bounds BoundsOf(const DrawItem& item) {
     return bounds;
 }
 
-RectI Intersect(const RectI& a, const RectI& b) {
-    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
 RectI Union(const RectI& a, const RectI& b) {
     const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
     const int right = std::max(a.x + a.w, b.x + b.w), bottom = std::max(a.y + a.h, b.y + b.h);
@@ -250,20 +244,23 @@ std::vector<RectI> MergeAreas(std::vector<RectI> areas, int w, int h) {
         return Overlaps({a.x - kJoinGap, a.y - kJoinGap, a.w + 2 * kJoinGap, a.h + 2 * kJoinGap},
                         b);
     };
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (std::size_t i = 0; i < merged.size(); ++i)
-            for (std::size_t j = i + 1; j < merged.size();) {
-                if (near(merged[i], merged[j])) {
-                    merged[i] = Union(merged[i], merged[j]);
-                    merged[j] = merged.back();
-                    merged.pop_back();
-                    joined = true;
-                } else {
-                    ++j;
+    auto joinNear = [&] {
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (std::size_t i = 0; i < merged.size(); ++i)
+                for (std::size_t j = i + 1; j < merged.size();) {
+                    if (near(merged[i], merged[j])) {
+                        merged[i] = Union(merged[i], merged[j]);
+                        merged[j] = merged.back();
+                        merged.pop_back();
+                        joined = true;
+                    } else {
+                        ++j;
+                    }
                 }
-            }
-    }
+        }
+    };
+    joinNear();
     // Too many: join the pair that grows least, until few enough.
     while (merged.size() > kMostAreas) {
         std::size_t bi = 0, bj = 1;
@@ -276,9 +273,9 @@ std::vector<RectI> MergeAreas(std::vector<RectI> areas, int w, int h) {
             }
         merged[bi] = Union(merged[bi], merged[bj]);
         merged.erase(merged.begin() + static_cast<std::ptrdiff_t>(bj));
+        // The joined box may reach another.
+        joinNear();
     }
-    // Joined boxes may overlap again; overlapping areas would only be drawn twice, which is
-    // still right, so they are left.
     return merged;
 }
 

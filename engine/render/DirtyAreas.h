@@ -28,7 +28,8 @@ std::vector<RectI> ChangedAreas(const DrawList& before, const std::vector<DrawnI
                                 int w, int h);
 
 // Overlapping or nearby rectangles joined, at most a handful kept (the rest folded into their
-// bounding box), each cut to the w x h screen.
+// bounding box), each cut to the w x h screen. The rectangles returned are apart from each
+// other, so a pixel drawn in one is drawn once.
 std::vector<RectI> MergeAreas(std::vector<RectI> areas, int w, int h);
 
 inline bool Overlaps(const RectI& a, const RectI& b) {

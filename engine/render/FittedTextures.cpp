@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,103 @@ void Compose(SDL_Surface* target, const SDL_Surface* page, RectI source, int lef
     }
 }
 
+// The part `source` of the image stretched (nine-sliced when `slice` is not empty) to w x h,
+// tinted; null when it cannot be made.
+SDL_Surface* FitSurface(const Image& image, RectI source, int w, int h, Color tint, Edges slice,
+                        Edges sliceDest) {
+    SDL_Surface* copy = NewSurface(w, h);
+    if (!copy) return nullptr;
+    std::vector<SlicePart> parts;
+    if (!slice.Empty())
+        parts = NineSliceParts(source, slice, {0, 0, static_cast<float>(w), static_cast<float>(h)},
+                               sliceDest);
+    else
+        parts.push_back({source, {0, 0, static_cast<float>(w), static_cast<float>(h)}});
+    auto* pixels = const_cast<SDL_Surface*>(image.Surface());
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetSurfaceBlendMode(pixels, &mode);
+    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+    int failed = 0;
+    for (const SlicePart& part : parts) {
+        SDL_Rect from{part.source.x, part.source.y, part.source.w, part.source.h};
+        // Edges rounded, not sizes, so neighbouring parts meet without a gap.
+        const int left = static_cast<int>(std::lround(part.dest.x));
+        const int top = static_cast<int>(std::lround(part.dest.y));
+        SDL_Rect to{left, top, static_cast<int>(std::lround(part.dest.Right())) - left,
+                    static_cast<int>(std::lround(part.dest.Bottom())) - top};
+        if (to.w <= 0 || to.h <= 0) continue;
+        const bool same = from.w == to.w && from.h == to.h;
+        failed |= same ? SDL_BlitSurface(pixels, &from, copy, &to)
+                       : SDL_SoftStretchLinear(pixels, &from, copy, &to);
+    }
+    SDL_SetSurfaceBlendMode(pixels, mode);
+    if (failed != 0) {
+        SDL_FreeSurface(copy);
+        return nullptr;
+    }
+    Tint(copy, tint);
+    return copy;
+}
+
+// `fitted` turned by `rotation` degrees clockwise about `pivot` (both in its pixels) and sampled
+// bilinearly (alpha-weighted, so no dark fringe); `box` gets the pixels it covers.
+SDL_Surface* Turn(const SDL_Surface* fitted, float rotation, PointF pivot, RectI& box) {
+    const RectF at{0, 0, static_cast<float>(fitted->w), static_cast<float>(fitted->h)};
+    const float radians = rotation * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(radians), s = std::sin(radians);
+    float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;
+    for (const PointF p : {PointF{at.x, at.y}, PointF{at.Right(), at.y},
+                           PointF{at.Right(), at.Bottom()}, PointF{at.x, at.Bottom()}}) {
+        const float dx = p.x - pivot.x, dy = p.y - pivot.y;
+        const float x = pivot.x + dx * c - dy * s, y = pivot.y + dx * s + dy * c;
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    box = {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), 0, 0};
+    box.w = static_cast<int>(std::ceil(right)) - box.x;
+    box.h = static_cast<int>(std::ceil(bottom)) - box.y;
+    SDL_Surface* turned = NewSurface(box.w, box.h);
+    if (!turned) return nullptr;
+    for (int y = 0; y < box.h; ++y) {
+        Uint32* row = Row(turned, y);
+        for (int x = 0; x < box.w; ++x) {
+            // The pixel's centre turned back onto the picture.
+            const float dx = static_cast<float>(box.x + x) + 0.5f - pivot.x;
+            const float dy = static_cast<float>(box.y + y) + 0.5f - pivot.y;
+            const float u = pivot.x + dx * c + dy * s - 0.5f;
+            const float v = pivot.y - dx * s + dy * c - 0.5f;
+            const float fu = std::floor(u), fv = std::floor(v);
+            const int u0 = static_cast<int>(fu), v0 = static_cast<int>(fv);
+            // Only where all four neighbours lie inside, as SDL's turning does: a softer rim
+            // would show when the copy replaces the directly drawn frames.
+            if (u0 < 0 || v0 < 0 || u0 >= fitted->w - 1 || v0 >= fitted->h - 1) {
+                row[x] = 0;
+                continue;
+            }
+            const float au = u - fu, av = v - fv;
+            const Uint32* above = Row(fitted, v0) + u0;
+            const Uint32* below = Row(fitted, v0 + 1) + u0;
+            const Uint32 texels[4] = {above[0], above[1], below[0], below[1]};
+            const float weights[4] = {(1 - au) * (1 - av), au * (1 - av), (1 - au) * av, au * av};
+            float a = 0, r = 0, g = 0, b = 0;
+            for (int k = 0; k < 4; ++k) {
+                const float wa = weights[k] * static_cast<float>(texels[k] >> 24);
+                a += wa;
+                r += wa * static_cast<float>((texels[k] >> 16) & 0xFF);
+                g += wa * static_cast<float>((texels[k] >> 8) & 0xFF);
+                b += wa * static_cast<float>(texels[k] & 0xFF);
+            }
+            if (a < 0.5f) {
+                row[x] = 0;
+                continue;
+            }
+            auto channel = [](float value) { return static_cast<Uint32>(std::lround(value)); };
+            row[x] = channel(a) << 24 | channel(r / a) << 16 | channel(g / a) << 8 | channel(b / a);
+        }
+    }
+    return turned;
+}
+
 }  // namespace
 
 FittedTextures::~FittedTextures() {
@@ -106,11 +204,17 @@ SDL_Texture* FittedTextures::Upload(SDL_Surface* surface) {
     return texture;
 }
 
+FittedTextures::Entry& FittedTextures::SpriteEntry(const Key& key,
+                                                   const std::shared_ptr<const Image>& image) {
+    Entry& entry = entries_[key];
+    if (!entry.askedBefore) entry.owner = image;
+    return entry;
+}
+
 SDL_Texture* FittedTextures::Sprite(const std::shared_ptr<const Image>& image, RectI source, int w,
                                     int h, Color tint, bool& later, Edges slice, Edges sliceDest) {
     later = false;
     if (!image || w <= 0 || h <= 0 || source.w <= 0 || source.h <= 0) return nullptr;
-    const bool sliced = !slice.Empty();
     const Key key{image->Id(),
                   image->Revision(),
                   source,
@@ -119,44 +223,49 @@ SDL_Texture* FittedTextures::Sprite(const std::shared_ptr<const Image>& image, R
                   Rgb(tint),
                   {slice.left, slice.top, slice.right, slice.bottom, sliceDest.left, sliceDest.top,
                    sliceDest.right, sliceDest.bottom}};
-    Entry& entry = entries_[key];
-    if (!entry.askedBefore) entry.owner = image;
+    Entry& entry = SpriteEntry(key, image);
     if (!Use(entry)) {
         later = !entry.texture;
         return entry.texture;
     }
-    SDL_Surface* copy = NewSurface(w, h);
+    SDL_Surface* copy = FitSurface(*image, source, w, h, tint, slice, sliceDest);
     if (!copy) return nullptr;
-    std::vector<SlicePart> parts;
-    if (sliced)
-        parts = NineSliceParts(source, slice, {0, 0, static_cast<float>(w), static_cast<float>(h)},
-                               sliceDest);
-    else
-        parts.push_back({source, {0, 0, static_cast<float>(w), static_cast<float>(h)}});
-    auto* pixels = const_cast<SDL_Surface*>(image->Surface());
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetSurfaceBlendMode(pixels, &mode);
-    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
-    int failed = 0;
-    for (const SlicePart& part : parts) {
-        SDL_Rect from{part.source.x, part.source.y, part.source.w, part.source.h};
-        // Edges rounded, not sizes, so neighbouring parts meet without a gap.
-        const int left = static_cast<int>(std::lround(part.dest.x));
-        const int top = static_cast<int>(std::lround(part.dest.y));
-        SDL_Rect to{left, top, static_cast<int>(std::lround(part.dest.Right())) - left,
-                    static_cast<int>(std::lround(part.dest.Bottom())) - top};
-        if (to.w <= 0 || to.h <= 0) continue;
-        const bool same = from.w == to.w && from.h == to.h;
-        failed |= same ? SDL_BlitSurface(pixels, &from, copy, &to)
-                       : SDL_SoftStretchLinear(pixels, &from, copy, &to);
-    }
-    SDL_SetSurfaceBlendMode(pixels, mode);
-    if (failed != 0) {
-        SDL_FreeSurface(copy);
-        return nullptr;
-    }
-    Tint(copy, tint);
     entry.texture = Upload(copy);
+    return entry.texture;
+}
+
+SDL_Texture* FittedTextures::TurnedSprite(const std::shared_ptr<const Image>& image, RectI source,
+                                          RectF dest, Color tint, float rotation, PointF pivot,
+                                          RectI& box, bool& later, Edges slice, Edges sliceDest) {
+    later = false;
+    // Whole pixels cut as SDL's own turned drawing cuts them, so the copy lands where the
+    // frames drawn directly while it turned did.
+    const int w = static_cast<int>(dest.w), h = static_cast<int>(dest.h);
+    if (!image || w <= 0 || h <= 0 || source.w <= 0 || source.h <= 0) return nullptr;
+    const PointF turnAbout{static_cast<float>(static_cast<int>(pivot.x - dest.x)),
+                           static_cast<float>(static_cast<int>(pivot.y - dest.y))};
+    const Key key{image->Id(),
+                  image->Revision(),
+                  source,
+                  w,
+                  h,
+                  Rgb(tint),
+                  {slice.left, slice.top, slice.right, slice.bottom, sliceDest.left, sliceDest.top,
+                   sliceDest.right, sliceDest.bottom},
+                  {rotation, turnAbout.x, turnAbout.y}};
+    Entry& entry = SpriteEntry(key, image);
+    if (!Use(entry)) {
+        box = entry.box;
+        later = !entry.texture;
+        return entry.texture;
+    }
+    SDL_Surface* fitted = FitSurface(*image, source, w, h, tint, slice, sliceDest);
+    if (!fitted) return nullptr;
+    SDL_Surface* turned = Turn(fitted, rotation, turnAbout, entry.box);
+    SDL_FreeSurface(fitted);
+    if (!turned) return nullptr;
+    box = entry.box;
+    entry.texture = Upload(turned);
     return entry.texture;
 }
 

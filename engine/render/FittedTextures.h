@@ -3,7 +3,9 @@
 // drawn at, so a frame blits each of them one to one without a tint, which is SDL's fastest
 // software path (a stretched or tinted blit costs several times a plain one). A copy is made
 // the second frame the same fit is asked for, so a size that changes every frame (a scale
-// animation) is drawn directly instead; copies not drawn for a while are freed.
+// animation) is drawn directly instead; copies not drawn for a while are freed. A turned sprite's
+// copy is made turned as well: SDL's software path scales and turns the whole picture again
+// at every draw, however little of it is shown.
 #include <array>
 #include <compare>
 #include <cstdint>
@@ -34,6 +36,11 @@ public:
     // a later frame.
     SDL_Texture* Sprite(const std::shared_ptr<const Image>& image, RectI source, int w, int h,
                         Color tint, bool& later, Edges slice = {}, Edges sliceDest = {});
+    // As Sprite, for a sprite placed at `dest` (window pixels) and turned by `rotation` degrees
+    // about `pivot`: the copy covers `box`, relative to dest's top-left cut to whole pixels.
+    SDL_Texture* TurnedSprite(const std::shared_ptr<const Image>& image, RectI source, RectF dest,
+                              Color tint, float rotation, PointF pivot, RectI& box, bool& later,
+                              Edges slice = {}, Edges sliceDest = {});
     // The text's glyphs at scale 1 in their colours times the tint's, on a texture covering
     // `box` (pixels relative to the text's origin); null and `later` as for Sprite.
     SDL_Texture* Text(const std::shared_ptr<const TextLayout>& layout, Color tint, RectI& box,
@@ -53,12 +60,15 @@ private:
         int h = 0;
         std::uint32_t rgb = 0;
         std::array<float, 8> slices{};
+        // Turned copies: the angle and the pivot, from the copy's top-left corner.
+        std::array<float, 3> turn{};
         // operator< rather than <=>: not every standard library has <=> on tuples yet.
         bool operator<(const Key& other) const {
             return std::tie(owner, revision, source.x, source.y, source.w, source.h, w, h, rgb,
-                            slices) < std::tie(other.owner, other.revision, other.source.x,
-                                               other.source.y, other.source.w, other.source.h,
-                                               other.w, other.h, other.rgb, other.slices);
+                            slices, turn) < std::tie(other.owner, other.revision, other.source.x,
+                                                     other.source.y, other.source.w, other.source.h,
+                                                     other.w, other.h, other.rgb, other.slices,
+                                                     other.turn);
         }
         bool operator==(const Key&) const = default;
     };
@@ -73,6 +83,7 @@ private:
 
     // The entry of the key, marked used; true when its copy should be made now.
     bool Use(Entry& entry);
+    Entry& SpriteEntry(const Key& key, const std::shared_ptr<const Image>& image);
     SDL_Texture* Upload(struct SDL_Surface* surface);
 
     SDL_Renderer* renderer_;

@@ -149,7 +149,7 @@ void SdlRenderer::Draw(const DrawList& list) {
         Render(lastDrawn_, nullptr);
         Present(nullptr);
     } else if (!areas.empty()) {
-        for (const RectI& area : areas) Render(lastDrawn_, &area);
+        Render(lastDrawn_, &areas);
         Present(&areas);
     }
     areasDrawn_ = whole ? std::vector<RectI>{{0, 0, w, h}} : areas;
@@ -203,21 +203,21 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) {
     return saved;
 }
 
-void SdlRenderer::Render(const DrawList& list, const RectI* area) {
+void SdlRenderer::Render(const DrawList& list, const std::vector<RectI>* areas) {
     clips_.clear();
     const Color bg = list.background;
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
-    if (area) {
-        clips_.push_back(*area);
-        ApplyClip();
+    SetClip(std::nullopt);
+    if (areas) {
         SetFillBlending(false);
-        const SDL_Rect rect = ToSdl(*area);
-        SDL_RenderFillRect(renderer_, &rect);
+        for (const RectI& area : *areas) {
+            const SDL_Rect rect = ToSdl(area);
+            SDL_RenderFillRect(renderer_, &rect);
+        }
     } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_RenderClear(renderer_);
     }
-    baseClips_ = clips_.size();
+    const RectI screen{0, 0, Width(), Height()};
     // drawnItems_ lists the drawn items of the list in order, each with its box.
     auto described = drawnItems_.begin();
     for (std::size_t i = 0; i < list.items.size(); ++i) {
@@ -234,7 +234,17 @@ void SdlRenderer::Render(const DrawList& list, const RectI* area) {
             continue;  // it draws nothing
         currentBox_ = described->box;
         ++described;
-        if (Clipped() || (area && !Overlaps(currentBox_, *area))) continue;
+        if (Clipped()) continue;
+        targets_.clear();
+        if (!areas) {
+            targets_.push_back(screen);
+        } else {
+            for (const RectI& area : *areas)
+                if (Overlaps(currentBox_, area)) targets_.push_back(area);
+            // Outside every area it is not drawn, but its fitted copy is asked for as a whole
+            // redraw would, so that both keep the same copies.
+            if (targets_.empty() && std::holds_alternative<FillItem>(item)) continue;
+        }
         if (const auto* fill = std::get_if<FillItem>(&item))
             DrawFill(*fill);
         else if (const auto* sprite = std::get_if<SpriteItem>(&item))
@@ -243,8 +253,17 @@ void SdlRenderer::Render(const DrawList& list, const RectI* area) {
             DrawText(*text);
     }
     clips_.clear();
-    baseClips_ = 0;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SetClip(std::nullopt);
+}
+
+template <class DrawCall>
+void SdlRenderer::InEachTarget(DrawCall&& draw) {
+    for (const RectI& target : targets_) {
+        const RectI clip = clips_.empty() ? target : Intersect(clips_.back(), target);
+        if (clip.w <= 0 || clip.h <= 0) continue;
+        SetClip(clip);
+        draw();
+    }
 }
 
 void SdlRenderer::DrawFill(const FillItem& item) {
@@ -256,10 +275,10 @@ void SdlRenderer::DrawFill(const FillItem& item) {
         if (software_) {
             // Whole-pixel edges: the software renderer cuts position and size apart.
             const SDL_Rect rect = ToSdl(PixelEdges(item.rect));
-            SDL_RenderFillRect(renderer_, &rect);
+            InEachTarget([&] { SDL_RenderFillRect(renderer_, &rect); });
         } else {
             const SDL_FRect rect = ToSdl(item.rect);
-            SDL_RenderFillRectF(renderer_, &rect);
+            InEachTarget([&] { SDL_RenderFillRectF(renderer_, &rect); });
         }
         return;
     }
@@ -272,7 +291,7 @@ void SdlRenderer::DrawFill(const FillItem& item) {
     for (int i = 0; i < 4; ++i)
         vertices[i] = {Rotate(corners[i], item.pivot, cosA, sinA), {c.r, c.g, c.b, c.a}, {0, 0}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, nullptr, vertices, 4, indices, 6);
+    InEachTarget([&] { SDL_RenderGeometry(renderer_, nullptr, vertices, 4, indices, 6); });
 }
 
 void SdlRenderer::DrawSprite(const SpriteItem& item) {
@@ -305,10 +324,32 @@ void SdlRenderer::DrawSprite(const SpriteItem& item) {
         if (fitted) {
             SetModulation(fitted, {255, 255, 255, item.tint.a});
             const SDL_FRect at{dest.x, dest.y, static_cast<float>(w), static_cast<float>(h)};
-            SDL_RenderCopyF(renderer_, fitted, nullptr, &at);
+            InEachTarget([&] { SDL_RenderCopyF(renderer_, fitted, nullptr, &at); });
+            return;
+        }
+    } else if (software_) {
+        // Turned: from a copy made turned.
+        RectI box;
+        bool later = false;
+        const RectI part{source.x, source.y, source.w, source.h};
+        const RectF placed{dest.x, dest.y, dest.w, dest.h};
+        SDL_Texture* fitted =
+            sliced ? fitted_.TurnedSprite(item.image, part, placed, item.tint, item.rotation,
+                                          item.pivot, box, later, item.slice, item.sliceDest)
+                   : fitted_.TurnedSprite(item.image, part, placed, item.tint, item.rotation,
+                                          item.pivot, box, later);
+        if (later) redrawNext_.push_back(currentBox_);
+        if (fitted) {
+            SetModulation(fitted, {255, 255, 255, item.tint.a});
+            const SDL_FRect at{static_cast<float>(static_cast<int>(dest.x) + box.x),
+                               static_cast<float>(static_cast<int>(dest.y) + box.y),
+                               static_cast<float>(box.w), static_cast<float>(box.h)};
+            InEachTarget([&] { SDL_RenderCopyF(renderer_, fitted, nullptr, &at); });
             return;
         }
     }
+    // Outside every area there is nothing more to do: no copy is made on the direct path.
+    if (targets_.empty()) return;
     SetModulation(texture, item.tint);
     if (sliced) {
         const RectF whole{dest.x, dest.y, dest.w, dest.h};
@@ -320,15 +361,19 @@ void SdlRenderer::DrawSprite(const SpriteItem& item) {
             SDL_FRect to = ToSdl(part.dest);
             if (item.rotation == 0) to = ToSdl(ToRectF(PixelEdges(part.dest)));
             const SDL_FPoint centre{item.pivot.x - to.x, item.pivot.y - to.y};
-            SDL_RenderCopyExF(renderer_, texture, &from, &to, item.rotation, &centre,
-                              SDL_FLIP_NONE);
+            InEachTarget([&] {
+                SDL_RenderCopyExF(renderer_, texture, &from, &to, item.rotation, &centre,
+                                  SDL_FLIP_NONE);
+            });
         }
     } else if (item.rotation == 0) {
-        SDL_RenderCopyF(renderer_, texture, &source, &dest);
+        InEachTarget([&] { SDL_RenderCopyF(renderer_, texture, &source, &dest); });
     } else {
         const SDL_FPoint centre{item.pivot.x - dest.x, item.pivot.y - dest.y};
-        SDL_RenderCopyExF(renderer_, texture, &source, &dest, item.rotation, &centre,
-                          SDL_FLIP_NONE);
+        InEachTarget([&] {
+            SDL_RenderCopyExF(renderer_, texture, &source, &dest, item.rotation, &centre,
+                              SDL_FLIP_NONE);
+        });
     }
 }
 
@@ -344,10 +389,11 @@ void SdlRenderer::DrawText(const TextItem& item) {
             const SDL_FRect at{item.origin.x + static_cast<float>(box.x),
                                item.origin.y + static_cast<float>(box.y), static_cast<float>(box.w),
                                static_cast<float>(box.h)};
-            SDL_RenderCopyF(renderer_, fitted, nullptr, &at);
+            InEachTarget([&] { SDL_RenderCopyF(renderer_, fitted, nullptr, &at); });
             return;
         }
     }
+    if (targets_.empty()) return;
     const TextLayout& layout = *item.layout;
     std::vector<SDL_Texture*> pages(layout.pages.size());
     for (std::size_t i = 0; i < pages.size(); ++i) pages[i] = textures_.Get(layout.pages[i]);
@@ -360,11 +406,13 @@ void SdlRenderer::DrawText(const TextItem& item) {
                              item.origin.y + quad.dest.y * item.scale, quad.dest.w * item.scale,
                              quad.dest.h * item.scale};
         if (item.rotation == 0) {
-            SDL_RenderCopyF(renderer_, texture, &source, &dest);
+            InEachTarget([&] { SDL_RenderCopyF(renderer_, texture, &source, &dest); });
         } else {
             const SDL_FPoint centre{item.pivot.x - dest.x, item.pivot.y - dest.y};
-            SDL_RenderCopyExF(renderer_, texture, &source, &dest, item.rotation, &centre,
-                              SDL_FLIP_NONE);
+            InEachTarget([&] {
+                SDL_RenderCopyExF(renderer_, texture, &source, &dest, item.rotation, &centre,
+                                  SDL_FLIP_NONE);
+            });
         }
     }
 }
@@ -376,33 +424,24 @@ void SdlRenderer::SetFillBlending(bool blend) {
 }
 
 void SdlRenderer::PushClip(const RectF& rect) {
-    const int left = static_cast<int>(std::lround(rect.x));
-    const int top = static_cast<int>(std::lround(rect.y));
-    const SDL_Rect wanted{left, top, static_cast<int>(std::lround(rect.Right())) - left,
-                          static_cast<int>(std::lround(rect.Bottom())) - top};
-    SDL_Rect clip = wanted;
-    if (!clips_.empty()) {
-        const SDL_Rect outer = ToSdl(clips_.back());
-        if (!SDL_IntersectRect(&outer, &wanted, &clip)) clip = {0, 0, 0, 0};
-    }
-    clips_.push_back({clip.x, clip.y, std::max(0, clip.w), std::max(0, clip.h)});
-    ApplyClip();
+    const RectI wanted = PixelEdges(rect);
+    clips_.push_back(clips_.empty() ? wanted : Intersect(clips_.back(), wanted));
 }
 
-// An unmatched pop is ignored: the clip of the whole frame stays off.
+// An unmatched pop is ignored.
 void SdlRenderer::PopClip() {
-    if (clips_.size() <= baseClips_) return;
-    clips_.pop_back();
-    ApplyClip();
+    if (!clips_.empty()) clips_.pop_back();
 }
 
-// An empty clip is not handed to SDL: Render skips the items under it instead.
-void SdlRenderer::ApplyClip() {
-    if (clips_.empty() || Clipped()) {
+// SDL is told only when the clip differs from the one it has.
+void SdlRenderer::SetClip(std::optional<RectI> clip) {
+    if (clip == sdlClip_) return;
+    sdlClip_ = clip;
+    if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const SDL_Rect rect = ToSdl(clips_.back());
+    const SDL_Rect rect = ToSdl(*clip);
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 

@@ -46,8 +46,12 @@ private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, bool software, std::string description);
     static int WatchEvents(void* self, SDL_Event* event);
 
-    // The whole list, or only what lies in `area` (window pixels) over the kept frame.
-    void Render(const DrawList& list, const RectI* area);
+    // The whole list, or only what lies in `areas` (window pixels, apart from each other) over
+    // the kept frame, in one pass: each item is drawn in the areas its box meets.
+    void Render(const DrawList& list, const std::vector<RectI>* areas);
+    // Runs an SDL draw once for each area the current item meets, clipped to it.
+    template <class DrawCall>
+    void InEachTarget(DrawCall&& draw);
     void Present(const std::vector<RectI>* areas);
     void DrawFill(const FillItem& item);
     void DrawSprite(const SpriteItem& item);
@@ -55,7 +59,7 @@ private:
     void SetFillBlending(bool blend);
     void PushClip(const RectF& rect);
     void PopClip();
-    void ApplyClip();
+    void SetClip(std::optional<RectI> clip);
     bool Clipped() const {
         return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0);
     }
@@ -67,13 +71,14 @@ private:
     TextureCache textures_;
     FittedTextures fitted_;  // software drawing only
     bool fillBlending_ = true;
-    std::vector<RectI> clips_;  // in whole pixels, each inside the one below
+    std::vector<RectI> clips_;  // the list's, in whole pixels, each inside the one below
+    std::optional<RectI> sdlClip_;
+    std::vector<RectI> targets_;  // the areas the current item is drawn in
     DrawList lastDrawn_;
     std::vector<DrawnItem> drawnItems_;  // of lastDrawn_
     std::vector<RectI> redrawNext_;      // drawn directly while their copies were not made
     std::vector<RectI> areasDrawn_;
     RectI currentBox_{};  // of the item being drawn
-    std::size_t baseClips_ = 0;
     int drawnWidth_ = 0;
     int drawnHeight_ = 0;
     std::optional<std::uint64_t> drawnRevision_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,32 @@ TEST(DirtyAreasTest, NearbyAreasJoinAndManyBecomeTheWholeScreen) {
     for (int i = 0; i < 40; ++i) many.push_back({(i % 8) * 100, (i / 8) * 100, 5, 5});
     EXPECT_LE(MergeAreas(many, 800, 500).size(), 8u);
     for (const RectI& r : many) EXPECT_TRUE(Covers(MergeAreas(many, 800, 500), r.x, r.y));
+}
+
+// Areas are drawn in one pass, each item once in every area it meets: two areas sharing a pixel
+// would blend it twice. Folding many areas into few must keep them apart and lose none.
+TEST(DirtyAreasTest, MergedAreasAreApartAndCoverEveryInput) {
+    std::uint32_t seed = 7;
+    auto next = [&](int below) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(below));
+    };
+    for (int round = 0; round < 200; ++round) {
+        std::vector<RectI> areas;
+        const int count = 2 + next(30);
+        for (int i = 0; i < count; ++i)
+            areas.push_back({next(540), next(960), 4 + next(80), 4 + next(60)});
+        const std::vector<RectI> merged = MergeAreas(areas, 540, 960);
+        EXPECT_LE(merged.size(), 8u);
+        for (std::size_t i = 0; i < merged.size(); ++i)
+            for (std::size_t j = i + 1; j < merged.size(); ++j)
+                ASSERT_FALSE(Overlaps(merged[i], merged[j])) << "round " << round;
+        for (const RectI& r : areas) {
+            const int right = std::min(r.x + r.w, 540) - 1, bottom = std::min(r.y + r.h, 960) - 1;
+            for (auto [x, y] : {std::pair{r.x, r.y}, {right, r.y}, {r.x, bottom}, {right, bottom}})
+                ASSERT_TRUE(Covers(merged, x, y)) << "round " << round;
+        }
+    }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "engine/assets/FontLocator.h"
 #include "engine/assets/TextSystem.h"
@@ -249,6 +251,133 @@ TEST_F(SdlRendererTest, FittedCopiesDrawAsTheDirectPath) {
     // Edges may round to the next pixel.
     EXPECT_LT(off, 60);
     EXPECT_EQ(At(60, 10), direct[10 * 100 + 60]);  // tinted, then blended
+}
+
+// A turned sprite is drawn from a copy made turned once it stays still; it must land where the
+// direct path drew it. The picture: an opaque red square with a soft (half transparent) rim.
+TEST_F(SdlRendererTest, TurnedCopiesDrawAsTheDirectPath) {
+    auto image = Image::Create(16, 16);
+    auto* pixels = static_cast<Uint32*>(image->MutableSurface()->pixels);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const bool rim = x < 2 || y < 2 || x > 13 || y > 13;
+            pixels[y * 16 + x] = (rim ? 0x80000000u : 0xFF000000u) | 0xFF0000u;
+        }
+    list_.items = {SpriteItem{.image = image,
+                              .source = {0, 0, 16, 16},
+                              .dest = {30.4f, 20.7f, 40, 40},
+                              .tint = {255, 255, 255, 220},
+                              .rotation = 30,
+                              .pivot = {50.4f, 40.7f}}};
+    Draw();
+    std::vector<Color> direct;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 100; ++x) direct.push_back(At(x, y));
+    for (int frame = 0; frame < 3; ++frame) Draw();
+    int off = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (!Near(At(x, y), direct[static_cast<std::size_t>(y * 100 + x)], 40)) ++off;
+    // Only along the edges, where the two samplings differ by part of a pixel.
+    EXPECT_LT(off, 60);
+    EXPECT_EQ(At(50, 40), direct[40 * 100 + 50]);
+    EXPECT_EQ(At(50, 5), kGrey);  // a corner of the unturned square, outside the turned one
+}
+
+// Frames drawn only where they changed, over the last one, equal frames drawn whole, pixel for
+// pixel: a number ticking, a bar filling, a button hovered (tinted, then grown), and long after,
+// a window with turning rays opening over a turned picture left alone all that time, and
+// closing.
+TEST(SdlRendererChangesTest, EveryFrameEqualsAWholeRedraw) {
+    constexpr int kW = 200, kH = 160;
+    SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto changes = SdlRenderer::ForSurface(kept);
+    auto everything = SdlRenderer::ForSurface(whole);
+    TextSystem text(FontLocator::FindCjk());
+    ASSERT_TRUE(text.HasFont());
+    auto soft = Image::Create(12, 12);  // a round-cornered panel with a soft rim
+    auto* pixels = static_cast<Uint32*>(soft->MutableSurface()->pixels);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) {
+            const int edge = std::min({x, y, 11 - x, 11 - y});
+            pixels[y * 12 + x] = (edge == 0 ? 0x60000000u : 0xFF000000u) | Uint32(20 * x) << 16 |
+                                 Uint32(20 * y) << 8 | 0x80u;
+        }
+    const auto count = [&](int n) {
+        return text.Layout(std::to_string(n), TextStyle{.size = 18}, {80, 24});
+    };
+    const auto title = text.Layout("钻石", TextStyle{.size = 20}, {100, 30});
+
+    std::vector<DrawItem> window = {
+        FillItem{.rect = {0, 0, kW, kH}, .color = {0, 0, 0, 100}},
+        SpriteItem{.image = soft,
+                   .source = {0, 0, 12, 12},
+                   .dest = {50, 30, 100, 100},
+                   .tint = {255, 200, 80, 180},
+                   .pivot = {100, 80}},
+        SpriteItem{.image = soft,
+                   .source = {0, 0, 12, 12},
+                   .dest = {40.5f, 100.25f, 120, 40},
+                   .slice = {4, 4, 4, 4},
+                   .sliceDest = {6, 6, 6, 6}},
+        TextItem{.layout = title, .origin = {60, 106}},
+    };
+    DrawList list;
+    list.background = kGrey;
+    int differing = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        // The button under the pointer from frame 10: tinted, growing from frame 15.
+        const float grown = frame < 15 ? 0.0f : 0.3f * static_cast<float>(frame % 8);
+        const Color hovered = frame < 10 ? Color::White() : Color{220, 220, 255, 255};
+        list.items = {
+            // The number ticks every third frame; the bar fills a little every frame.
+            TextItem{.layout = count(1000 + frame / 3), .origin = {8, 6}},
+            SpriteItem{.image = soft,
+                       .source = {0, 0, 12, 12},
+                       .dest = {8, 40, 120, 14},
+                       .fillAmount = static_cast<float>(frame) / 200.0f},
+            // Left alone until the window opens over it; its copy and the direct path differ a
+            // little.
+            SpriteItem{.image = soft,
+                       .source = {0, 0, 12, 12},
+                       .dest = {100, 115, 40, 30},
+                       .rotation = 20,
+                       .pivot = {120, 130}},
+            ClipPush{{0, 60, 200, 60}},
+            SpriteItem{.image = soft,
+                       .source = {0, 0, 12, 12},
+                       .dest = {20 - grown, 70, 60 + 2 * grown, 30},
+                       .tint = hovered,
+                       .slice = {4, 4, 4, 4},
+                       .sliceDest = {5.5f, 5.5f, 5.5f, 5.5f}},
+            ClipPop{},
+            FillItem{.rect = {150.5f, 10.5f, 30, 130}, .color = {0, 120, 0, 200}},
+        };
+        // The window is open from frame 150 to 175; its rays turn until frame 160, then rest.
+        if (frame >= 150 && frame < 175) {
+            std::get<SpriteItem>(window[1]).rotation =
+                3.0f * static_cast<float>(std::min(frame, 160) - 150);
+            list.items.insert(list.items.end(), window.begin(), window.end());
+        }
+        ++list.revision;
+        changes->Draw(list);
+        everything->Invalidate();
+        everything->Draw(list);
+        int different = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) different += PixelAt(kept, x, y) != PixelAt(whole, x, y);
+        if (different > 0 && differing++ == 0) ADD_FAILURE() << different << " pixels differ";
+        if (frame == 100) {
+            EXPECT_LT(changes->AreasDrawn().front().w, kW) << "only a part drawn";
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    changes.reset();
+    everything.reset();
+    SDL_FreeSurface(kept);
+    SDL_FreeSurface(whole);
 }
 
 // A rounded frame stretched to any size keeps its corners pixel for pixel, with nothing
