@@ -7,10 +7,16 @@
 namespace engine {
 namespace {
 double due = FrameDemand::kNothingDue;
+bool atOnce = false;
 }  // namespace
 
 void FrameDemand::EveryFrame() {
     due = 0.0;
+}
+
+void FrameDemand::AtOnce() {
+    due = 0.0;
+    atOnce = true;
 }
 
 void FrameDemand::InGameSeconds(double seconds) {
@@ -24,10 +30,15 @@ void FrameDemand::InRealSeconds(double seconds) {
 
 void FrameDemand::BeginFrame() {
     due = kNothingDue;
+    atOnce = false;
 }
 
 double FrameDemand::SecondsUntilDue() {
     return due;
+}
+
+bool FrameDemand::AtOnceAsked() {
+    return atOnce;
 }
 
 }  // namespace engine

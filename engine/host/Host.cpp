@@ -348,7 +348,11 @@ void Host::RunOneFrame() {
     idleWait_ = IdleWait(hadInput);
     // The screen must be up to date before a wait: decorative motion may not be drawn yet.
     const bool waits = idleWait_ > 0.0 && window_ && !options_.dt;
-    if (DrawDue(frameSeconds, hadInput || waits)) {
+    // Frames run at once carry work with nothing to show meanwhile; the frame after them shows
+    // what it made without waiting for the draw rate.
+    const bool atOnceEnded = atOnce_ && !FrameDemand::AtOnceAsked();
+    atOnce_ = FrameDemand::AtOnceAsked();
+    if (DrawDue(frameSeconds, hadInput || waits || atOnceEnded)) {
         if (buildDrawList_) buildDrawList_(drawList_);
         renderer_->Draw(drawList_);
         ++framesDrawn_;
@@ -404,6 +408,7 @@ void Host::UpdateRest(bool woken, float frameSeconds) {
 }
 
 void Host::PaceFrame() {
+    if (atOnce_) return;
     const double spent = SecondsBetween(frameStartTicks_, SDL_GetPerformanceCounter());
     if (!options_.dt && idleWait_ > kTargetFrameSeconds - spent) {
         WaitForEvents();

@@ -12,8 +12,8 @@
 //   8. when a draw is due (see HostOptions::drawRate), drawList() is brought up to date and the
 //      renderer draws it: decorative motion is drawn at a lower rate than the simulation runs,
 //      input is answered at once
-//   9. in a window the loop paces itself to 60 fps by deadlines, and the screen rests (ScreenRest)
-//   a
+//   9. in a window the loop paces itself to 60 fps by deadlines (not after a frame that asked
+//      for the next at once, FrameDemand::AtOnce), and the screen rests (ScreenRest) a
 //      few seconds after the last input or while the window is hidden or unfocused; once a few
 //      frames in a row (kQuietFramesBeforeWait, kQuietFramesAfterWait) had no input and asked for
 //      no frame (FrameDemand: routines, tweens, components with an Update, the game's earning), the
@@ -137,6 +137,9 @@ public:
     // Real seconds the loop waits for events after the last frame: 0 while frames are wanted
     // at the normal rate.
     double idleWaitSeconds() const { return idleWait_; }
+    // Whether the last frame asked for the next one at once (FrameDemand::AtOnce): a window
+    // then runs it without pacing.
+    bool nextFrameAtOnce() const { return atOnce_; }
     // What the renderer draws at the end of each frame; the UI's draw-list builder fills it.
     DrawList& drawList() { return drawList_; }
     // nullptr when headless.
@@ -197,6 +200,7 @@ private:
     int quietFrames_ = 0;
     int quietNeeded_ = kQuietFramesBeforeWait;
     double idleWait_ = 0.0;
+    bool atOnce_ = false;
     double waited_ = 0.0;      // real seconds the loop waited since the last frame began
     double sinceInput_ = 0.0;  // frame time since the last frame with input
     bool focused_ = true;

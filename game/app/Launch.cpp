@@ -110,7 +110,8 @@ void Launch::UpdateView() {
 void Launch::Update() {
     CatchUp();
     if (BattleMgr::Instance().state != BattleState::Game) {
-        engine::FrameDemand::EveryFrame();
+        // The loading window only waits for the tables, a frame each: no reason to pace them.
+        engine::FrameDemand::AtOnce();
         return;
     }
     UpdateView();

@@ -40,6 +40,17 @@ protected:
 
 class Inert : public engine::Component {};
 
+// Work a frame at a time with nothing to show until it is done, like a loader.
+class Loader : public engine::Component {
+public:
+    int framesLeft = 3;
+
+protected:
+    void Update() override {
+        if (framesLeft-- > 0) engine::FrameDemand::AtOnce();
+    }
+};
+
 // A decoration that hops every 4.5 s for 0.45 s, moved 20 times a second, or drifts.
 engine::IdleMotion& Decoration() {
     engine::GameObject& object = Scene::CreateGameObject("cloud");
@@ -180,6 +191,22 @@ TEST_F(HostWaitTest, AComponentWithAnUpdateKeepsItsFramesWhileActive) {
     object.SetActive(false);
     h.RunFrames(Host::kQuietFramesBeforeWait);
     EXPECT_EQ(h.idleWaitSeconds(), Host::kLongestWait);
+}
+
+TEST_F(HostWaitTest, FramesAskedAtOnceAreNotPacedAndTheFrameAfterThemIsDrawn) {
+    Host& h = Open();
+    Scene::CreateGameObject("loader").AddComponent<Loader>();
+    // Drawn at 30 a second, every other frame of 1/60 s: the first and the third.
+    h.RunFrames(3);
+    EXPECT_TRUE(h.nextFrameAtOnce());
+    EXPECT_EQ(h.idleWaitSeconds(), 0.0);
+    EXPECT_EQ(h.framesDrawn(), 2);
+    // The loader is done: its last frame is shown now, not a draw interval later.
+    h.RunOneFrame();
+    EXPECT_FALSE(h.nextFrameAtOnce());
+    EXPECT_EQ(h.framesDrawn(), 3);
+    h.RunOneFrame();
+    EXPECT_EQ(h.framesDrawn(), 3);
 }
 
 TEST_F(HostWaitTest, TheScreenRestsAfterQuietSecondsOrWithoutFocusAndInputEndsItAtOnce) {

@@ -50,6 +50,21 @@ TEST_F(LaunchTest, StartUpLoadsTablesInOrderThenEntersMain) {
         EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
+TEST_F(LaunchTest, LoadingFramesRunAtOnceAndTheMainScreenIsPacedAgain) {
+    testsupport::HeadlessGame game;
+    int loadingFrames = 0;
+    while (game::BattleMgr::Instance().state != game::BattleState::Game && loadingFrames < 120) {
+        game.RunFrames(1);
+        ++loadingFrames;
+        if (game::BattleMgr::Instance().state != game::BattleState::Game) {
+            EXPECT_TRUE(game.host().nextFrameAtOnce()) << "loading frame " << loadingFrames;
+        }
+    }
+    ASSERT_EQ(game::BattleMgr::Instance().state, game::BattleState::Game);
+    game.RunFrames(1);
+    EXPECT_FALSE(game.host().nextFrameAtOnce());
+}
+
 TEST_F(LaunchTest, TheRoutineHostAndTheLaunchObjectAreKeptTogether) {
     testsupport::HeadlessGame game;
     ASSERT_TRUE(game.RunUntilMain());
