@@ -321,7 +321,7 @@ void FusionWindow::MergeKey(const std::string& key, bool isAdUnlock) {
 void FusionWindow::OnADMergeClick() {
     AdManager& ads = AdManager::Instance();
     if (!ads.IsRewardADReady()) {
-        MsgTipWindow::ShowTip("请等待");
+        MsgTipWindow::ShowTip("请等待", {}, ToastTone::Refusal);
         return;
     }
     // The pair picked now is the one paid for, whatever the slots hold when the reward comes.

@@ -106,7 +106,7 @@ void OfflineWindow::OnCloseClick() {
 void OfflineWindow::OnADClick() {
     AdManager& ads = AdManager::Instance();
     if (!ads.IsRewardADReady()) {
-        MsgTipWindow::ShowTip("请等待");
+        MsgTipWindow::ShowTip("请等待", {}, ToastTone::Refusal);
         return;
     }
     ads.ShowRewardAD("Offline", [this] { SuccessAD(); });
@@ -120,7 +120,7 @@ void OfflineWindow::SuccessAD() {
 void OfflineWindow::OnDiamondClick() {
     CurrencyMgr& currencies = CurrencyMgr::Instance();
     if (currencies.Diamond() < static_cast<double>(diamondCost)) {
-        MsgTipWindow::ShowTip("钻石不多");
+        MsgTipWindow::ShowTip("钻石不多", {}, ToastTone::Refusal);
         return;
     }
     if (paid_) return;

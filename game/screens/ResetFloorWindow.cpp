@@ -69,7 +69,7 @@ void ResetFloorWindow::OnResetClick() {
     if (!floorInfo) return;
     AdManager& ads = AdManager::Instance();
     if (!ads.IsRewardADReady()) {
-        MsgTipWindow::ShowTip("请等待");
+        MsgTipWindow::ShowTip("请等待", {}, ToastTone::Refusal);
         return;
     }
     // The floor the advert was watched for is prestiged, even if the window shows another by then.

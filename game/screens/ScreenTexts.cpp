@@ -12,7 +12,7 @@
 namespace game {
 
 void ShowNotEnoughDiamonds() {
-    MsgTipWindow::ShowTip("钻石不多");
+    MsgTipWindow::ShowTip("钻石不多", {}, ToastTone::Refusal);
 }
 
 std::string DiamondText(double amount) {

@@ -47,8 +47,9 @@ void ShowSwitch(const engine::Ref<engine::Button>& button, bool on) {
                            : engine::Color{0x3A, 0x33, 0x2B, 0xFF});
 }
 
-void Toast(std::string_view chinese) {
-    MsgTipWindow::ShowTip(Tr(chinese));
+// A file that could not be written, read or used.
+void RefusalToast(std::string_view chinese) {
+    MsgTipWindow::ShowTip(Tr(chinese), {}, ToastTone::Refusal);
 }
 
 // The game starts again on the save `change` leaves; the headless tests run the change
@@ -246,7 +247,7 @@ void SettingsWindow::OnExportClick() {
         MsgTipWindow::ShowTip(std::string(Tr(result.message)) + "\n" + result.file.string(), {},
                               ToastTone::Success);
     } else {
-        Toast(result.message);
+        RefusalToast(result.message);
     }
 }
 
@@ -257,13 +258,13 @@ void SettingsWindow::OnImportClick() {
         const TransferResult read =
             ReadTransferFile(DefaultTransferFile(engine::KeyValueStore::Current()), text);
         if (!read.ok) {
-            Toast(read.message);
+            RefusalToast(read.message);
             return;
         }
     }
     const TransferResult checked = CheckSaveText(text);
     if (!checked.ok) {
-        Toast(checked.message);
+        RefusalToast(checked.message);
         return;
     }
     Ask("导入存档？", "导入的存档将替换当前的全部进度。当前存档会先另存为一份副本。", "导入",

@@ -83,7 +83,7 @@ void ShowWindow::OnSwitchClick() {
 void ShowWindow::OnADOKClick() {
     AdManager& ads = AdManager::Instance();
     if (!ads.IsRewardADReady()) {
-        MsgTipWindow::ShowTip("请等待");
+        MsgTipWindow::ShowTip("请等待", {}, ToastTone::Refusal);
         return;
     }
     // The floor shown now gets the skin, whatever the window shows when the reward comes.

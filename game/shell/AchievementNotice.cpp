@@ -49,10 +49,10 @@ engine::Routine AchievementNotice::ShowWhenFree() {
             const RefAchievement* row = RefAchievement::GetRef(waiting_.front());
             const std::string name(row ? Tr(row->Name) : "");
             const engine::FormatArg args[] = {name};
-            MsgTipWindow::ShowTip("成就达成：{0}", args);
+            MsgTipWindow::ShowTip("成就达成：{0}", args, ToastTone::Success);
         } else {
             const engine::FormatArg args[] = {static_cast<int>(waiting_.size())};
-            MsgTipWindow::ShowTip("达成 {0} 个成就", args);
+            MsgTipWindow::ShowTip("达成 {0} 个成就", args, ToastTone::Success);
         }
         std::deque<int> shown;
         shown.swap(waiting_);

@@ -4,7 +4,7 @@
 // the text: as wide as its longest line up to kMaxWidth, where it wraps, and as tall as its
 // lines.
 //
-//   MsgTipWindow::ShowTip("请等待");
+//   MsgTipWindow::ShowTip("请等待", {}, ToastTone::Refusal);
 #include <span>
 #include <string_view>
 
@@ -33,9 +33,9 @@ public:
                                            36.0f};  // between the text and the box, each side
 
     // Sets the text (titleStr formatted with objs) and opens the toast, with the sound of its
-    // tone.
+    // tone. A toast tells; only the refusals ("请等待", "钻石不多", a failed file) say so.
     static void ShowTip(std::string_view titleStr, std::span<const engine::FormatArg> objs = {},
-                        ToastTone tone = ToastTone::Refusal);
+                        ToastTone tone = ToastTone::Notice);
     // The tone of the toast shown last.
     ToastTone tone() const { return tone_; }
     // How many toasts were shown, a text replaced while open included.
@@ -65,7 +65,7 @@ private:
     bool Closing() const;
 
     engine::ButtonConnection closeListener_;
-    ToastTone tone_ = ToastTone::Refusal;
+    ToastTone tone_ = ToastTone::Notice;
     int shownCount_ = 0;
 };
 

@@ -15,6 +15,7 @@
 #include "game/features/ShopMgr.h"
 #include "game/features/SpinMgr.h"
 #include "game/refdata/LocalAssetMgr.h"
+#include "game/screens/ScreenTexts.h"
 #include "game/services/SoundMgr.h"
 #include "game/shell/ShellSettings.h"
 #include "game/shell/SoundCues.h"
@@ -51,7 +52,7 @@ TEST(SoundCues, TheGamePlaysItsEffectsAtTheirMoments) {
     EXPECT_TRUE(Played("tap")) << "every button press";
     EXPECT_TRUE(Played("upgrade"));
 
-    game::MsgTipWindow::ShowTip("请等待");
+    game::MsgTipWindow::ShowTip("请等待", {}, game::ToastTone::Refusal);
     screen.game.RunFrames(2);
     EXPECT_TRUE(Played("refuse"));
 }
@@ -87,6 +88,9 @@ TEST(SoundCues, EachMomentHasItsOwnSound) {
         {"the wheel pays",
          [] { game::SpinMgr::Instance().PaySpin(game::SpinMgr::Instance().GetSpinIndex(), {}); },
          "coins", nullptr},
+        {"a toast that names no tone", [] { game::MsgTipWindow::ShowTip("收入{0}加成已结束"); },
+         "notice", "refuse"},
+        {"too few diamonds in a window", [] { game::ShowNotEnoughDiamonds(); }, "refuse", "notice"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.moment);
