@@ -5,23 +5,10 @@
 
 namespace engine {
 
-void SpriteStore::AddProvider(std::string prefix, std::unique_ptr<SpriteProvider> provider) {
-    providers_.push_back({std::move(prefix), std::move(provider)});
-}
-
 std::optional<Sprite> SpriteStore::Find(std::string_view name) {
     if (auto cached = byName_.find(name); cached != byName_.end()) return cached->second;
     std::optional<Sprite> sprite;
-    bool known = false;
-    for (const Provided& p : providers_) {
-        if (!name.starts_with(p.prefix)) continue;
-        const std::string_view own = name.substr(p.prefix.size());
-        if (!p.provider->Knows(own)) continue;
-        known = true;
-        sprite = p.provider->Make(own);
-        break;
-    }
-    if (!known && resolver_) {
+    if (resolver_) {
         if (const auto file = resolver_(name)) sprite = FromFile(*file);
     }
     if (sprite) byName_.emplace(std::string(name), *sprite);

@@ -1,17 +1,14 @@
 #pragma once
-// Every sprite the UI asks for, cached by name: drawn by a provider that knows the name, or
-// read from the file the resolver finds for it. Absent sprites are reported to the caller,
-// who decides what to log and show.
+// Every sprite the UI asks for, cached by name: read from the file the resolver finds for it.
+// Absent sprites are reported to the caller, who decides what to log and show.
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
-#include "engine/assets/SpriteProvider.h"
+#include "engine/assets/Sprite.h"
 
 namespace engine {
 
@@ -23,21 +20,13 @@ public:
     explicit SpriteStore(float svgScale = 2) : svgScale_(svgScale) {}
 
     void SetFileResolver(FileResolver resolver) { resolver_ = std::move(resolver); }
-    // The provider answers the names that start with `prefix`, asked with the prefix removed
-    // ("Atlas/UI/" + "animal/animal3"); providers come before files, in the order added.
-    void AddProvider(std::string prefix, std::unique_ptr<SpriteProvider> provider);
-
-    // None when no provider knows the name and no file is found (nothing logged), or when
-    // the sprite cannot be drawn or read (the reason logged).
+    // None when no file is found (nothing logged), or when the file cannot be read (the
+    // reason logged).
     std::optional<Sprite> Find(std::string_view name);
     // A PNG or SVG file, cached by its path; none (error logged) when it cannot be read.
     std::optional<Sprite> FromFile(const std::filesystem::path& path);
 
 private:
-    struct Provided {
-        std::string prefix;
-        std::unique_ptr<SpriteProvider> provider;
-    };
     struct StringHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const {
@@ -48,7 +37,6 @@ private:
 
     float svgScale_;
     FileResolver resolver_;
-    std::vector<Provided> providers_;
     Cache byName_;
     Cache byPath_;
 };

@@ -1,7 +1,6 @@
 #include "engine/ui/UiDefaultResources.h"
 
 #include <memory>
-#include <vector>
 
 #include "engine/assets/AssetRoot.h"
 #include "engine/assets/SpriteStore.h"
@@ -14,7 +13,6 @@ namespace {
 struct Defaults {
     std::unique_ptr<TextSystem> text;
     std::unique_ptr<SpriteStore> sprites;
-    std::vector<UiDefaultResources::ProviderInstaller> installers;
 };
 
 // Kept to the end of the process, like the widgets that point at them.
@@ -30,17 +28,9 @@ void UiDefaultResources::Install() {
     Defaults& held = Held();
     held.text = std::make_unique<TextSystem>(TextSystem::FindDefaultFont());
     held.sprites = std::make_unique<SpriteStore>();
-    SpriteStore& sprites = *held.sprites;
-    sprites.SetFileResolver(
+    held.sprites->SetFileResolver(
         [](std::string_view name) { return AssetRoot::Resolve(name, AssetKind::Sprite); });
-    for (const auto& installer : held.installers) installer(sprites, *held.text);
     UiResources::Set(held.text.get(), held.sprites.get());
-}
-
-void UiDefaultResources::AddProviders(ProviderInstaller installer) {
-    Defaults& held = Held();
-    if (held.sprites) installer(*held.sprites, *held.text);
-    held.installers.push_back(std::move(installer));
 }
 
 }  // namespace engine

@@ -110,47 +110,6 @@ TEST_F(SpriteStoreTest, UnreadableFilesAreNoneAndLogged) {
     EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, "missing.png"));
 }
 
-class NamedSquares final : public SpriteProvider {
-public:
-    bool Knows(std::string_view name) const override { return name.starts_with("square"); }
-    std::optional<Sprite> Make(std::string_view name) override {
-        ++made;
-        if (name == "square_broken") return std::nullopt;
-        auto image = Image::Create(4, 4);
-        return Sprite{image, {0, 0, 4, 4}, {4, 4}};
-    }
-    int made = 0;
-};
-
-TEST_F(SpriteStoreTest, ProvidersAnswerTheirNamesBeforeFiles) {
-    const auto png = dir_ / "file.png";
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888);
-    IMG_SavePNG(s, png.string().c_str());
-    SDL_FreeSurface(s);
-
-    SpriteStore store;
-    auto provider = std::make_unique<NamedSquares>();
-    NamedSquares* squares = provider.get();
-    store.AddProvider("Atlas/UI/", std::move(provider));
-    std::vector<std::string> resolved;
-    store.SetFileResolver([&](std::string_view name) -> std::optional<std::filesystem::path> {
-        resolved.emplace_back(name);
-        return png;
-    });
-
-    const auto square = store.Find("Atlas/UI/square1");
-    ASSERT_TRUE(square);
-    EXPECT_EQ(square->nativeSize, (SizeF{4, 4}));
-    EXPECT_EQ(store.Find("Atlas/UI/square1")->image, square->image);
-    EXPECT_EQ(squares->made, 1);
-    // A known name the provider cannot draw does not fall back to a file.
-    EXPECT_FALSE(store.Find("Atlas/UI/square_broken"));
-    // Other names, and the provider's names under another prefix, come from files.
-    EXPECT_EQ(store.Find("Atlas/UI/coin")->nativeSize, (SizeF{2, 2}));
-    EXPECT_TRUE(store.Find("Atlas/Other/square1"));
-    EXPECT_EQ(resolved, (std::vector<std::string>{"Atlas/UI/coin", "Atlas/Other/square1"}));
-}
-
 TEST_F(SpriteStoreTest, AbsentSpriteIsNoneWithoutALogLine) {
     SpriteStore store;
     EXPECT_FALSE(store.Find("Atlas/UI/nothing"));  // no resolver at all

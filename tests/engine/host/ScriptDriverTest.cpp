@@ -293,17 +293,13 @@ TEST_F(ScriptDriverTest, OpeningSetKeysAreWrittenBeforeTheFirstFrame) {
 // Copies of one template under one name, each with a level label and an upgrade button.
 class ScriptDriverCopiesTest : public ScriptDriverTest {
 protected:
-    class Squares final : public SpriteProvider {
-    public:
-        bool Knows(std::string_view) const override { return true; }
-        std::optional<Sprite> Make(std::string_view) override {
-            return Sprite{Image::Create(4, 4), {0, 0, 4, 4}, {4, 4}};
-        }
-    };
-
     void SetUp() override {
         ScriptDriverTest::SetUp();
-        sprites.AddProvider("test/", std::make_unique<Squares>());
+        // Every name is the same shipped picture.
+        sprites.SetFileResolver([](std::string_view) {
+            return std::optional<std::filesystem::path>(
+                std::filesystem::path(BARNSTACK_SOURCE_ASSETS) / "Atlas/UI/Bonus_5B.svg");
+        });
         UiResources::Set(nullptr, &sprites);
         GameObject& list =
             test::MakeRect(*FindObjectByPath("UIRoot"), "list", test::Sized({540, 300}, {0, -150}));

@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/assets/SpriteProvider.h"
-#include "engine/assets/SpriteStore.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/host/Input.h"
-#include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/TemplateLibrary.h"
-#include "engine/ui/UiDefaultResources.h"
 #include "engine/ui/UiFrame.h"
 #include "engine/ui/UiImage.h"
 #include "tests/engine/ui/UiTestScene.h"
@@ -32,25 +28,6 @@ protected:
     std::unique_ptr<Host> host;
 };
 
-// A picture drawn in code under one name, as the game adds its own.
-class OnePicture final : public SpriteProvider {
-public:
-    explicit OnePicture(std::string name) : name_(std::move(name)) {}
-    bool Knows(std::string_view name) const override { return name == name_; }
-    std::optional<Sprite> Make(std::string_view) override {
-        return Sprite{Image::Create(4, 4), {0, 0, 4, 4}, {4, 4}};
-    }
-
-private:
-    std::string name_;
-};
-
-void AddPicture(const std::string& name) {
-    UiDefaultResources::AddProviders([name](SpriteStore& sprites, TextSystem&) {
-        sprites.AddProvider("Atlas/UI/", std::make_unique<OnePicture>(name));
-    });
-}
-
 // The shipped root with its four layers, a host frame hook, a real pointer click.
 TEST_F(UiFrameTest, HostFramesTakeClicksAndDrawOnlyWhatChanged) {
     HostOptions options;
@@ -60,9 +37,7 @@ TEST_F(UiFrameTest, HostFramesTakeClicksAndDrawOnlyWhatChanged) {
     options.drawRate = 60;  // every frame may draw
     host = Host::Create(options);
     ASSERT_NE(host, nullptr);
-    AddPicture("before");
     UiFrame::Install(*host);
-    AddPicture("after");
 
     GameObject* root = TemplateLibrary::Instantiate("ui/UIRoot", nullptr);
     ASSERT_NE(root, nullptr);
@@ -90,12 +65,9 @@ TEST_F(UiFrameTest, HostFramesTakeClicksAndDrawOnlyWhatChanged) {
     host->RunOneFrame();
     EXPECT_EQ(host->drawList().revision, drawn + 1);
 
-    // The default sprite store finds shipped files and pictures from providers added before
-    // or after it was made.
+    // The default sprite store finds shipped files.
     UiImage& icon = *button.GetComponent<UiImage>();
     EXPECT_TRUE(icon.SetSpriteByName("Atlas/UI/coin"));
-    EXPECT_TRUE(icon.SetSpriteByName("Atlas/UI/before"));
-    EXPECT_TRUE(icon.SetSpriteByName("Atlas/UI/after"));
     EXPECT_FALSE(icon.SetSpriteByName("Atlas/UI/nothing"));
     EXPECT_FALSE(icon.sprite());
 }
