@@ -91,9 +91,13 @@ void LocalSave::SetLong(std::string_view key, std::int64_t value) {
     SetString(key, std::to_string(value));
 }
 
-std::int64_t LocalSave::GetTime(std::string_view key, std::int64_t now) {
-    const std::int64_t value = GetLong(key, "0");
-    const std::int64_t latest = std::max(now, kFirstReleaseTime) + kLongestRunAhead;
+std::int64_t LocalSave::GetTime(std::string_view key, std::int64_t now, std::int64_t ahead) {
+    return CheckTime(key, GetLong(key, "0"), now, ahead);
+}
+
+std::int64_t LocalSave::CheckTime(std::string_view key, std::int64_t value, std::int64_t now,
+                                  std::int64_t ahead) {
+    const std::int64_t latest = std::max(now, kFirstReleaseTime) + ahead;
     if (value == 0 || (value >= kFirstReleaseTime && value <= latest)) return value;
     const std::int64_t mended = value > latest ? latest : kFirstReleaseTime;
     engine::Log::Warning(fmt::format(

@@ -46,9 +46,13 @@ public:
     // than anyone plays.
     static constexpr std::int64_t kLongestRunAhead = std::int64_t{30} * 24 * 3600;
     // A stored clock time in Unix seconds, 0 for never, as the game can have written it: from
-    // kFirstReleaseTime to kLongestRunAhead past `now`. Anything else is logged with its key
+    // kFirstReleaseTime to `ahead` seconds past `now`. Anything else is logged with its key
     // and read as the nearest of those bounds.
-    static std::int64_t GetTime(std::string_view key, std::int64_t now);
+    static std::int64_t GetTime(std::string_view key, std::int64_t now,
+                                std::int64_t ahead = kLongestRunAhead);
+    // The same check for a time already read from `key`.
+    static std::int64_t CheckTime(std::string_view key, std::int64_t value, std::int64_t now,
+                                  std::int64_t ahead = kLongestRunAhead);
 
     static bool HasKey(std::string_view key);
     static void DeleteAll();

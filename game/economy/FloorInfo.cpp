@@ -35,9 +35,14 @@ FloorInfo::FloorInfo(game::FactoryInfo* factoryInfo, const game::RefFloor& refFl
     m_level =
         LocalSave::GetIntInRange(SaveKey(FLOOR_LEVEL), 0, 0, game::FactoryInfo::MAX_FLOOR_LEVEL);
     m_prestigeLv = LocalSave::GetIntInRange(SaveKey(FLOOR_PRESTIGE_LEVEL), 0, 0, GetFloorID());
-    // A damaged time reads as no countdown, without a log line.
-    if (!engine::TryParseInt64(LocalSave::GetString(SaveKey(FLOOR_UNLOCK_TIME), "0"), m_unlockTime))
-        m_unlockTime = 0;
+    // A damaged time reads as no countdown, without a log line. A countdown starts when it is
+    // written, so one that starts later than now (or before the game existed) is logged and
+    // starts now (or then) instead of keeping the floor shut.
+    std::int64_t unlockTime = 0;
+    if (!engine::TryParseInt64(LocalSave::GetString(SaveKey(FLOOR_UNLOCK_TIME), "0"), unlockTime))
+        unlockTime = 0;
+    m_unlockTime = LocalSave::CheckTime(SaveKey(FLOOR_UNLOCK_TIME), unlockTime,
+                                        TimeMgr::GetTimeStamp(true), 0);
     m_Parent = LocalSave::GetString(SaveKey(PARENT), "");
     m_AnimalKey = LocalSave::GetString(SaveKey(ANIMAL_KEY), "");
     m_SkinKey = LocalSave::GetString(SaveKey(SKIN_KEY), "");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "EconomyTestSupport.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -257,6 +259,41 @@ TEST_F(FloorInfoTest, TheStoredStateComesBackOnLoad) {
     EXPECT_EQ(Floor(2).UnlockTime(), 1700000000);
     EXPECT_EQ(Floor(3).State, FloorState::Lock);
     EXPECT_EQ(Floor(3).UnlockTime(), 0);
+}
+
+// A countdown's start the game cannot have written is logged and read as the nearest it can:
+// one later than now would keep a paid floor shut for as long.
+TEST_F(FloorInfoTest, AStoredCountdownStartOutsideWhatTheGameWritesIsMended) {
+    constexpr std::int64_t now = 1'800'000'000;
+    constexpr std::int64_t first = LocalSave::kFirstReleaseTime;
+    const struct {
+        std::string stored;
+        std::int64_t read;
+        bool logged;
+    } cases[] = {
+        {"0", 0, false},
+        {"not a time", 0, false},
+        {std::to_string(now - 60), now - 60, false},
+        {std::to_string(now), now, false},
+        {std::to_string(now + 1), now, true},
+        {"9223372036854775807", now, true},
+        {std::to_string(first - 1), first, true},
+        {"-5", first, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        economy_test::FreshGame();
+        engine::Clock::SetUnixSeconds(now);
+        LocalSave::SetString("FLOOR_UNLOCK_TIME_2_1", c.stored);
+        engine::Log::StartCapture();
+        StartWithLevels({});
+        EXPECT_EQ(engine::Log::CapturedContains(engine::LogLevel::Warning,
+                                                "SAVE: \"FLOOR_UNLOCK_TIME_2_1\" holds the time"),
+                  c.logged);
+        engine::Log::StopCapture();
+        EXPECT_EQ(Floor(2).UnlockTime(), c.read);
+        EXPECT_EQ(Floor(2).State, c.read ? FloorState::WaitCutDown : FloorState::Lock);
+    }
 }
 
 TEST_F(FloorInfoTest, StepsAndStarProgress) {
