@@ -1,5 +1,7 @@
 #include "game/modifiers/BoostTimer.h"
 
+#include <limits>
+
 #include "engine/core/Time.h"
 #include "game/base/LocalSave.h"
 #include "game/base/Send.h"
@@ -15,6 +17,15 @@ std::string Key(std::string_view prefix, BoostType type) {
 
 std::int64_t Now() {
     return TimeMgr::GetTimeStamp(true);
+}
+
+// Absurd item counts stop at the furthest end a time can hold rather than wrap round.
+std::int64_t SaturatedAdd(std::int64_t a, std::int64_t b) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    if (b > 0 && a > kMax - b) return kMax;
+    if (b < 0 && a < kMin - b) return kMin;
+    return a + b;
 }
 
 }  // namespace
@@ -48,7 +59,7 @@ void BoostTimer::AddTime(std::int64_t addTime) {
         SetTotalTime(now);
         SetLastTime(now);
     }
-    SetTotalTime(m_totalTime + addTime);
+    SetTotalTime(SaturatedAdd(m_totalTime, addTime));
     inUse = true;
     BoostMgr::Instance().SetTotalMul();
 }

@@ -25,7 +25,8 @@ public:
 
     // Per frame: while running, re-checks the timer once a second.
     void Update();
-    // Runs the type `addTime` seconds longer, from now when it had stopped.
+    // Runs the type `addTime` seconds longer, from now when it had stopped; an end past what a
+    // time can hold is held at the furthest.
     void AddTime(std::int64_t addTime);
     // Starts or stops the type against the clock and reports the seconds left (BoostTime).
     void CountTime();

@@ -60,6 +60,22 @@ TEST_F(BoostTimerTest, AddTimeStartsFromNowOrExtendsWhatIsLeft) {
     EXPECT_EQ(timer.LastTime(), T0 + 1100);
 }
 
+// Absurd item counts stop at the furthest end a time can hold instead of wrapping round to an
+// end long past, which would stop the boost at once.
+TEST_F(BoostTimerTest, AddTimeSaturatesInsteadOfOverflowing) {
+    BoostMgr::Instance().Init();
+    BoostTimer& timer = Timer(BoostType::Boost_x2);
+    for (const std::int64_t added : {std::int64_t{300}, INT64_MAX, INT64_MAX - 1, INT64_MAX}) {
+        SCOPED_TRACE(added);
+        timer.AddTime(added);
+        EXPECT_GT(timer.TotalTime(), T0);
+        EXPECT_TRUE(timer.inUse);
+    }
+    EXPECT_EQ(timer.TotalTime(), INT64_MAX);
+    Tick(1.0f);
+    EXPECT_TRUE(timer.inUse) << "still running";
+}
+
 TEST_F(BoostTimerTest, ARunningTimerIsCheckedOnceASecondAndStopsAtTheFirstCheckAfterItsEnd) {
     BoostMgr::Instance().Init();
     MessageLog log({SendType::BoostTime, SendType::TotalBoostMulChange});
