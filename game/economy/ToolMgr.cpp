@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -162,7 +164,11 @@ std::string ToolMgr::GetUnit(int units) const {
 
 std::string ToolMgr::GetTimeDesc(float second, bool containZero) const {
     if (second == 0.0f && !containZero) return "--:--";
-    int total = static_cast<int>(second);
+    // A boost stacked beyond what an int counts in seconds (68 years) shows as that long.
+    const double held = std::clamp(static_cast<double>(second),
+                                   static_cast<double>(std::numeric_limits<int>::min()),
+                                   static_cast<double>(std::numeric_limits<int>::max()));
+    int total = static_cast<int>(held);
     int minutes = total / 60;
     int seconds = total % 60;
     return WithLeadingZero(minutes, total < 600) + ":" + WithLeadingZero(seconds, seconds < 10);

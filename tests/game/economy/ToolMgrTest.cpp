@@ -101,9 +101,11 @@ TEST_F(ToolMgrTest, EngineeringNotationKeepsTheExponentInThrees) {
 
 TEST_F(ToolMgrTest, TimerText) {
     const std::tuple<float, bool, const char*> cases[] = {
-        {0.0f, false, "--:--"},   {0.0f, true, "00:00"},   {59.0f, true, "00:59"},
-        {61.9f, true, "01:01"},   {599.0f, true, "09:59"}, {600.0f, true, "10:00"},
-        {3600.0f, true, "60:00"}, {5.0f, false, "00:05"},
+        {0.0f, false, "--:--"},         {0.0f, true, "00:00"},
+        {59.0f, true, "00:59"},         {61.9f, true, "01:01"},
+        {599.0f, true, "09:59"},        {600.0f, true, "10:00"},
+        {3600.0f, true, "60:00"},       {5.0f, false, "00:05"},
+        {9.3e18f, true, "35791394:07"},  // a boost held at the furthest end a time can hold
     };
     for (const auto& [second, containZero, expected] : cases)
         EXPECT_EQ(Tool().GetTimeDesc(second, containZero), expected) << second;
