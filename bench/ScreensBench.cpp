@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchGame.h"
+#include "engine/host/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/UiLayout.h"
@@ -34,6 +35,19 @@ static void BM_MainScreenFrame(benchmark::State& state) {
                                           static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MainScreenFrame);
+
+// The same with the mouse resting over the floors, as it does over a window nobody touches:
+// what hover costs beside the frame above.
+static void BM_MainScreenFramePointerResting(benchmark::State& state) {
+    MainScreenWithTenFloors screen;
+    engine::PointerEvent rest;
+    rest.x = static_cast<float>(screen.host->renderer().Width()) * 0.5f;
+    rest.y = static_cast<float>(screen.host->renderer().Height()) * 0.6f;
+    engine::Input::Queue(rest);
+    screen.host->RunFrames(2);
+    for (auto _ : state) screen.host->RunOneFrame();
+}
+BENCHMARK(BM_MainScreenFramePointerResting);
 
 // The same frames drawn as in a window without a GPU, on a 540 x 960 software surface at the
 // window's draw rate: only what changed, or (for comparison) everything at every draw.
