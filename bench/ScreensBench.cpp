@@ -5,6 +5,8 @@
 #include "engine/host/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/HitTargets.h"
 #include "engine/ui/UiLayout.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
@@ -45,7 +47,14 @@ static void BM_MainScreenFramePointerResting(benchmark::State& state) {
     rest.y = static_cast<float>(screen.host->renderer().Height()) * 0.6f;
     engine::Input::Queue(rest);
     screen.host->RunFrames(2);
+    const std::uint64_t raycasts = engine::EventSystem::Raycasts();
+    const std::uint64_t gathers = engine::HitTargets::Gathers();
     for (auto _ : state) screen.host->RunOneFrame();
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["raycasts_per_frame"] =
+        static_cast<double>(engine::EventSystem::Raycasts() - raycasts) / frames;
+    state.counters["gathers_per_frame"] =
+        static_cast<double>(engine::HitTargets::Gathers() - gathers) / frames;
 }
 BENCHMARK(BM_MainScreenFramePointerResting);
 

@@ -55,6 +55,8 @@ public:
     // The latest change of this transform or of any above it, on the scene's transform count:
     // while it stays, so does the world position of every point in this object's space.
     std::uint64_t ChainChangedAt() const;
+    // The latest change of this transform's own values, on the same count.
+    std::uint64_t ChangedAt() const { return changedAt_; }
     // A change of parent moves the object as a change of its values would.
     void Moved() { Changed(); }
 

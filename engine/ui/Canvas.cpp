@@ -48,7 +48,7 @@ void Canvas::Awake() {
 }
 
 void Canvas::SetSortOrder(int order) {
-    SetAndMark(sortOrder_, order);
+    if (SetAndMark(sortOrder_, order)) UiRevision::BumpHits();
 }
 void Canvas::SetReferenceResolution(Vec2 size) {
     SetAndMark(reference_, size);

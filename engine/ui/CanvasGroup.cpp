@@ -13,7 +13,7 @@ void CanvasGroup::SetInteractable(bool interactable) {
     SetAndRepaint(interactable_, interactable);
 }
 void CanvasGroup::SetBlocksRaycasts(bool blocks) {
-    SetAndMark(blocksRaycasts_, blocks);
+    SetAndMarkHits(blocksRaycasts_, blocks);
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/HitTargets.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiLayout.h"
@@ -38,40 +38,16 @@ std::map<int, PointerState>& Pointers() {
     return pointers;
 }
 
-// The UI state key hover was last refreshed for.
-std::uint64_t& HoverKey() {
-    static std::uint64_t key = 0;
-    return key;
+// The targets' revision hover was last refreshed for.
+std::uint64_t& HoverRevision() {
+    static std::uint64_t revision = 0;
+    return revision;
 }
 
-class RaycastVisitor final : public UiVisitor {
-public:
-    explicit RaycastVisitor(PointF point) : point_(point) {}
-
-    bool Enter(const UiNode& node) override {
-        if (!node.blocksRaycasts) return false;
-        if (node.clip && !InBox(*node.clip)) return false;
-        if (node.rect == nullptr) return true;
-        for (const Graphic* graphic : node.parts->graphics) {
-            if (!graphic->enabled() || !graphic->raycastTarget()) continue;
-            Vec2 local;
-            if (node.ToLocal(point_, local) && node.rect->laidOutRect().Contains(local)) {
-                hit = node.object;
-                break;
-            }
-        }
-        return true;
-    }
-
-    GameObject* hit = nullptr;
-
-private:
-    bool InBox(const RectF& box) const {
-        return point_.x >= box.x && point_.x < box.Right() && point_.y >= box.y &&
-               point_.y < box.Bottom();
-    }
-    PointF point_;
-};
+std::uint64_t& RaycastCount() {
+    static std::uint64_t count = 0;
+    return count;
+}
 
 // The first enabled component of type H on the object or above it.
 template <typename H>
@@ -282,9 +258,12 @@ std::string Describe(const GameObject* object) {
 }  // namespace
 
 GameObject* EventSystem::Raycast(PointF window) {
-    RaycastVisitor visitor(window);
-    UiWalker::Walk(visitor);
-    return visitor.hit;
+    ++RaycastCount();
+    return HitTargets::At(window);
+}
+
+std::uint64_t EventSystem::Raycasts() {
+    return RaycastCount();
 }
 
 void EventSystem::Handle(const PointerEvent& event) {
@@ -332,9 +311,9 @@ void EventSystem::RefreshHover() {
         return p.first != kAutomationPointer && p.second.present;
     });
     if (!anyPresent) return;
-    const std::uint64_t key = UiLayout::EnsureForHits();
-    if (key == HoverKey()) return;
-    HoverKey() = key;
+    const std::uint64_t revision = HitTargets::Revision();
+    if (revision == HoverRevision()) return;
+    HoverRevision() = revision;
     for (auto& [id, state] : Pointers()) {
         if (id == kAutomationPointer || !state.present) continue;
         UpdateHover(state, {id, state.at}, Raycast(state.at));
@@ -409,7 +388,8 @@ void EventSystem::CancelClick(int pointerId) {
 
 void EventSystem::ResetForTests() {
     Pointers().clear();
-    HoverKey() = 0;
+    HoverRevision() = 0;
+    HitTargets::ResetForTests();
 }
 
 }  // namespace engine

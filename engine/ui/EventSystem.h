@@ -6,6 +6,7 @@
 // under each pointer. Canvas groups that do not block raycasts let the pointer through;
 // scroll views hide what lies outside them from the pointer too. A touch with a second finger
 // (a pinch) does nothing: it ends what its fingers began, without a click.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,12 +40,15 @@ public:
     // Handles this frame's pointer events in order, then RefreshHover.
     static void Process(const std::vector<PointerEvent>& events);
     static void Handle(const PointerEvent& event);
-    // When the UI changed, what lies under each pointer that stands still is found again, so
-    // something moving under a resting mouse or finger gets its enter and exit.
+    // When what a pointer can hit changed (HitTargets), what lies under each pointer that
+    // stands still is found again, so something moving under a resting mouse or finger gets
+    // its enter and exit; the rest of the screen moving costs no raycast.
     static void RefreshHover();
 
     // The top-most raycast target at a window point, or nullptr.
     static GameObject* Raycast(PointF window);
+    // Raycasts made since the process started (tests and benchmarks).
+    static std::uint64_t Raycasts();
 
     // Automation: a press and release on the object's rect, through the same raycast and click
     // path as the pointer, at its centre or else the point nearest it where the object (or one

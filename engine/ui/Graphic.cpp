@@ -10,7 +10,7 @@ void Graphic::SetColor(Color color) {
     SetAndRepaint(color_, color);
 }
 void Graphic::SetRaycastTarget(bool target) {
-    SetAndMark(raycastTarget_, target);
+    SetAndMarkHits(raycastTarget_, target);
 }
 void Graphic::OnEnable() {
     UiRevision::Bump();

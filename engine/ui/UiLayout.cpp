@@ -176,14 +176,6 @@ std::uint64_t UiLayout::Ensure() {
     return key;
 }
 
-std::uint64_t UiLayout::EnsureForHits() {
-    Ensure();
-    std::uint64_t key = State().structure;
-    Mix(key, UiRevision::Layout());
-    Mix(key, SceneChanges::Transforms());
-    return key;
-}
-
 void UiLayout::Force() {
     LayoutState& state = State();
     if (state.running) return;

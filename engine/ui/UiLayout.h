@@ -13,9 +13,6 @@ public:
     // Lays everything out if needed; returns the state key of the laid-out UI (it changes
     // whenever anything that is drawn may have changed).
     static std::uint64_t Ensure();
-    // The same for what a pointer can hit: rects, places and raycast flags, which repaints
-    // leave alone.
-    static std::uint64_t EnsureForHits();
     // Lays out now, whatever changed (tests, after a window resize).
     static void Force();
     // Passes run since the process started (tests and benchmarks).
