@@ -9,15 +9,18 @@
 # Several builds may be given (NAME=PATH, say before=... after=...). --peers DIR adds the
 # peers of DIR: the same screen in Godot 3 (low-processor mode) and LOVE 11 (60 Hz), and
 # DIR/floor/limit.c, the floor of "ten numbers change once a second". --startup adds the time
-# from start to the first presented frame and to the main screen, best of 5.
+# from start to the first presented frame and to the main screen, best of 5. --playing nudges
+# the pointer (resting over the window) a pixel and back every second, as a hand on the mouse
+# does, so the screen never rests: the figures of a screen being played at 60 Hz.
 #   bash tools/idle_cpu.sh [-r ROUNDS] [-s SECONDS] [-c CORES] [--peers DIR] [--startup]
-#                          [[NAME=]BARNSTACK...]
+#                          [--playing] [[NAME=]BARNSTACK...]
 # CPU is the time on a CPU of every thread (/proc/PID/task/*/schedstat), in % of one core;
 # wakeups are the voluntary context switches of all the program's threads
 # (/proc/PID/task/*/status).
-# Needs xvfb and sqlite3; the peers need godot3, love, libsdl2-ttf-dev and fonts-noto-cjk.
+# Needs xvfb and sqlite3, and xdotool for --playing; the peers need godot3, love,
+# libsdl2-ttf-dev and fonts-noto-cjk.
 set -euo pipefail
-rounds=3 window=30 peers="" startup=0 cores=2-14 names_given=() binaries=()
+rounds=3 window=30 peers="" startup=0 playing=0 cores=2-14 names_given=() binaries=()
 while [ $# -gt 0 ]; do
     case $1 in
         -r) rounds=$2; shift 2 ;;
@@ -25,6 +28,7 @@ while [ $# -gt 0 ]; do
         -c) cores=$2; shift 2 ;;
         --peers) peers=$(realpath "$2"); shift 2 ;;
         --startup) startup=1; shift ;;
+        --playing) playing=1; shift ;;
         *=*) names_given+=("${1%%=*}"); binaries+=("$(realpath "${1#*=}")"); shift ;;
         *) names_given+=("build$((${#binaries[@]} + 1))"); binaries+=("$(realpath "$1")"); shift ;;
     esac
@@ -118,6 +122,13 @@ for round in $(seq "$rounds"); do
         ppids+=($!)
         pids+=($!)
     done
+    if [ "$playing" = 1 ]; then
+        for k in "${!names[@]}"; do
+            (export DISPLAY=${displays[$k]}
+             while sleep 1; do xdotool mousemove_relative -- 1 0; sleep 1; xdotool mousemove_relative -- -1 0; done) &
+            pids+=($!)
+        done
+    fi
     sleep 8  # past the start-up, the opening animations and the first seconds without input
     declare -A before=() xbefore=() wbefore=()
     for k in "${!names[@]}"; do
@@ -132,7 +143,7 @@ for round in $(seq "$rounds"); do
             -v w="$window" -v rss="$rss" 'BEGIN {c = 100 * d / 1e9 / w; x = 100 * xd / 1e9 / w
                 printf "%s\t%s\t%.3f\t%.3f\t%.3f\t%.2f\t%s\n", r, n, c, x, c + x, wk / w, rss}' >>"$table"
     done
-    for p in "${ppids[@]}" "${xpids[@]}"; do kill "$p" 2>/dev/null || true; done
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
     wait 2>/dev/null || true
     pids=()
     for k in "${!names[@]}"; do
@@ -146,7 +157,11 @@ done
 
 echo "builds:"
 for i in "${!binaries[@]}"; do echo "  ${names_given[$i]} = ${binaries[$i]}"; done
-echo "no input for ${window} s, ${rounds} rounds, each program and its Xvfb on a core of its own"
+if [ "$playing" = 1 ]; then
+    echo "the pointer nudged every second for ${window} s (the screen never rests), ${rounds} rounds, each program and its Xvfb on a core of its own"
+else
+    echo "no input for ${window} s, ${rounds} rounds, each program and its Xvfb on a core of its own"
+fi
 python3 "$root/tools/idle_summary.py" "$table"
 
 # Start-up: to the first presented frame (a one-frame run, exit included) and, for the game,

@@ -26,8 +26,9 @@ if [ "${1:-}" = web ]; then
   command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
 if [ "${1:-}" = peers ]; then
-  # Godot 3 and LOVE 11 run the peer scenes; sqlite3 writes the late-game save.
-  packages+=(godot3 love sqlite3)
+  # Godot 3 and LOVE 11 run the peer scenes; sqlite3 writes the late-game save; xdotool moves
+  # the pointer for --playing.
+  packages+=(godot3 love sqlite3 xdotool)
 fi
 
 missing=()
