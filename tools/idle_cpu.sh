@@ -11,16 +11,18 @@
 # DIR/floor/limit.c, the floor of "ten numbers change once a second". --startup adds the time
 # from start to the first presented frame and to the main screen, best of 5. --playing nudges
 # the pointer (resting over the window) a pixel and back every second, as a hand on the mouse
-# does, so the screen never rests: the figures of a screen being played at 60 Hz.
+# does, so the screen never rests: the figures of a screen being played at 60 Hz. --maps adds
+# what each program keeps resident at the end of the last round, by kind of mapping
+# (tools/memory_maps.py).
 #   bash tools/idle_cpu.sh [-r ROUNDS] [-s SECONDS] [-c CORES] [--peers DIR] [--startup]
-#                          [--playing] [[NAME=]BARNSTACK...]
+#                          [--playing] [--maps] [[NAME=]BARNSTACK...]
 # CPU is the time on a CPU of every thread (/proc/PID/task/*/schedstat), in % of one core;
 # wakeups are the voluntary context switches of all the program's threads
 # (/proc/PID/task/*/status).
 # Needs xvfb and sqlite3, and xdotool for --playing; the peers need godot3, love,
 # libsdl2-ttf-dev and fonts-noto-cjk.
 set -euo pipefail
-rounds=3 window=30 peers="" startup=0 playing=0 cores=2-14 names_given=() binaries=()
+rounds=3 window=30 peers="" startup=0 playing=0 maps=0 cores=2-14 names_given=() binaries=()
 while [ $# -gt 0 ]; do
     case $1 in
         -r) rounds=$2; shift 2 ;;
@@ -29,6 +31,7 @@ while [ $# -gt 0 ]; do
         --peers) peers=$(realpath "$2"); shift 2 ;;
         --startup) startup=1; shift ;;
         --playing) playing=1; shift ;;
+        --maps) maps=1; shift ;;
         *=*) names_given+=("${1%%=*}"); binaries+=("$(realpath "${1#*=}")"); shift ;;
         *) names_given+=("build$((${#binaries[@]} + 1))"); binaries+=("$(realpath "$1")"); shift ;;
     esac
@@ -139,6 +142,7 @@ for round in $(seq "$rounds"); do
         used=$(($(cpu "${ppids[$k]}") - before[$k])) xused=$(($(cpu "${xpids[$k]}") - xbefore[$k]))
         woke=$(($(wakeups "${ppids[$k]}") - wbefore[$k]))
         rss=$(awk '/VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/${ppids[$k]}/status")
+        [ "$maps" = 0 ] || cp "/proc/${ppids[$k]}/smaps" "$work/${names[$k]}.smaps" 2>/dev/null || true
         awk -v r="$round" -v n="${names[$k]}" -v d="$used" -v xd="$xused" -v wk="$woke" \
             -v w="$window" -v rss="$rss" 'BEGIN {c = 100 * d / 1e9 / w; x = 100 * xd / 1e9 / w
                 printf "%s\t%s\t%.3f\t%.3f\t%.3f\t%.2f\t%s\n", r, n, c, x, c + x, wk / w, rss}' >>"$table"
@@ -163,6 +167,14 @@ else
     echo "no input for ${window} s, ${rounds} rounds, each program and its Xvfb on a core of its own"
 fi
 python3 "$root/tools/idle_summary.py" "$table"
+if [ "$maps" = 1 ]; then
+    echo "resident at the end of round $rounds, by kind of mapping:"
+    args=()
+    for name in "${names[@]}"; do
+        if [ -s "$work/$name.smaps" ]; then args+=("$name=$work/$name.smaps"); fi
+    done
+    python3 "$root/tools/memory_maps.py" "${args[@]}"
+fi
 
 # Start-up: to the first presented frame (a one-frame run, exit included) and, for the game,
 # to the log line of the main state. Best of 5, one program at a time.
