@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BitCast.h"
 #include "engine/core/Log.h"
 #include "engine/render/NineSlice.h"
 
@@ -181,6 +182,25 @@ SDL_Surface* Turn(const SDL_Surface* fitted, float rotation, PointF pivot, RectI
 }
 
 }  // namespace
+
+std::size_t FittedTextures::KeyHash::operator()(const Key& key) const {
+    std::uint64_t hash = key.owner;
+    auto mix = [&hash](std::uint64_t value) {
+        hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
+    };
+    // Plus zero: -0 and 0 are equal keys and must hash alike.
+    auto mixFloat = [&mix](float value) { mix(BitCast<std::uint32_t>(value + 0.0f)); };
+    mix(key.revision);
+    mix(std::uint64_t(static_cast<std::uint32_t>(key.source.x)) << 32 |
+        static_cast<std::uint32_t>(key.source.y));
+    mix(std::uint64_t(static_cast<std::uint32_t>(key.source.w)) << 32 |
+        static_cast<std::uint32_t>(key.source.h));
+    mix(std::uint64_t(static_cast<std::uint32_t>(key.w)) << 32 | static_cast<std::uint32_t>(key.h));
+    mix(key.rgb);
+    for (const float value : key.slices) mixFloat(value);
+    for (const float value : key.turn) mixFloat(value);
+    return static_cast<std::size_t>(hash);
+}
 
 FittedTextures::~FittedTextures() {
     Clear();

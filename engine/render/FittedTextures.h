@@ -7,11 +7,9 @@
 // copy is made turned as well: SDL's software path scales and turns the whole picture again
 // at every draw, however little of it is shown.
 #include <array>
-#include <compare>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <tuple>
+#include <unordered_map>
 
 #include "engine/render/Color.h"
 #include "engine/render/Geometry.h"
@@ -62,15 +60,11 @@ private:
         std::array<float, 8> slices{};
         // Turned copies: the angle and the pivot, from the copy's top-left corner.
         std::array<float, 3> turn{};
-        // operator< rather than <=>: not every standard library has <=> on tuples yet.
-        bool operator<(const Key& other) const {
-            return std::tie(owner, revision, source.x, source.y, source.w, source.h, w, h, rgb,
-                            slices, turn) < std::tie(other.owner, other.revision, other.source.x,
-                                                     other.source.y, other.source.w, other.source.h,
-                                                     other.w, other.h, other.rgb, other.slices,
-                                                     other.turn);
-        }
         bool operator==(const Key&) const = default;
+    };
+    // Hashed, not ordered: every drawn item looks its copy up in every drawn frame.
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
     };
     struct Entry {
         std::weak_ptr<const void> owner;
@@ -87,7 +81,7 @@ private:
     SDL_Texture* Upload(struct SDL_Surface* surface);
 
     SDL_Renderer* renderer_;
-    std::map<Key, Entry> entries_;
+    std::unordered_map<Key, Entry, KeyHash> entries_;
     std::uint64_t frame_ = 1;
 };
 
