@@ -11,6 +11,8 @@
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/screens/FactoryViewMgr.h"
+#include "game/screens/NewFloorWindow.h"
+#include "game/ui/WindowMgr.h"
 
 namespace {
 
@@ -59,9 +61,11 @@ static void BM_MainScreenFramePointerResting(benchmark::State& state) {
 BENCHMARK(BM_MainScreenFramePointerResting);
 
 // The same frames drawn as in a window without a GPU, on a 540 x 960 software surface at the
-// window's draw rate: only what changed, or (for comparison) everything at every draw.
-static void MainScreenDrawn(benchmark::State& state, bool whole) {
+// window's draw rate: only what changed, or (for comparison) everything at every draw. The last
+// new floor's reveal (its rays turning, then still) stays open over the screen, unless `plain`.
+static void MainScreenDrawn(benchmark::State& state, bool whole, bool plain = false) {
     MainScreenWithTenFloors screen;
+    if (plain) game::WindowMgr::Instance().CloseWindow<game::NewFloorWindow>();
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
     auto renderer = engine::SdlRenderer::ForSurface(surface);
@@ -97,6 +101,15 @@ static void BM_MainScreenFrameDrawnWhole(benchmark::State& state) {
     MainScreenDrawn(state, true);
 }
 BENCHMARK(BM_MainScreenFrameDrawnWhole)->Unit(benchmark::kMicrosecond);
+// As a save that already has its floors shows the screen.
+static void BM_PlainMainScreenFrameDrawnChangesOnly(benchmark::State& state) {
+    MainScreenDrawn(state, false, true);
+}
+BENCHMARK(BM_PlainMainScreenFrameDrawnChangesOnly)->Unit(benchmark::kMicrosecond);
+static void BM_PlainMainScreenFrameDrawnWhole(benchmark::State& state) {
+    MainScreenDrawn(state, true, true);
+}
+BENCHMARK(BM_PlainMainScreenFrameDrawnWhole)->Unit(benchmark::kMicrosecond);
 
 // A cash change reaching every row's upgrade button, the merge badge and the top counters.
 static void BM_GoldChangeOnTheMainScreen(benchmark::State& state) {
