@@ -96,33 +96,33 @@ void ExpectSame(const Outcome& taps, const Outcome& press) {
     EXPECT_EQ(press.log, taps.log);
 }
 
-TEST(UpgradeStepTest, APressAtTenBuysWhatTenSingleTapsBuy) {
-    const double gold = PriceOf(3, 10) * 1.5;
-    const Outcome taps = Play(3, gold, [](game::FloorView& row) {
-        game::StoreBuyStep(BuyStep::One);
-        for (int tap = 0; tap < 10; ++tap) row.OnUpgradeClick();
-    });
-    const Outcome press = Play(3, gold, [](game::FloorView& row) {
-        game::StoreBuyStep(BuyStep::Ten);
-        row.OnUpgradeClick();
-    });
-    EXPECT_EQ(taps.level, 13);
-    ExpectSame(taps, press);
-}
-
-TEST(UpgradeStepTest, APressAtMaxBuysWhatTapsBuyUntilTheCashRunsShort) {
-    // Enough for seven levels from 14 (across the price change after 15), not for eight.
-    const double gold = PriceOf(14, 7) + PriceOf(21, 1) / 2;
-    const Outcome taps = Play(14, gold, [](game::FloorView& row) {
-        game::StoreBuyStep(BuyStep::One);
-        for (int tap = 0; tap < 30; ++tap) row.OnUpgradeClick();
-    });
-    const Outcome press = Play(14, gold, [](game::FloorView& row) {
-        game::StoreBuyStep(BuyStep::Max);
-        row.OnUpgradeClick();
-    });
-    EXPECT_EQ(taps.level, 21);
-    ExpectSame(taps, press);
+// At ×10, ten taps; at Max, taps until the cash runs short.
+TEST(UpgradeStepTest, APressBuysWhatTheSameSingleTapsBuy) {
+    const struct {
+        const char* name;
+        BuyStep step;
+        int from;
+        double gold;
+        int taps;     // single taps played: at Max, more than the cash buys
+        int reached;  // the level both end at
+    } cases[] = {
+        {"ten", BuyStep::Ten, 3, PriceOf(3, 10) * 1.5, 10, 13},
+        // Enough for seven levels from 14 (across the price change after 15), not for eight.
+        {"max", BuyStep::Max, 14, PriceOf(14, 7) + PriceOf(21, 1) / 2, 30, 21},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome taps = Play(c.from, c.gold, [&](game::FloorView& row) {
+            game::StoreBuyStep(BuyStep::One);
+            for (int tap = 0; tap < c.taps; ++tap) row.OnUpgradeClick();
+        });
+        const Outcome press = Play(c.from, c.gold, [&](game::FloorView& row) {
+            game::StoreBuyStep(c.step);
+            row.OnUpgradeClick();
+        });
+        EXPECT_EQ(taps.level, c.reached);
+        ExpectSame(taps, press);
+    }
 }
 
 TEST(UpgradeStepTest, TheButtonShowsTheLevelsAndTotalPriceOfAPress) {
