@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "engine/platform/SaveBackups.h"
 #include "tests/engine/platform/KeyValueStoreTestFiles.h"
@@ -30,6 +32,14 @@ std::unique_ptr<KeyValueStore> Open(const fs::path& path, const StoreOpenOptions
     auto opened = KeyValueStore::OpenFile(path, options);
     EXPECT_TRUE(opened) << opened.error().message;
     return std::move(opened).value();
+}
+
+// A save with one write, and so one backup; the store is closed when the result is let go.
+std::unique_ptr<KeyValueStore> SavedOnce(const fs::path& path, const char* gold) {
+    auto store = Open(path, kBackUpEveryWrite);
+    store->SetString("Gold", gold);
+    EXPECT_TRUE(store->Save());
+    return store;
 }
 
 void Damage(const fs::path& path) {
@@ -74,35 +84,10 @@ TEST(SaveBackups, OnlyNamesThatAreRealTimesAreBackups) {
             << c.stamp;
 }
 
-TEST(SaveBackups, ABackupMadeWhileTheClockWasAheadDoesNotOutrankLaterOnes) {
-    TempFolder folder;
-    const auto path = folder / "save.db";
-    auto store = Open(path, kBackUpEveryWrite);
-    store->SetString("Gold", "1");
-    ASSERT_TRUE(store->Save());
-    const fs::path made = engine::ListBackups(path).at(0);
-    // As if the clock had been a year ahead at the last backup, then put right.
-    const fs::path ahead = path.string() + ".backup.20991231-000000-7";
-    fs::rename(made, ahead);
-    WriteBytes(path.string() + ".backup.20261399-999999", ReadBytes(ahead));
-    store->SetString("Gold", "2");
-    ASSERT_TRUE(store->Save());
-
-    const std::vector<fs::path> backups = engine::ListBackups(path);
-    ASSERT_EQ(backups.size(), 2u) << "the name that is no time is no backup";
-    EXPECT_THAT(backups[0].filename().string(), testing::EndsWith("-8"));
-    EXPECT_EQ(backups[1], ahead);
-    EXPECT_EQ(engine::NewestGoodBackup(path), backups[0]);
-}
-
 TEST(SaveBackups, ADamagedSaveNamesTheNewestGoodBackupAndRestoringTakesIt) {
     TempFolder folder;
     const auto path = folder / "save.db";
-    {
-        auto store = Open(path, kBackUpEveryWrite);
-        store->SetString("Gold", "100");
-        ASSERT_TRUE(store->Save());
-    }
+    SavedOnce(path, "100");
     const std::vector<fs::path> backups = engine::ListBackups(path);
     ASSERT_EQ(backups.size(), 1u);
     Damage(path);
@@ -134,24 +119,53 @@ TEST(SaveBackups, ADamagedSaveNamesTheNewestGoodBackupAndRestoringTakesIt) {
     EXPECT_EQ(Open(path, {})->GetString("Gold"), "150");
 }
 
-TEST(SaveBackups, ABackupThatFailsItsCheckIsPassedOver) {
+// The backup a restore takes is the last one made that passes its check: neither a name
+// stamped while the clock was ahead nor a newer backup that is damaged outranks it.
+TEST(SaveBackups, TheNewestGoodBackupIsTheLastMadeThatPassesItsCheck) {
+    const struct {
+        const char* name;
+        // Given the save, its store and the one backup made so far: the backup to be taken.
+        std::function<fs::path(const fs::path& save, KeyValueStore& store, const fs::path& made)>
+            arrange;
+    } cases[] = {
+        {"a backup made while the clock was a year ahead",
+         [](const fs::path& save, KeyValueStore& store, const fs::path& made) {
+             const fs::path ahead = save.string() + ".backup.20991231-000000-7";
+             fs::rename(made, ahead);
+             WriteBytes(save.string() + ".backup.20261399-999999", ReadBytes(ahead));
+             store.SetString("Gold", "2");
+             EXPECT_TRUE(store.Save());
+             const std::vector<fs::path> backups = engine::ListBackups(save);
+             EXPECT_EQ(backups.size(), 2u) << "the name that is no time is no backup";
+             if (backups.size() != 2u) return fs::path();
+             EXPECT_THAT(backups[0].filename().string(), testing::EndsWith("-8"));
+             EXPECT_EQ(backups[1], ahead);
+             return backups[0];
+         }},
+        {"a newer backup that is damaged",
+         [](const fs::path& save, KeyValueStore&, const fs::path& made) {
+             const fs::path newer = save.string() + ".backup.22001231-000000";
+             fs::copy_file(made, newer);
+             Damage(newer);
+             return made;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const auto path = folder / "save.db";
+        auto store = SavedOnce(path, "1");
+        const fs::path taken = c.arrange(path, *store, engine::ListBackups(path).at(0));
+        EXPECT_EQ(engine::NewestGoodBackup(path), taken);
+    }
+}
+
+TEST(SaveBackups, RestoringWithNoBackupIsRefusedByNameAndChangesNothing) {
     TempFolder folder;
     const auto path = folder / "save.db";
-    {
-        auto store = Open(path, kBackUpEveryWrite);
-        store->SetString("Gold", "1");
-        ASSERT_TRUE(store->Save());
-    }
-    const fs::path older = engine::ListBackups(path).at(0);
-    // A newer backup, damaged.
-    const fs::path newer = path.string() + ".backup.22001231-000000";
-    fs::copy_file(older, newer);
-    Damage(newer);
-    EXPECT_EQ(engine::NewestGoodBackup(path), older);
-
-    // No backup at all: restoring is refused by name and nothing changes.
-    fs::remove(older);
-    fs::remove(newer);
+    SavedOnce(path, "1");
+    for (const fs::path& backup : engine::ListBackups(path)) fs::remove(backup);
+    ASSERT_TRUE(engine::ListBackups(path).empty());
     const std::string before = ReadBytes(path);
     auto refused = KeyValueStore::OpenFile(path, kRestore);
     ASSERT_FALSE(refused);
