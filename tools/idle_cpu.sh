@@ -9,20 +9,20 @@
 # Several builds may be given (NAME=PATH, say before=... after=...). --peers DIR adds the
 # peers of DIR: the same screen in Godot 3 (low-processor mode) and LOVE 11 (60 Hz), and
 # DIR/floor/limit.c, the floor of "ten numbers change once a second". --startup adds the time
-# from start to the first presented frame and to the main screen, best of 5. --playing nudges
-# the pointer (resting over the window) a pixel and back every second, as a hand on the mouse
-# does, so the screen never rests: the figures of a screen being played at 60 Hz. --maps adds
-# what each program keeps resident at the end of the last round, by kind of mapping
-# (tools/memory_maps.py).
+# from start to the first presented frame and to the main screen (below); -r 0 measures only
+# that. --playing nudges the pointer (resting over the window) a pixel and back every second,
+# as a hand on the mouse does, so the screen never rests: the figures of a screen being played
+# at 60 Hz. --maps adds what each program keeps resident at the end of the last round, by kind
+# of mapping (tools/memory_maps.py).
 #   bash tools/idle_cpu.sh [-r ROUNDS] [-s SECONDS] [-c CORES] [--peers DIR] [--startup]
-#                          [--playing] [--maps] [[NAME=]BARNSTACK...]
+#                          [--starts N] [--playing] [--maps] [[NAME=]BARNSTACK...]
 # CPU is the time on a CPU of every thread (/proc/PID/task/*/schedstat), in % of one core;
 # wakeups are the voluntary context switches of all the program's threads
 # (/proc/PID/task/*/status).
 # Needs xvfb and sqlite3, and xdotool for --playing; the peers need godot3, love,
 # libsdl2-ttf-dev and fonts-noto-cjk.
 set -euo pipefail
-rounds=3 window=30 peers="" startup=0 playing=0 maps=0 cores=2-14 names_given=() binaries=()
+rounds=3 window=30 peers="" startup=0 starts=5 playing=0 maps=0 cores=2-14 names_given=() binaries=()
 while [ $# -gt 0 ]; do
     case $1 in
         -r) rounds=$2; shift 2 ;;
@@ -32,6 +32,7 @@ while [ $# -gt 0 ]; do
         --startup) startup=1; shift ;;
         --playing) playing=1; shift ;;
         --maps) maps=1; shift ;;
+        --starts) starts=$2; shift 2 ;;
         *=*) names_given+=("${1%%=*}"); binaries+=("$(realpath "${1#*=}")"); shift ;;
         *) names_given+=("build$((${#binaries[@]} + 1))"); binaries+=("$(realpath "$1")"); shift ;;
     esac
@@ -94,7 +95,7 @@ if [ -n "$peers" ]; then
         "env PEER_MODE=idle PEER_FPS=60 $love" "env PEER_MODE=main PEER_FPS=60 $love"
         "$work/limit 1 10 $((window + 30))")
 fi
-[ ${#names[@]} -le ${#core_list[@]} ] ||
+[ "$rounds" -eq 0 ] || [ ${#names[@]} -le ${#core_list[@]} ] ||
     { echo "idle_cpu: ${#names[@]} programs need as many cores; -c $cores has ${#core_list[@]}" >&2; exit 1; }
 
 free_display() {
@@ -161,13 +162,15 @@ done
 
 echo "builds:"
 for i in "${!binaries[@]}"; do echo "  ${names_given[$i]} = ${binaries[$i]}"; done
-if [ "$playing" = 1 ]; then
-    echo "the pointer nudged every second for ${window} s (the screen never rests), ${rounds} rounds, each program and its Xvfb on a core of its own"
-else
-    echo "no input for ${window} s, ${rounds} rounds, each program and its Xvfb on a core of its own"
+if [ "$rounds" -gt 0 ]; then
+    if [ "$playing" = 1 ]; then
+        echo "the pointer nudged every second for ${window} s (the screen never rests), ${rounds} rounds, each program and its Xvfb on a core of its own"
+    else
+        echo "no input for ${window} s, ${rounds} rounds, each program and its Xvfb on a core of its own"
+    fi
+    python3 "$root/tools/idle_summary.py" "$table"
 fi
-python3 "$root/tools/idle_summary.py" "$table"
-if [ "$maps" = 1 ]; then
+if [ "$maps" = 1 ] && [ "$rounds" -gt 0 ]; then
     echo "resident at the end of round $rounds, by kind of mapping:"
     args=()
     for name in "${names[@]}"; do
@@ -177,44 +180,82 @@ if [ "$maps" = 1 ]; then
 fi
 
 # Start-up: to the first presented frame (a one-frame run, exit included) and, for the game,
-# to the log line of the main state. Best of 5, one program at a time.
+# to the log line of the main state; each build in turn, start by start, so that a busy
+# machine slows them alike. Medians and bests of --starts N (5) starts, with the pictures'
+# cache warm (filled by a start before) and cold (empty), on a fresh and on the late save.
 if [ "$startup" = 1 ]; then
     ms_now() { echo $(($(date +%s%N) / 1000000)); }
-    best_of_5() {
-        local best="" took start
-        for _ in 1 2 3 4 5; do
-            start=$(ms_now)
-            "$@" >/dev/null 2>&1 || true
-            took=$(($(ms_now) - start))
-            if [ -z "$best" ] || [ "$took" -lt "$best" ]; then best=$took; fi
-        done
-        echo "$best"
+    # The program's options for a save: a fresh copy of the late save for every start.
+    save_options() {
+        if [ "$1" = fresh ]; then echo "--memory-save"; return; fi
+        cp "$work/late.db" "$work/startup-late.db"
+        rm -f "$work/startup-late.db-wal" "$work/startup-late.db-shm"
+        echo "--save $work/startup-late.db"
     }
-    main_shown() {
-        local best="" took start
-        for _ in 1 2 3 4 5; do
-            start=$(ms_now)
-            took=$("$@" 2>&1 | while IFS= read -r line; do
-                if [[ $line == *"SwitchState Loading -> Main"* ]]; then echo $(($(ms_now) - start)); break; fi
-            done)
-            if [ -n "$took" ] && { [ -z "$best" ] || [ "$took" -lt "$best" ]; }; then best=$took; fi
-        done
-        echo "${best:-?}"
+    cache_home() {
+        if [ "$1" = cold ]; then rm -rf "$work/cache-cold"; echo "$work/cache-cold"; else echo "$work/cache-$2"; fi
     }
+    first_present() { # CACHE SAVE BINARY
+        local home options start
+        home=$(cache_home "$1" "$4") options=$(save_options "$2")
+        start=$(ms_now)
+        XDG_CACHE_HOME=$home $pin "$3" $size $options --frames 1 >/dev/null 2>&1 || true
+        echo $(($(ms_now) - start))
+    }
+    main_shown() { # CACHE SAVE BINARY
+        local home options start took
+        home=$(cache_home "$1" "$4") options=$(save_options "$2")
+        start=$(ms_now)
+        took=$(XDG_CACHE_HOME=$home $pin "$3" $size $options --frames 40 2>&1 | while IFS= read -r line; do
+            if [[ $line == *"SwitchState Loading -> Main"* ]]; then echo $(($(ms_now) - start)); break; fi
+        done)
+        echo "${took:-?}"
+    }
+    stats() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '$1 != "?" {v[++n] = $1}
+        END {if (!n) {print "?"; exit} m = n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+             printf "%g (best %g)", m, v[1]}'; }
     display=$(free_display 120)
     taskset -c "${core_list[0]}" Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
     pids+=($!)
     sleep 1
     export DISPLAY=:$display
     pin="taskset -c ${core_list[1]}"
-    echo "start-up, best of 5 (ms): first present / main screen shown"
+    for i in "${!binaries[@]}"; do  # the warm caches, one for each build
+        XDG_CACHE_HOME=$work/cache-$i $pin "${binaries[$i]}" $size --memory-save --frames 40 >/dev/null 2>&1 || true
+        XDG_CACHE_HOME=$work/cache-$i $pin "${binaries[$i]}" $size $(save_options late) --frames 40 >/dev/null 2>&1 || true
+    done
+    declare -A firsts=() shown=()
+    for _ in $(seq "$starts"); do
+        for i in "${!binaries[@]}"; do
+            for cache in warm cold; do
+                for save in fresh late; do
+                    firsts[$i.$cache.$save]+=" $(first_present $cache $save "${binaries[$i]}" "$i")"
+                    shown[$i.$cache.$save]+=" $(main_shown $cache $save "${binaries[$i]}" "$i")"
+                done
+            done
+        done
+    done
+    echo "start-up, median of $starts starts (ms): first present / main screen shown"
     for i in "${!binaries[@]}"; do
-        first=$(best_of_5 $pin "${binaries[$i]}" $size --memory-save --frames 1)
-        shown=$(main_shown $pin "${binaries[$i]}" $size --memory-save --frames 40)
-        printf "  %-24s %6s / %s\n" "${names_given[$i]}" "$first" "$shown"
+        for cache in warm cold; do
+            for save in fresh late; do
+                printf "  %-16s %-5s %-6s %18s / %s\n" "${names_given[$i]}" "$cache" "$save" \
+                    "$(echo "${firsts[$i.$cache.$save]}" | stats)" "$(echo "${shown[$i.$cache.$save]}" | stats)"
+            done
+        done
     done
     if [ -n "$peers" ]; then
-        printf "  %-24s %6s\n" godot "$(best_of_5 env PEER_MODE=idle PEER_FRAMES=1 $pin godot3 --path "$peers/godot")"
-        printf "  %-24s %6s\n" love "$(best_of_5 env PEER_MODE=idle PEER_FRAMES=1 $pin love "$peers/love")"
+        best_of() {
+            local best="" took start
+            for _ in $(seq "$starts"); do
+                start=$(ms_now)
+                "$@" >/dev/null 2>&1 || true
+                took=$(($(ms_now) - start))
+                if [ -z "$best" ] || [ "$took" -lt "$best" ]; then best=$took; fi
+            done
+            echo "$best"
+        }
+        printf "  %-24s %6s (best)\n" godot "$(best_of env PEER_MODE=idle PEER_FRAMES=1 $pin godot3 --path "$peers/godot")"
+        printf "  %-24s %6s (best)\n" love "$(best_of env PEER_MODE=idle PEER_FRAMES=1 $pin love "$peers/love")"
     fi
 fi
