@@ -31,8 +31,9 @@ std::vector<engine::Button*> FocusCandidates() {
 
 void DesktopKeys::Update() {
     DropStaleFocus();
-    // The main window opens as play starts, so no key acts on the loading screen.
-    if (!MainWindow::Instance()) return;
+    // The main window is made as play starts, so no key acts on the loading screen. Asking
+    // for its Instance would make it, and every picture it shows, before the first frame.
+    if (!WindowMgr::Instance().MadeWindow<MainWindow>()) return;
     for (const engine::KeyPress& press : engine::Keys::presses()) Handle(press);
 }
 

@@ -39,6 +39,12 @@ public:
     // The window, made hidden on first request; nullptr when its template is missing or has no
     // window component (remembered: it is not looked for again).
     BaseWindow* GetWindow(const std::string& name);
+    // The window if it was made already; never makes it.
+    template <typename T>
+    T* MadeWindow() const {
+        auto found = allList.find(engine::TypeName<T>());
+        return found == allList.end() ? nullptr : dynamic_cast<T*>(found->second.get());
+    }
 
     // Lends a free mask (made from "ui/Prefab/WindowMask" when none is free), placed behind
     // the window; nullptr when the mask template is missing.

@@ -20,6 +20,20 @@ game::DesktopKeys& Keys() {
     return *engine::Scene::FindObjectOfType<game::DesktopKeys>();
 }
 
+TEST(DesktopKeys, KeysWaitForTheMainScreenWithoutMakingItEarly) {
+    testsupport::HeadlessGame game;
+    game.RunFrames(1);
+    game::WindowMgr& windows = game::WindowMgr::Instance();
+    EXPECT_EQ(windows.MadeWindow<game::MainWindow>(), nullptr)
+        << "the loading screen's frame makes only what it shows";
+    engine::Keys::Queue({Key::Escape, false});
+    game.RunFrames(1);
+    const game::SettingsWindow* settings = windows.MadeWindow<game::SettingsWindow>();
+    EXPECT_FALSE(settings && settings->hasOpen) << "Esc while loading";
+    ASSERT_TRUE(game.RunUntilMain());
+    EXPECT_NE(windows.MadeWindow<game::MainWindow>(), nullptr);
+}
+
 TEST(DesktopKeys, EscapeOpensTheSettingsAndClosesTheTopWindow) {
     shell_test::ShellGame shell;
     ASSERT_EQ(game::TopDialog(), nullptr);
