@@ -7,6 +7,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/HitTargets.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
@@ -25,20 +26,26 @@ struct MainScreenWithTenFloors : benchsupport::StartedGame {
         for (const char* pair : pairs) game::FactoryMgr::Instance().FloorUnlock(pair, true);
         host->RunFrames(2);
     }
+    // At the text size in percent (the player's setting), back to 100 when done.
+    explicit MainScreenWithTenFloors(std::int64_t textSize) : MainScreenWithTenFloors() {
+        engine::Text::SetSizeScale(static_cast<float>(textSize) / 100.0f);
+        host->RunFrames(2);
+    }
+    ~MainScreenWithTenFloors() { engine::Text::SetSizeScale(1.0f); }
 };
 
 }  // namespace
 
 // One frame of play with the main screen: ten floors producing, their earn numbers rising,
-// the UI laid out and drawn into the draw list.
+// the UI laid out and drawn into the draw list, at a text size.
 static void BM_MainScreenFrame(benchmark::State& state) {
-    MainScreenWithTenFloors screen;
+    MainScreenWithTenFloors screen(state.range(0));
     const std::uint64_t passes = engine::UiLayout::Passes();
     for (auto _ : state) screen.host->RunOneFrame();
     state.counters["layouts_per_frame"] = static_cast<double>(engine::UiLayout::Passes() - passes) /
                                           static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_MainScreenFrame);
+BENCHMARK(BM_MainScreenFrame)->ArgName("text_size")->Arg(100)->Arg(130);
 
 // The same with the mouse resting over the floors, as it does over a window nobody touches:
 // what hover costs beside the frame above.
