@@ -93,23 +93,26 @@ bool Text::SizesARect() const {
     return object.parent() != nullptr && UiParts::Of(*object.parent()).layout != nullptr;
 }
 
-SizeF Text::NeedAt(float size, float width) const {
+Text::Need Text::NeedAt(float size, float width, float scale) const {
     TextStyle style = style_;
     style.size = size;
-    return UiResources::text()->Measure(text_, style, {width, kUnboundedHeight});
+    const auto layout = UiResources::text()->Layout(text_, style, {width, kUnboundedHeight}, scale);
+    return {layout->bounds.w / scale, layout->bounds.h / scale, layout->lineCount};
 }
 
-float Text::SizeIn(SizeF box) const {
+float Text::SizeIn(SizeF box, float scale) const {
     const float wanted = style_.size * sizeScale;
     // A rect sized from its text grows with it; nothing to fit.
     if (wanted <= style_.size || UiResources::text() == nullptr || SizesARect()) return wanted;
     // Grown, the text takes no more room than its box, or than it took at its own size where
-    // that was more already (a line's gap above a tight box).
-    const SizeF own = NeedAt(style_.size, box.w);
-    const SizeF room{std::max(box.w, own.w) + 0.5f, std::max(box.h, own.h) + 0.5f};
+    // that was more already (a line's gap above a tight box); a one-line label stays on one
+    // line (a button's word broken in two reads worse than a smaller one).
+    const Need own = NeedAt(style_.size, box.w, scale);
+    const float roomW = std::max(box.w, own.w) + 0.5f;
+    const float roomH = std::max(box.h, own.h) + 0.5f;
     for (float size = wanted; size > style_.size; size -= kFitStep * style_.size) {
-        const SizeF need = NeedAt(size, box.w);
-        if (need.w <= room.w && need.h <= room.h) return size;
+        const Need need = NeedAt(size, box.w, scale);
+        if (need.w <= roomW && need.h <= roomH && (own.lines > 1 || need.lines <= 1)) return size;
     }
     return style_.size;
 }
@@ -121,7 +124,7 @@ std::shared_ptr<const TextLayout> Text::LayoutFor(Cached& cache, const TextStyle
     }
     TextSystem* system = UiResources::text();
     TextStyle fitted = style;
-    fitted.size = SizeIn(box);
+    fitted.size = SizeIn(box, scale > 0 ? scale : 1.0f);
     cache.layout = system ? system->Layout(text_, fitted, box, scale) : nullptr;
     cache.style = style;
     cache.box = box;
@@ -137,7 +140,7 @@ Vec2 Text::PreferredSize(float width) {
     if (attached()) {
         if (const auto* rect = gameObject().GetComponent<RectTransform>()) {
             const Rect r = rect->laidOutRect();
-            style.size = SizeIn({r.width, r.height});
+            style.size = SizeIn({r.width, r.height}, 1.0f);
         }
     }
     const SizeF size = system->Measure(text_, style, {width, kUnboundedHeight});

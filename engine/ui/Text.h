@@ -52,10 +52,16 @@ private:
     std::shared_ptr<const TextLayout> LayoutFor(Cached& cache, const TextStyle& style, SizeF box,
                                                 float scale);
     TextStyle ScaledStyle() const;
-    // The room the text takes at that size, wrapped in that width.
-    SizeF NeedAt(float size, float width) const;
+    struct Need {
+        float w = 0;
+        float h = 0;
+        int lines = 0;
+    };
+    // The room the text takes at that size, wrapped in that width, and its lines, laid out
+    // at `scale` pixels a unit (a small window can wrap a line more).
+    Need NeedAt(float size, float width, float scale) const;
     // The size the text is set at in a box of its own rect's size.
-    float SizeIn(SizeF box) const;
+    float SizeIn(SizeF box, float scale) const;
     // A new text or style: laid out again only where the text sizes a rect.
     void Changed();
     bool SizesARect() const;

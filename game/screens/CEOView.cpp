@@ -56,8 +56,8 @@ void CEOView::Refresh() {
     Util::SetExpandActive(unactive_, level == 0);
 }
 
-// Skills longer than their box (four lines in English at some widths) make the card taller, so
-// that the last line stays clear of the card's frame.
+// Skills longer than their box (four lines in English at some widths, more at a larger text
+// size) make the card taller, so that the last line stays clear of the card's frame.
 void CEOView::FitCardToSkills() {
     auto* card = row_ ? row_->GetComponent<engine::RectTransform>() : nullptr;
     auto* skills =
@@ -73,7 +73,7 @@ void CEOView::FitCardToSkills() {
             break;
         }
     }
-    const engine::TextStyle style{.size = txtSkill_->fontSize(),
+    const engine::TextStyle style{.size = txtSkill_->fontSize() * engine::Text::SizeScale(),
                                   .horizontal = txtSkill_->horizontalAlignment(),
                                   .vertical = txtSkill_->verticalAlignment(),
                                   .wrap = txtSkill_->wrap(),

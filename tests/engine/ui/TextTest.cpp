@@ -148,6 +148,18 @@ TEST_F(TextTest, TheSharedTextSizeGrowsATextAsFarAsItsBoxHoldsIt) {
     }
 }
 
+TEST_F(TextTest, AOneLineLabelGrowsOnOneLineEvenWhereItsBoxHasRoomForTwo) {
+    Text& label = MakeRect(*root, "txtSpin", Sized({1000, 100})).AddComponent<Text>();
+    label.SetFontSize(40);
+    label.SetText("Spin now");
+    const RectF own = SetBounds(builder, list, 1);
+    RectOf(label.gameObject()).SetSizeDelta({own.w * 1.1f, own.h * 3});
+    const RectF grown = SetBounds(builder, list, 1.3f);
+    EXPECT_EQ(OnlyText()->layout->lineCount, 1);
+    EXPECT_GT(grown.w, own.w + 0.5f);
+    EXPECT_LE(grown.w, own.w * 1.1f + 0.5f);
+}
+
 TEST_F(TextTest, ABoxSizedFromItsTextGrowsWithTheSharedTextSize) {
     GameObject& box = MakeRect(*root, "tip", Sized({300, 0}));
     Text& text = box.AddComponent<Text>();

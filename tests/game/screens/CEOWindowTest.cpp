@@ -58,12 +58,13 @@ TEST_F(CEOWindowTest, ListsEveryCEOInTableOrderLockedUntilHired) {
     EXPECT_FALSE(window.gameObject().Find("Root/BG/CEOBG/CEOS/CEO")->activeSelf());
 }
 
-// The lines the label draws, in units, laid out as they are drawn in this window.
+// The lines the label draws, in units, laid out as they are drawn in this window at the full
+// text size.
 float DrawnHeight(engine::GameObject& label) {
     auto* text = label.GetComponent<engine::Text>();
     const auto node = engine::UiWalker::NodeOf(label);
     if (!text || !node || !node->rect || !engine::UiResources::text()) return 0.0f;
-    const engine::TextStyle style{.size = text->fontSize(),
+    const engine::TextStyle style{.size = text->fontSize() * engine::Text::SizeScale(),
                                   .horizontal = text->horizontalAlignment(),
                                   .vertical = text->verticalAlignment(),
                                   .wrap = text->wrap(),
@@ -78,9 +79,14 @@ TEST_F(CEOWindowTest, ACardKeepsItsTextsClearOfTheFrameAndOfOneAnother) {
     // last line of skills keeps a few units more from it.
     constexpr float kFrame = 16.0f;
     constexpr float kClear = 8.0f;
-    for (const game::Language language : {game::Language::Chinese, game::Language::English}) {
+    for (const auto& [language, textSize] : {std::pair{game::Language::Chinese, 100},
+                                             {game::Language::English, 100},
+                                             {game::Language::Chinese, 130},
+                                             {game::Language::English, 130}}) {
         SCOPED_TRACE(language == game::Language::English ? "English" : "Chinese");
+        SCOPED_TRACE(textSize);
         game::ShellSettings::Instance().SetLanguage(language);
+        game::ShellSettings::Instance().SetTextSizePercent(textSize);
         CEOWindow& window = Open();
         if (CEOMgr::Instance().HireCount() == 0)
             Click(window.gameObject(), "Root/BG/hire/btnHire");  // one hired, the others not
@@ -112,6 +118,7 @@ TEST_F(CEOWindowTest, ACardKeepsItsTextsClearOfTheFrameAndOfOneAnother) {
         game->RunSeconds(0.5);
     }
     game::ShellSettings::Instance().SetLanguage(game::Language::Chinese);
+    game::ShellSettings::Instance().SetTextSizePercent(100);
 }
 
 TEST_F(CEOWindowTest, FirstHireIsFreeAndShowsTheFirstCEOWithItsSkills) {

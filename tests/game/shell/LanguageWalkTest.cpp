@@ -1,5 +1,6 @@
-// Every window and every toast the game shows, in each language: no text of the other
-// language is left, and no label is wider or taller than its box at the default window size.
+// Every window and every toast the game shows, in each language at the smallest and largest
+// text size: no text of the other language is left, no label is wider or taller than its box,
+// and none lies outside what it sits on or off the screen, at the default window size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -110,10 +111,9 @@ engine::Rect WorldRect(const engine::GameObject& object) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-// A tenth of the inner rect's height either way is no overflow: labels are nudged a few
-// pixels for their shadow or stand on a hop.
+// A few pixels either way are no overflow: labels are nudged for their shadow or stand on a hop.
 bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
-    const float slack = std::max(0.5f, 0.1f * inner.height);
+    const float slack = std::clamp(0.1f * inner.height, 0.5f, 3.0f);
     return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
            inner.x + inner.width <= outer.x + outer.width + slack &&
            inner.y + inner.height <= outer.y + outer.height + slack;
