@@ -31,6 +31,8 @@ set(LINKED_DIR ${CMAKE_BINARY_DIR}/linked)
 set_target_properties(barnstack PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${LINKED_DIR})
 target_link_options(barnstack PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1
+  # SDL's renderer needs no WebGL extension, and enabling them all took most of its start.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   # What SDL's audio reaches for in Emscripten's JavaScript library.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/sdl-library-functions.json
   -lidbfs.js "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall','addRunDependency','removeRunDependency']"

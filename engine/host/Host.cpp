@@ -117,6 +117,9 @@ bool Host::OpenWindow() {
 
 bool Host::SetWindowIcon(std::string_view assetName) {
     if (!window_) return true;
+#ifdef __EMSCRIPTEN__
+    return true;  // a page has no window icon: the manifest names the app's
+#endif
     const auto file = AssetRoot::Resolve(assetName, AssetKind::Sprite);
     if (!file) {
         Log::Error("HOST: no window icon " + std::string(assetName));

@@ -96,6 +96,10 @@ int RunHostMain(int argc, const char* const* argv, const std::function<bool(Host
         }
         script = std::move(loaded.script);
     }
+#ifdef __EMSCRIPTEN__
+    return RunInBrowser(
+        {[options = parsed.options] { return CreateHost(options); }, boot, std::move(script)});
+#endif
     std::unique_ptr<Host> host = CreateHost(parsed.options);
     if (!host) return 1;
     // Before the game boots: the recording seeds the game and keeps the save it opens.
@@ -114,9 +118,6 @@ int RunHostMain(int argc, const char* const* argv, const std::function<bool(Host
     if (script)
         driver =
             std::make_unique<ScriptDriver>(*host, std::move(*script), ScriptDriver::AtEnd::Quit);
-#ifdef __EMSCRIPTEN__
-    return RunInBrowser(std::move(host), std::move(driver));
-#endif
     int exitCode = host->Run();
     if (driver) {
         driver->HostStopped();

@@ -12,12 +12,12 @@ build) is removed. --with-driver also writes the test's page that plays ?script=
 --driver folder, beside the player's files; without it that folder is removed.
 """
 import argparse
-import base64
 import gzip
 import hashlib
 import json
 import os
 import pathlib
+import re
 import shutil
 
 import brotli
@@ -42,9 +42,10 @@ def precompress(path):
 
 
 def page_text(template, build, splash, driver):
-    # The loading screen's picture is in the page itself: it shows with the first paint, not
-    # after a download that competes with the game's.
-    picture = "data:image/svg+xml;base64," + base64.b64encode(splash.read_bytes()).decode()
+    # The loading screen's picture is drawn by the page itself: it shows with the first paint,
+    # with no image to fetch or decode first.
+    markup = re.sub(r"^<\?xml[^>]*>\s*", "", splash.read_text().strip())
+    picture = markup.replace("<svg ", '<svg aria-hidden="true" focusable="false" ', 1)
     return (template.replace("@BUILD@", build).replace("@SPLASH@", picture)
             .replace("@SCRIPT_DRIVER@", "true" if driver else "false"))
 
