@@ -4,12 +4,18 @@
 #include <clocale>
 #include <locale>
 
+#include "engine/assets/SpriteStore.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/FrameDemand.h"
+#include "engine/core/FrameSlice.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/ScreenRest.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/TemplateLibrary.h"
+#include "engine/ui/TemplateSprites.h"
+#include "engine/ui/UiResources.h"
 #include "game/ads/AdsBackend.h"
 #include "game/app/BattleMgr.h"
 #include "game/app/GameStateMgr.h"
@@ -29,9 +35,11 @@
 #include "game/modifiers/BoostMgr.h"
 #include "game/modifiers/CEOMgr.h"
 #include "game/modifiers/OfflineMgr.h"
+#include "game/refdata/LocalAssetMgr.h"
 #include "game/refdata/RefDataMgr.h"
 #include "game/screens/FactoryViewMgr.h"
 #include "game/screens/FeatureScreenViews.h"
+#include "game/screens/MainWindow.h"
 #include "game/screens/WindowViews.h"
 #include "game/services/SettingsMgr.h"
 #include "game/services/SoundMgr.h"
@@ -39,8 +47,19 @@
 #include "game/shell/DesktopShell.h"
 #include "game/shell/RestartNotice.h"
 #include "game/ui/ObjectPool.h"
+#include "game/ui/WindowMgr.h"
 
 namespace game {
+namespace {
+
+std::vector<std::string> MainScreenSprites() {
+    const auto asset =
+        LocalAssetMgr::Instance().Load_UI(WindowMgr::RegisterWindowType<MainWindow>());
+    const auto main = asset ? engine::TemplateLibrary::Load(asset->path) : nullptr;
+    return main ? engine::TemplateSprites(*main) : std::vector<std::string>{};
+}
+
+}  // namespace
 
 void Launch::Awake() {
     engine::Log::Info("==================== Barnstack ====================");
@@ -67,7 +86,21 @@ engine::Routine Launch::InitClient() {
     engine::RoutineHandle tables =
         CoDelegator::StartRoutine(RefDataMgr::Instance().Init(host), "Init");
     co_await engine::WaitRoutine{tables};
+    // Where a frame must be short (the browser's), the start goes on in slices from here. The
+    // main screen's pictures first, so that making it is quick.
+    engine::SpriteStore* sprites = engine::UiResources::sprites();
+    for (const std::string& name : MainScreenSprites()) {
+        if (sprites) sprites->Find(name);
+        co_await engine::WaitFrameIfSliceSpent{};
+    }
     InitLogic();
+    co_await engine::WaitFrameIfSliceSpent{};
+    // Opening the sound device is slow in a browser: a slice of its own, before the music.
+    engine::AudioSystem::OpenDevice();
+    co_await engine::WaitFrameIfSliceSpent{};
+    InitView();
+    GameStateMgr::Instance().SwitchState(GameState::Main);
+    ShowRestartNotice();
 }
 
 void Launch::InitLogic() {
@@ -90,9 +123,6 @@ void Launch::InitLogic() {
     TipMgr::Instance().Init();       // 16
     // Last: the record it starts an older save from reads the managers above.
     AchievementMgr::Instance().Init();
-    InitView();
-    GameStateMgr::Instance().SwitchState(GameState::Main);
-    ShowRestartNotice();
 }
 
 void Launch::InitView() {
