@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
@@ -61,6 +62,15 @@ struct RestingMouse {
     GameObject* button = nullptr;
     std::string log;
 };
+
+// What is hit on a grid over the middle of the window.
+std::vector<GameObject*> HitsAround() {
+    std::vector<GameObject*> hits;
+    for (float x = -300; x <= 600; x += 75) {
+        for (float y = -400; y <= 400; y += 75) hits.push_back(HitTargets::At(WindowPoint({x, y})));
+    }
+    return hits;
+}
 
 TEST(HitTargetsTest, HoverFollowsWhatChangesUnderAStillPointer) {
     struct Case {
@@ -174,15 +184,9 @@ TEST(HitTargetsTest, HoverFollowsWhatChangesUnderAStillPointer) {
         EventSystem::Process({});
         EXPECT_EQ(mouse.log, c.log);
         // What was followed in place hits what a fresh walk hits, everywhere around.
-        std::vector<GameObject*> followed;
-        for (float x = -300; x <= 600; x += 75)
-            for (float y = -400; y <= 400; y += 75)
-                followed.push_back(HitTargets::At(WindowPoint({x, y})));
+        const std::vector<GameObject*> followed = HitsAround();
         HitTargets::ResetForTests();
-        std::size_t i = 0;
-        for (float x = -300; x <= 600; x += 75)
-            for (float y = -400; y <= 400; y += 75)
-                EXPECT_EQ(followed[i++], HitTargets::At(WindowPoint({x, y}))) << x << ", " << y;
+        EXPECT_EQ(followed, HitsAround());
     }
 }
 
