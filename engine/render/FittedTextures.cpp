@@ -15,9 +15,6 @@
 namespace engine {
 namespace {
 
-// Drawn frames a copy may go unused before it is freed.
-constexpr std::uint64_t kKeepFrames = 120;
-
 std::uint32_t Rgb(Color c) {
     return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
 }

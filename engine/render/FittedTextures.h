@@ -23,6 +23,9 @@ namespace engine {
 
 class FittedTextures {
 public:
+    // Drawn frames a copy may go unused before it is freed.
+    static constexpr std::uint64_t kKeepFrames = 120;
+
     explicit FittedTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~FittedTextures();
     FittedTextures(const FittedTextures&) = delete;

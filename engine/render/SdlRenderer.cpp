@@ -218,6 +218,10 @@ void SdlRenderer::Render(const DrawList& list, const std::vector<RectI>* areas) 
         SDL_RenderClear(renderer_);
     }
     const RectI screen{0, 0, Width(), Height()};
+    // Asking every item in every frame costs more than a small change's drawing.
+    constexpr std::uint64_t kAskOutsideEvery = 30;
+    static_assert(kAskOutsideEvery * 2 < FittedTextures::kKeepFrames);
+    const bool askOutside = framesDrawn_ % kAskOutsideEvery == 0;
     // drawnItems_ lists the drawn items of the list in order, each with its box.
     auto described = drawnItems_.begin();
     for (std::size_t i = 0; i < list.items.size(); ++i) {
@@ -241,9 +245,10 @@ void SdlRenderer::Render(const DrawList& list, const std::vector<RectI>* areas) 
         } else {
             for (const RectI& area : *areas)
                 if (Overlaps(currentBox_, area)) targets_.push_back(area);
-            // Outside every area it is not drawn, but its fitted copy is asked for as a whole
-            // redraw would, so that both keep the same copies.
-            if (targets_.empty() && std::holds_alternative<FillItem>(item)) continue;
+            // Outside every area it is not drawn, but now and then its fitted copy is still
+            // asked for, so that what stays on screen keeps its copy as in a whole redraw.
+            if (targets_.empty() && (!askOutside || std::holds_alternative<FillItem>(item)))
+                continue;
         }
         if (const auto* fill = std::get_if<FillItem>(&item))
             DrawFill(*fill);
