@@ -39,6 +39,7 @@
 #include "game/refdata/RefDataMgr.h"
 #include "game/screens/FactoryViewMgr.h"
 #include "game/screens/FeatureScreenViews.h"
+#include "game/screens/LoadingWindow.h"
 #include "game/screens/MainWindow.h"
 #include "game/screens/WindowViews.h"
 #include "game/services/SettingsMgr.h"
@@ -52,11 +53,12 @@
 namespace game {
 namespace {
 
-std::vector<std::string> MainScreenSprites() {
-    const auto asset =
-        LocalAssetMgr::Instance().Load_UI(WindowMgr::RegisterWindowType<MainWindow>());
-    const auto main = asset ? engine::TemplateLibrary::Load(asset->path) : nullptr;
-    return main ? engine::TemplateSprites(*main) : std::vector<std::string>{};
+// The pictures the window of class T shows.
+template <typename T>
+std::vector<std::string> WindowSprites() {
+    const auto asset = LocalAssetMgr::Instance().Load_UI(WindowMgr::RegisterWindowType<T>());
+    const auto window = asset ? engine::TemplateLibrary::Load(asset->path) : nullptr;
+    return window ? engine::TemplateSprites(*window) : std::vector<std::string>{};
 }
 
 }  // namespace
@@ -80,16 +82,21 @@ void Launch::Start() {
 }
 
 engine::Routine Launch::InitClient() {
+    // Where a frame must be short (the browser's), the start goes on in slices: a window's
+    // pictures are drawn ahead, a slice at a time, so that making the window is quick.
+    engine::SpriteStore* sprites = engine::UiResources::sprites();
+    co_await engine::WaitFrameIfSliceSpent{};
     RefDataMgr::Instance().InitBasic();
+    for (const std::string& name : WindowSprites<LoadingWindow>()) {
+        if (sprites) sprites->Find(name);
+        co_await engine::WaitFrameIfSliceSpent{};
+    }
     GameStateMgr::Instance().SwitchState(GameState::Loading);
     engine::RoutineRunner& host = engine::RoutineRunner::Main();
     engine::RoutineHandle tables =
         CoDelegator::StartRoutine(RefDataMgr::Instance().Init(host), "Init");
     co_await engine::WaitRoutine{tables};
-    // Where a frame must be short (the browser's), the start goes on in slices from here. The
-    // main screen's pictures first, so that making it is quick.
-    engine::SpriteStore* sprites = engine::UiResources::sprites();
-    for (const std::string& name : MainScreenSprites()) {
+    for (const std::string& name : WindowSprites<MainWindow>()) {
         if (sprites) sprites->Find(name);
         co_await engine::WaitFrameIfSliceSpent{};
     }
