@@ -106,6 +106,14 @@ private:
         return width;
     }
 
+    // Where a word too wide for the box is cut before `end`: after its last path separator,
+    // so that a file's path wraps between folder names; else at the box's edge.
+    std::size_t CutInWord(std::size_t start, std::size_t end) const {
+        for (std::size_t cut = end; cut > start + 1; --cut)
+            if (atoms_[cut - 1].codePoint == '/') return cut;
+        return end;
+    }
+
     void BreakLines() {
         const bool wrap = style_.wrap && box_.w > 0;
         std::size_t start = 0;
@@ -124,16 +132,18 @@ private:
             }
             if (i > start && CanBreakBefore(atoms_, i)) lastBreak = i;
             if (wrap && i > start && !IsSpace(atom.codePoint) && x + atom.glyph->advance > box_.w) {
-                const std::size_t next = lastBreak > start ? lastBreak : i;
+                const std::size_t next = lastBreak > start ? lastBreak : CutInWord(start, i);
                 lines_.push_back({start, next, atom.face});
                 start = next;
                 while (start < i && IsSpace(atoms_[start].codePoint)) ++start;
                 lastBreak = 0;
                 x = Width(start, i);
                 if (start < i && x + atom.glyph->advance > box_.w) {  // the rest of a long word
-                    lines_.push_back({start, i, atom.face});
-                    start = i;
-                    x = 0;
+                    std::size_t cut = CutInWord(start, i);
+                    if (Width(cut, i) + atom.glyph->advance > box_.w) cut = i;
+                    lines_.push_back({start, cut, atom.face});
+                    start = cut;
+                    x = Width(start, i);
                 }
             }
             x += atom.glyph->advance;

@@ -1,7 +1,8 @@
 #pragma once
 // Sets a text into lines of glyph quads from the glyphs its faces cached: explicit line
 // breaks, wrapping at the box width (between any two Chinese characters, at spaces between
-// Latin words, inside a word only when it is wider than the box), alignment, rich text.
+// Latin words, inside a word only when it is wider than the box, and then after a path's "/"
+// where there is one), alignment, rich text.
 #include <string_view>
 
 #include "engine/assets/FontFace.h"

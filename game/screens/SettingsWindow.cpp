@@ -19,6 +19,7 @@
 #include "game/shell/RestartNotice.h"
 #include "game/shell/SaveTransfer.h"
 #include "game/shell/ShellSettings.h"
+#include "game/shell/ShownPath.h"
 #include "game/shell/TextTable.h"
 #include "game/ui/MsgTipWindow.h"
 #include "game/ui/Util.h"
@@ -244,7 +245,7 @@ void SettingsWindow::OnExportClick() {
         std::string text;
         ReadTransferFile(result.file, text);
         SDL_SetClipboardText(text.c_str());
-        MsgTipWindow::ShowTip(std::string(Tr(result.message)) + "\n" + result.file.string(), {},
+        MsgTipWindow::ShowTip(std::string(Tr(result.message)) + "\n" + ShownPath(result.file), {},
                               ToastTone::Success);
     } else {
         RefusalToast(result.message);

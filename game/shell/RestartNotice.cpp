@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/KeyValueStore.h"
+#include "game/shell/ShownPath.h"
 #include "game/shell/TextTable.h"
 #include "game/ui/MsgTipWindow.h"
 
@@ -31,7 +32,7 @@ void ShowRestartNotice() {
     if (!store.HasKey(kTextKey)) return;
     const std::string chinese = store.GetString(kTextKey);
     std::string line(Tr(chinese));
-    if (store.HasKey(kFileKey)) line += "\n" + store.GetString(kFileKey);
+    if (store.HasKey(kFileKey)) line += "\n" + ShownPath(store.GetString(kFileKey));
     // A notice without a tone it knows says nothing good or bad.
     ToastTone tone = ToastTone::Notice;
     for (ToastTone known : {ToastTone::Refusal, ToastTone::Success})

@@ -124,6 +124,10 @@ TEST_F(TextSystemTest, LatinWrapsAtSpacesAndSplitsOnlyWordsWiderThanTheBox) {
         // no space to break at: split by letters
         {"abcdabcdabcd", text_->Measure("abcdab", Style(), {}).w + 1, {6, 6}},
         {"ab 收益很多", text_->Measure("ab 收", Style(), {}).w + 1, {3, 2, 1}},
+        // a path too wide for the box is cut after its slashes, not inside a folder's name
+        {"abcd/abcd/abcd", text_->Measure("abcd/ab", Style(), {}).w + 1, {5, 5, 4}},
+        // a slash that opens the line makes no line of its own
+        {"/abcdabcd", text_->Measure("/abcd", Style(), {}).w + 1, {5, 4}},
     };
     for (const Case& c : cases) {
         const auto layout = text_->Layout(c.text, Style(), {c.width, 200});
