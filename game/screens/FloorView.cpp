@@ -198,8 +198,13 @@ void FloorView::FreshBtn(bool canUpgrade) {
 
 void FloorView::ShowEarn(double gain) {
     if (!animEarn) return;
-    // One number a row: payouts closer together than it shows add to the one shown.
-    if (!earnProxyList.empty()) return earnProxyList.back()->AddGain(gain);
+    // One number a row: payouts closer together than it shows add to the one shown, as long as
+    // they are paid at the multiplier it says; otherwise it would say more or less than was paid.
+    if (!earnProxyList.empty()) {
+        FxEarnProxy* shown = earnProxyList.back();
+        if (shown->multiplier() == FxEarnProxy::PaidMultiplier()) return shown->AddGain(gain);
+        shown->ClearData();
+    }
     engine::Transform& anchor = animEarn->transform();
     engine::GameObject* number = ObjectPool::Instance().Get("Particle", "coinCount", anchor, false);
     if (!number) return;

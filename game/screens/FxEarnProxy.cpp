@@ -26,6 +26,10 @@ void FxEarnProxy::Awake() {
     group_->SetBlocksRaycasts(false);
 }
 
+float FxEarnProxy::PaidMultiplier() {
+    return BoostMgr::Instance().GetTotalMul() * (FactoryMgr::Instance().DoubleIncome ? 2.0f : 1.0f);
+}
+
 void FxEarnProxy::SetData(double gain, game::FloorView* floorView, engine::Transform* anchor) {
     FloorView = floorView;
     State = ItemState::InUse;
@@ -35,6 +39,7 @@ void FxEarnProxy::SetData(double gain, game::FloorView* floorView, engine::Trans
     shownFor_ = 0.0f;
     Animate();
     gain_ = gain;
+    multiplier_ = PaidMultiplier();
     ShowGain();
     gameObject().SetActive(true);
     StartRoutine(ENGINE_ROUTINE(Delay()));
@@ -49,9 +54,7 @@ void FxEarnProxy::ShowGain() {
     const ToolMgr& tools = ToolMgr::Instance();
     std::string text =
         "+" + (gain_ > 1000.0 ? tools.ACNum(gain_, true, 3) : tools.ACNumToRound(gain_, 3));
-    const float mul =
-        BoostMgr::Instance().GetTotalMul() * (FactoryMgr::Instance().DoubleIncome ? 2.0f : 1.0f);
-    if (mul > 1.0f) text += "\nx" + engine::FormatGeneral(mul, 7);
+    if (multiplier_ > 1.0f) text += "\nx" + engine::FormatGeneral(multiplier_, 7);
     if (txtEarn) txtEarn->SetText(std::move(text));
 }
 

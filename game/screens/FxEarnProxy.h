@@ -2,7 +2,8 @@
 // The floating "+gain" number that rises from a floor row when the floor pays. It lives on a
 // pooled copy of the "coinCount" template, in the barn's scroll view (which clips it), follows
 // its row while the list scrolls and goes back to the pool after two seconds. Payouts that come
-// while it shows add to it, so a fast floor shows one number, not a stack.
+// while it shows add to it, so a fast floor shows one number, not a stack. Its second line says
+// the multiplier the payouts were paid at ("x2" while double income runs).
 #include <cstdint>
 
 #include "engine/core/Routine.h"
@@ -31,9 +32,14 @@ public:
     // Canvas units the text rises over its life.
     static constexpr float kRise = 90.0f;
 
+    // What a floor's payout is multiplied by now: the boosts' total, twice during double income.
+    static float PaidMultiplier();
+
     void SetData(double gain, game::FloorView* floorView, engine::Transform* anchor);
     // A later payout while the number shows: it reads the sum and keeps rising as it was.
     void AddGain(double gain);
+    // The multiplier the number says: the one when it appeared.
+    float multiplier() const { return multiplier_; }
     void ClearData();
     engine::Routine Delay();
 
@@ -65,6 +71,7 @@ private:
     engine::Ref<engine::CanvasGroup> group_;
     float shownFor_ = 0.0f;
     double gain_ = 0.0;
+    float multiplier_ = 1.0f;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/ui/UiWalker.h"
 #include "game/base/Send.h"
 #include "game/economy/CurrencyMgr.h"
+#include "game/economy/FactoryMgr.h"
 #include "game/economy/ToolMgr.h"
 #include "game/modifiers/BoostMgr.h"
 #include "game/screens/FloorView.h"
@@ -245,6 +246,46 @@ TEST(FloorViewTest, TheEarnNumberTextDependsOnSizeAndMultiplier) {
         row.ShowEarn(c.gain);
         EXPECT_EQ(row.earnProxyList.back()->txtEarn->text(), c.text);
         row.earnProxyList.back()->ClearData();
+    }
+}
+
+// A number says its payouts' sum and the multiplier they were paid at: a payout at another
+// multiplier (double income starting or ending) starts a number of its own.
+TEST(FloorViewTest, TheEarnNumberSaysWhatThePayoutsItShowsWerePaid) {
+    struct Case {
+        const char* name;
+        float boostBefore, boostAfter;
+        bool doubleBefore, doubleAfter;
+        const char* text;  // after two payouts of 146
+    };
+    const Case cases[] = {
+        {"double income starts", 1.0f, 1.0f, false, true, "+146\nx2"},
+        {"double income ends", 1.0f, 1.0f, true, false, "+146"},
+        {"a boost ends", 3.0f, 1.0f, false, false, "+146"},
+        {"the same multiplier", 1.5f, 1.5f, true, true, "+292\nx3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainScreen screen;
+        screen.UnlockFloor("1_2");
+        screen.floor(1).SetLevel(10);
+        screen.floor(1).RefreshProfit();  // pays every 1.7 s, inside a number's two seconds
+        ASSERT_EQ(screen.floor(1).Gain(), 146.0);
+        game::FloorView& row = *screen.row(1);
+        auto payOnce = [&] {
+            const double gold = game::CurrencyMgr::Instance().Gold();
+            for (int frame = 0; frame < 600 && game::CurrencyMgr::Instance().Gold() == gold;)
+                screen.game.RunFrames(1), ++frame;
+        };
+        game::BoostMgr::Instance().TotalMul = c.boostBefore;
+        game::FactoryMgr::Instance().DoubleIncome = c.doubleBefore;
+        payOnce();
+        ASSERT_EQ(row.earnProxyList.size(), 1u);
+        game::BoostMgr::Instance().TotalMul = c.boostAfter;
+        game::FactoryMgr::Instance().DoubleIncome = c.doubleAfter;
+        payOnce();
+        ASSERT_EQ(row.earnProxyList.size(), 1u) << "still one number a row";
+        EXPECT_EQ(row.earnProxyList.back()->txtEarn->text(), c.text);
     }
 }
 
