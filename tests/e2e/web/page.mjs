@@ -271,7 +271,11 @@ try {
   // A second tab on the same save waits and says why, in the browser's language.
   const second = await openGame(browser, "zh-CN");
   await second.goto(url, { waitUntil: "domcontentloaded", timeout: 60000 });
-  await until(second, "the second tab's save-in-use notice", `window.barnstack?.state === "save-in-use"`, 30);
+  // Checked once the game's files are in: their download's progress must not replace the notice.
+  await until(second, "the second tab's save-in-use notice, its files downloaded",
+    `window.barnstack?.state === "save-in-use" &&
+     performance.getEntriesByType("resource").some((e) => e.name.endsWith("barnstack.data") && e.responseEnd > 0)`, 30);
+  await second.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 200))));
   const chinese = await second.evaluate(() => ({
     lang: document.documentElement.lang,
     notice: document.getElementById("text").textContent,
