@@ -14,6 +14,12 @@ AudioClip::AudioClip(std::string path, float lengthSeconds, ClipStorage storage,
       samples_(samples),
       stream_(stream) {}
 
+void AudioClip::Attach(float lengthSeconds, Mix_Chunk* samples, Mix_Music* stream) {
+    length_ = lengthSeconds;
+    samples_ = samples;
+    stream_ = stream;
+}
+
 AudioClip::~AudioClip() {
     if (samples_) Mix_FreeChunk(samples_);
     if (stream_) Mix_FreeMusic(stream_);

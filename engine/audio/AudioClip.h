@@ -2,7 +2,7 @@
 // A sound loaded from a file (WAV or OGG), made and cached by AudioSystem::LoadClip. Short
 // sounds are decoded whole for the mixer's channels; long ones (music) are streamed: decoded
 // a little at a time as they play, so only the file and the decoder's state stay in memory.
-// Without an audio device only its length is known.
+// Without an audio device only its length is known; a device opened later decodes it then.
 #include <string>
 
 struct Mix_Chunk;
@@ -29,6 +29,9 @@ public:
     Mix_Chunk* samples() const { return samples_; }
     // The mixer's music stream of a streamed clip; nullptr without a device.
     Mix_Music* stream() const { return stream_; }
+
+    // Gives a clip loaded without a device its decoded form (AudioSystem, once the device opens).
+    void Attach(float lengthSeconds, Mix_Chunk* samples, Mix_Music* stream);
 
 private:
     std::string path_;

@@ -28,6 +28,8 @@ struct Voice {
     bool streamed = false;  // plays the mixer's one music stream instead of a channel
     int channel = -1;       // -1: silent
     double endsAt = 0.0;    // realtimeSinceStartup; infinity while looping
+    float volume = 1.0f;
+    std::weak_ptr<const AudioClip> clip;  // a loop started before the device opens starts then
 };
 
 int MixerVolume(float volume) {
@@ -36,9 +38,31 @@ int MixerVolume(float volume) {
 
 class Mixer {
 public:
+    // Opens on first need, unless the opening waits to be asked for.
     bool Open() {
-        if (device == Device::Untried) TryOpen();
+        if (device == Device::Untried && !deferred) TryOpen();
         return device == Device::Open;
+    }
+
+    bool EndDeferral() {
+        if (!deferred) return Open();
+        deferred = false;
+        if (!Open()) return false;
+        CatchUp();
+        return true;
+    }
+
+    // What was loaded and looped while the device waited: decoded now, the loops heard from
+    // their start.
+    void CatchUp() {
+        for (auto& [key, clip] : clips) {
+            if (clip && !clip->samples() && !clip->stream()) DecodeInto(*clip);
+        }
+        for (Voice& voice : voices) {
+            const auto clip = voice.clip.lock();
+            if (clip && std::isinf(voice.endsAt) && (!voice.streamed || voice.id == streamOwner))
+                StartOnMixer(voice, *clip);
+        }
     }
 
     void TryOpen() {
@@ -69,42 +93,49 @@ public:
     std::shared_ptr<const AudioClip> Load(const std::filesystem::path& file, ClipStorage storage) {
         const auto key = std::make_pair(file.string(), storage);
         if (const auto cached = clips.find(key); cached != clips.end()) return cached->second;
-        std::shared_ptr<const AudioClip> clip = Decode(file, storage);
+        std::shared_ptr<AudioClip> clip = Decode(file, storage);
         clips.emplace(key, clip);
         return clip;
     }
 
-    std::shared_ptr<const AudioClip> Decode(const std::filesystem::path& file,
-                                            ClipStorage storage) {
+    std::shared_ptr<AudioClip> Decode(const std::filesystem::path& file, ClipStorage storage) {
         const std::string path = file.string();
         std::error_code error;
         if (!std::filesystem::is_regular_file(file, error)) {
             Log::Warning("AUDIO: no sound file " + path);
             return nullptr;
         }
-        if (Open() && storage == ClipStorage::Streamed) {
+        if (!Open()) {
+            // Silent: the length is all that is needed.
+            return std::make_shared<AudioClip>(path, AudioFileLength(file).value_or(0.0f), storage,
+                                               nullptr, nullptr);
+        }
+        auto clip = std::make_shared<AudioClip>(path, 0.0f, storage, nullptr, nullptr);
+        return DecodeInto(*clip) ? clip : nullptr;
+    }
+
+    // The clip's samples or stream for the open device; false (logged) when it cannot be decoded.
+    static bool DecodeInto(AudioClip& clip) {
+        const std::string& path = clip.path();
+        if (clip.storage() == ClipStorage::Streamed) {
             Mix_Music* stream = Mix_LoadMUS(path.c_str());
             if (!stream) {
                 Log::Warning("AUDIO: cannot decode " + path + ": " + Mix_GetError());
-                return nullptr;
+                return false;
             }
             const double seconds = Mix_MusicDuration(stream);
             const float length =
-                seconds > 0.0 ? static_cast<float>(seconds) : AudioFileLength(file).value_or(0.0f);
-            return std::make_shared<const AudioClip>(path, length, storage, nullptr, stream);
+                seconds > 0.0 ? static_cast<float>(seconds) : AudioFileLength(path).value_or(0.0f);
+            clip.Attach(length, nullptr, stream);
+            return true;
         }
-        if (Open()) {
-            Mix_Chunk* samples = Mix_LoadWAV(path.c_str());
-            if (!samples) {
-                Log::Warning("AUDIO: cannot decode " + path + ": " + Mix_GetError());
-                return nullptr;
-            }
-            return std::make_shared<const AudioClip>(path, ChunkSeconds(*samples), storage, samples,
-                                                     nullptr);
+        Mix_Chunk* samples = Mix_LoadWAV(path.c_str());
+        if (!samples) {
+            Log::Warning("AUDIO: cannot decode " + path + ": " + Mix_GetError());
+            return false;
         }
-        // Silent: the length is all that is needed.
-        return std::make_shared<const AudioClip>(path, AudioFileLength(file).value_or(0.0f),
-                                                 storage, nullptr, nullptr);
+        clip.Attach(ChunkSeconds(*samples), samples, nullptr);
+        return true;
     }
 
     static float ChunkSeconds(const Mix_Chunk& samples) {
@@ -124,25 +155,34 @@ public:
         const bool streamed = clip->storage() == ClipStorage::Streamed;
         // One stream at a time: a new one replaces the one playing.
         if (streamed) Stop(streamOwner);
-        Voice voice{VoiceId{++lastId}, streamed, -1,
+        Voice voice{VoiceId{++lastId},
+                    streamed,
+                    -1,
                     loop ? std::numeric_limits<double>::infinity()
-                         : Time::realtimeSinceStartup() + clip->length()};
+                         : Time::realtimeSinceStartup() + clip->length(),
+                    volume,
+                    clip};
         if (streamed) streamOwner = voice.id;
-        if (Open() && clip->stream()) {
-            if (Mix_PlayMusic(clip->stream(), loop ? -1 : 0) == 0) {
-                Mix_VolumeMusic(MixerVolume(volume));
-            } else {
-                Log::Warning("AUDIO: cannot play " + clip->path() + ": " + Mix_GetError());
-            }
-        } else if (Open() && clip->samples()) {
-            voice.channel = Mix_PlayChannel(-1, clip->samples(), loop ? -1 : 0);
-            if (voice.channel >= 0) {
-                owners[static_cast<std::size_t>(voice.channel)] = voice.id;
-                Mix_Volume(voice.channel, MixerVolume(volume));
-            }
-        }
+        if (Open()) StartOnMixer(voice, *clip);
         voices.push_back(voice);
         return voice.id;
+    }
+
+    void StartOnMixer(Voice& voice, const AudioClip& clip) {
+        const bool loop = std::isinf(voice.endsAt);
+        if (clip.stream()) {
+            if (Mix_PlayMusic(clip.stream(), loop ? -1 : 0) == 0) {
+                Mix_VolumeMusic(MixerVolume(voice.volume));
+            } else {
+                Log::Warning("AUDIO: cannot play " + clip.path() + ": " + Mix_GetError());
+            }
+        } else if (clip.samples()) {
+            voice.channel = Mix_PlayChannel(-1, clip.samples(), loop ? -1 : 0);
+            if (voice.channel >= 0) {
+                owners[static_cast<std::size_t>(voice.channel)] = voice.id;
+                Mix_Volume(voice.channel, MixerVolume(voice.volume));
+            }
+        }
     }
 
     Voice* Find(VoiceId id) {
@@ -166,6 +206,7 @@ public:
     void SetVolume(VoiceId id, float volume) {
         Voice* voice = Find(id);
         if (!voice) return;
+        voice->volume = volume;
         if (OwnsStream(*voice)) Mix_VolumeMusic(MixerVolume(volume));
         if (OwnChannel(*voice) >= 0) Mix_Volume(voice->channel, MixerVolume(volume));
     }
@@ -196,11 +237,13 @@ public:
         }
         owners.clear();
         device = Device::Untried;
+        deferred = false;
     }
 
     Device device = Device::Untried;
     bool disabled = false;
-    std::map<std::pair<std::string, ClipStorage>, std::shared_ptr<const AudioClip>> clips;
+    bool deferred = false;  // stays closed until EndDeferral
+    std::map<std::pair<std::string, ClipStorage>, std::shared_ptr<AudioClip>> clips;
     std::vector<Voice> voices;
     std::vector<VoiceId> owners;  // per channel, the voice that last started on it
     VoiceId streamOwner;          // the voice that last started the music stream
@@ -219,6 +262,14 @@ void AudioSystem::DisableDevice() {
     Mixer& mixer = TheMixer();
     if (mixer.device == Device::Open) mixer.Shutdown();
     mixer.disabled = true;
+}
+
+void AudioSystem::DeferDevice() {
+    TheMixer().deferred = true;
+}
+
+bool AudioSystem::OpenDeferredDevice() {
+    return TheMixer().EndDeferral();
 }
 
 bool AudioSystem::OpenDevice() {

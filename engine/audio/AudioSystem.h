@@ -27,7 +27,13 @@ public:
     // Keeps the device closed for good, Shutdown included: everything is silent (the host
     // does this for headless runs). Closes it first when it is open.
     static void DisableDevice();
-    // Opens the device if that was not tried yet; whether it is open.
+    // Keeps the device closed until OpenDeferredDevice (a browser plays nothing before the
+    // player's first gesture, and making its audio context is slow). Meanwhile clips load
+    // silent and voices keep their state; the opening decodes those clips and starts the loops
+    // still playing (the music) from their start. Shutdown ends the wait.
+    static void DeferDevice();
+    static bool OpenDeferredDevice();
+    // Opens the device if that was not tried yet (and is not deferred); whether it is open.
     static bool OpenDevice();
     static bool deviceOpen();
 

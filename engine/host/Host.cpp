@@ -58,6 +58,10 @@ std::unique_ptr<Host> Host::Create(const HostOptions& options) {
     assert(!current && "only one Host may exist at a time");
     std::unique_ptr<Host> host(new Host(options));
     if (options.headless) AudioSystem::DisableDevice();
+#ifdef __EMSCRIPTEN__
+    // The page opens it at the player's first gesture (barnstack_open_audio).
+    AudioSystem::DeferDevice();
+#endif
     if (!options.headless && !host->OpenWindow()) return nullptr;
     if (!host->renderer_) host->renderer_ = CreateHeadlessRenderer(options.width, options.height);
     return host;

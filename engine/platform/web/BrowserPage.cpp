@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/host/Host.h"
 #include "engine/platform/KeyValueStore.h"
@@ -100,6 +101,11 @@ EMSCRIPTEN_KEEPALIVE void barnstack_page_shown() {
     if (!engine::attached || !engine::hidden) return;
     engine::hidden = false;
     engine::attached->InjectFocus(true);
+}
+
+// Called from the page's first gestures until it opens.
+EMSCRIPTEN_KEEPALIVE bool barnstack_open_audio() {
+    return engine::AudioSystem::OpenDeferredDevice();
 }
 
 // JSON: [{"path", "x", "y"}] for every shown object named `name`.

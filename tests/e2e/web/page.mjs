@@ -160,10 +160,15 @@ try {
   figures.audioBeforeTouch = await until(page, "the game's audio", () => window.Module.SDL2?.audioContext?.state, 10);
   if (figures.audioBeforeTouch !== "suspended")
     fail(`the sound ran before any touch (${figures.audioBeforeTouch}): the browser's rule is not in force`);
+  // The sound device opens at that touch, not during the start, which it would slow.
+  const soundOpen = () => page.consoleLines.some((line) => line.text.includes("AUDIO: device open"));
+  if (soundOpen()) fail("the sound device opened before any touch");
   const finger = await until(page, "the tutorial finger", shown("Guide"), 10);
   await page.touchscreen.tap(finger.x, finger.y);
   await until(page, "the sound to start after the first touch",
     () => window.Module.SDL2.audioContext.state === "running", 5);
+  for (let i = 0; i < 50 && !soundOpen(); ++i) await new Promise((resolve) => setTimeout(resolve, 100));
+  if (!soundOpen()) fail("the game's sound device did not open at the first touch");
 
   // The game's log arrives at its own levels: its info lines are not errors, and a first start
   // logs no error at all (a wasm compiled without streaming would say so as one).

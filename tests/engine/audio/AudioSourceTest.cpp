@@ -9,6 +9,7 @@ namespace {
 
 using audiotest::AudioDeviceTest;
 using audiotest::AudioTest;
+using audiotest::PlayingVolumes;
 using engine::AudioSource;
 using engine::AudioSystem;
 using engine::Log;

@@ -14,6 +14,7 @@ namespace {
 using audiotest::AudioDeviceTest;
 using audiotest::AudioTest;
 using audiotest::CapturedLinesWith;
+using audiotest::PlayingVolumes;
 using engine::AudioSource;
 using engine::AudioSystem;
 using engine::ClipStorage;
@@ -112,6 +113,40 @@ TEST_F(AudioTest, WithoutADeviceAStreamedClipKeepsItsLengthLoopAndOneStreamAtATi
     EXPECT_TRUE(second.isPlaying());
     Time::Advance(0.6f);
     EXPECT_FALSE(second.isPlaying());
+}
+
+// The browser's device opens at the player's first gesture, after the start has loaded its
+// sounds and started the music.
+TEST_F(AudioTest, ADeferredDeviceDecodesTheClipsLoadedBeforeAndStartsTheLoopsStillPlaying) {
+    UseDriver("dummy");
+    AudioSystem::DeferDevice();
+    auto music =
+        AudioSystem::LoadClip(folder.Wav("music.wav", 22050, 1, 16, 1.0f), ClipStorage::Streamed);
+    auto hum = AudioSystem::LoadClip(folder.Wav("hum.wav", 22050, 1, 16, 1.0f));
+    auto tick = AudioSystem::LoadClip(folder.Wav("tick.wav", 22050, 1, 16, 5.0f));
+    auto stopped = AudioSystem::LoadClip(folder.Wav("stopped.wav", 22050, 1, 16, 1.0f));
+    ASSERT_TRUE(music && hum && tick && stopped);
+    EXPECT_FALSE(AudioSystem::OpenDevice()) << "only the gesture opens it";
+    EXPECT_EQ(music->stream(), nullptr);
+    EXPECT_EQ(hum->samples(), nullptr);
+
+    const auto musicVoice = AudioSystem::Play(music, 1.0f, true);
+    AudioSystem::SetVolume(musicVoice, 0.5f);  // changed while silent: the opening keeps it
+    AudioSystem::Play(hum, 0.25f, true);
+    AudioSystem::Play(tick, 1.0f, false);  // once: its start was not heard, nor is its rest
+    AudioSystem::Stop(AudioSystem::Play(stopped, 1.0f, true));
+
+    ASSERT_TRUE(AudioSystem::OpenDeferredDevice());
+    EXPECT_NE(music->stream(), nullptr);
+    EXPECT_NE(hum->samples(), nullptr);
+    EXPECT_NE(stopped->samples(), nullptr);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+    EXPECT_EQ(PlayingVolumes(), std::vector<int>{32});
+    EXPECT_TRUE(AudioSystem::IsPlaying(musicVoice));
+
+    const auto later = AudioSystem::LoadClip(folder.Wav("later.wav", 22050, 1, 16, 1.0f));
+    EXPECT_NE(later->samples(), nullptr) << "decoded at once now";
 }
 
 // Music is streamed: the mixer's music stream plays it, and no channel holds its samples.

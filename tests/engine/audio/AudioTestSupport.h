@@ -82,6 +82,15 @@ inline int CapturedLinesWith(std::string_view text) {
     return count;
 }
 
+// The mixer volumes of the channels playing now.
+inline std::vector<int> PlayingVolumes() {
+    std::vector<int> volumes;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+        if (Mix_Playing(channel)) volumes.push_back(Mix_Volume(channel, -1));
+    }
+    return volumes;
+}
+
 // Each test names the driver SDL is to use: "none" stands for a machine without a sound card,
 // "dummy" opens a device that plays into nothing.
 class AudioTest : public ::testing::Test {
@@ -113,15 +122,6 @@ protected:
         AudioTest::SetUp();
         UseDriver("dummy");
         ASSERT_TRUE(engine::AudioSystem::OpenDevice());
-    }
-
-    // The mixer volumes of the channels playing now.
-    static std::vector<int> PlayingVolumes() {
-        std::vector<int> volumes;
-        for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
-            if (Mix_Playing(channel)) volumes.push_back(Mix_Volume(channel, -1));
-        }
-        return volumes;
     }
 };
 
