@@ -102,7 +102,8 @@ engine::Routine Launch::InitClient() {
     }
     InitLogic();
     co_await engine::WaitFrameIfSliceSpent{};
-    // Opening the sound device is slow in a browser: a slice of its own, before the music.
+    // Opening the sound device is slow: a slice of its own, before the music (a browser opens
+    // it later, at the first gesture).
     engine::AudioSystem::OpenDevice();
     co_await engine::WaitFrameIfSliceSpent{};
     InitView();
