@@ -43,6 +43,23 @@ protected:
     }
     Color At(int x, int y) const { return PixelAt(surface_, x, y); }
 
+    // Draws the list once directly, then three times more (from its copies once it stays
+    // still), and counts the pixels that end more than `tolerance` away from the direct
+    // frame's; `direct` keeps that frame.
+    int PixelsOffAfterRedraws(int tolerance, std::vector<Color>& direct) {
+        Draw();
+        direct.clear();
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 100; ++x) direct.push_back(At(x, y));
+        for (int frame = 0; frame < 3; ++frame) Draw();
+        int off = 0;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 100; ++x)
+                if (!Near(At(x, y), direct[static_cast<std::size_t>(y * 100 + x)], tolerance))
+                    ++off;
+        return off;
+    }
+
     // A 2x1 image: red on the left, blue on the right.
     static std::shared_ptr<Image> RedBlue() {
         auto image = Image::Create(2, 1);
@@ -239,15 +256,8 @@ TEST_F(SdlRendererTest, FittedCopiesDrawAsTheDirectPath) {
             .image = image, .source = {0, 0, 2, 1}, .dest = {2, 30, 40, 20}, .fillAmount = 0.5f},
         TextItem{.layout = layout, .origin = {10, 50}, .tint = {0, 255, 255, 160}},
     };
-    Draw();
     std::vector<Color> direct;
-    for (int y = 0; y < 80; ++y)
-        for (int x = 0; x < 100; ++x) direct.push_back(At(x, y));
-    for (int frame = 0; frame < 3; ++frame) Draw();
-    int off = 0;
-    for (int y = 0; y < 80; ++y)
-        for (int x = 0; x < 100; ++x)
-            if (!Near(At(x, y), direct[static_cast<std::size_t>(y * 100 + x)], 12)) ++off;
+    const int off = PixelsOffAfterRedraws(12, direct);
     // Edges may round to the next pixel.
     EXPECT_LT(off, 60);
     EXPECT_EQ(At(60, 10), direct[10 * 100 + 60]);  // tinted, then blended
@@ -269,15 +279,8 @@ TEST_F(SdlRendererTest, TurnedCopiesDrawAsTheDirectPath) {
                               .tint = {255, 255, 255, 220},
                               .rotation = 30,
                               .pivot = {50.4f, 40.7f}}};
-    Draw();
     std::vector<Color> direct;
-    for (int y = 0; y < 80; ++y)
-        for (int x = 0; x < 100; ++x) direct.push_back(At(x, y));
-    for (int frame = 0; frame < 3; ++frame) Draw();
-    int off = 0;
-    for (int y = 0; y < 80; ++y)
-        for (int x = 0; x < 100; ++x)
-            if (!Near(At(x, y), direct[static_cast<std::size_t>(y * 100 + x)], 40)) ++off;
+    const int off = PixelsOffAfterRedraws(40, direct);
     // Only along the edges, where the two samplings differ by part of a pixel.
     EXPECT_LT(off, 60);
     EXPECT_EQ(At(50, 40), direct[40 * 100 + 50]);
