@@ -17,17 +17,9 @@ void Play(std::string_view name) {
     SoundMgr::Instance().PlaySound(name);
 }
 
-// The window when it was made already: asking for it would make it.
-template <typename T>
-T* IfMade() {
-    WindowMgr& windows = WindowMgr::Instance();
-    auto found = windows.allList.find(WindowMgr::RegisterWindowType<T>());
-    return found == windows.allList.end() ? nullptr : dynamic_cast<T*>(found->second.get());
-}
-
 template <typename T>
 bool IsOpen() {
-    T* window = IfMade<T>();
+    T* window = WindowMgr::Instance().MadeWindow<T>();
     return window && window->hasOpen;
 }
 
@@ -53,7 +45,8 @@ void SoundCues::StartMusic() {
 void SoundCues::Start() {
     pressSound_ = engine::Button::ObservePresses([] { Play("tap"); });
     // A toast shown before the cues started is not heard late.
-    if (const MsgTipWindow* tip = IfMade<MsgTipWindow>()) toastsHeard_ = tip->shownCount();
+    if (const MsgTipWindow* tip = WindowMgr::Instance().MadeWindow<MsgTipWindow>())
+        toastsHeard_ = tip->shownCount();
     subs_.Add(SendType::ShowFlyCoin, this, &SoundCues::OnFlyCoin);
     subs_.Add(SendType::MissionComplete, this, &SoundCues::OnMissionComplete);
     subs_.Add(SendType::FloorEarnCoin, this, &SoundCues::OnFloorEarn);
@@ -66,7 +59,8 @@ void SoundCues::Start() {
 void SoundCues::Update() {
     // Transitions of windows that announce themselves to nobody. Every toast is heard, one
     // that replaces the text of another still showing too.
-    if (MsgTipWindow* tip = IfMade<MsgTipWindow>(); tip && tip->shownCount() != toastsHeard_) {
+    if (MsgTipWindow* tip = WindowMgr::Instance().MadeWindow<MsgTipWindow>();
+        tip && tip->shownCount() != toastsHeard_) {
         toastsHeard_ = tip->shownCount();
         Play(nextToastClip_.empty() ? ToneClip(tip->tone()) : nextToastClip_);
         nextToastClip_ = {};
@@ -74,7 +68,7 @@ void SoundCues::Update() {
     const bool reveal = IsOpen<ShowWindow>() || IsOpen<NewFloorWindow>();
     if (reveal && !revealShown_) Play("reveal");
     revealShown_ = reveal;
-    SpinWindow* spin = IfMade<SpinWindow>();
+    SpinWindow* spin = WindowMgr::Instance().MadeWindow<SpinWindow>();
     const bool spinning = spin && spin->Spinning();
     if (spinning != spinning_) Play(spinning ? "spin" : "spin_stop");
     spinning_ = spinning;
